@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds Orvantis and runs the whole test suite headless: once in Release, once under
+# AddressSanitizer + UndefinedBehaviorSanitizer. Fails when any test fails.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/deps.sh"
+jobs="$(nproc)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+status=0
+run_suite() {
+  local build="$1"; shift
+  cmake -S "$here" -B "$build" "$@"
+  cmake --build "$build" -j"$jobs"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 || status=1
+}
+
+echo "== Release build =="
+run_suite "$here/build" -DCMAKE_BUILD_TYPE=Release
+if [ "${ORVANTIS_SKIP_SANITIZE:-0}" != 1 ]; then
+  echo "== Sanitized build (ASan + UBSan) =="
+  run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_BENCH=OFF
+fi
+if [ -x "$here/scripts/fuzz-smoke.sh" ] && [ "${ORVANTIS_SKIP_FUZZ:-0}" != 1 ]; then
+  echo "== Fuzz targets on the kept corpus =="
+  bash "$here/scripts/fuzz-smoke.sh" || status=1
+fi
+exit $status

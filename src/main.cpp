@@ -1,0 +1,4 @@
+// Orvantis: the entry point.
+#include <SDL.h>
+
+int main(int, char**) { return 0; }

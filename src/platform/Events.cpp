@@ -1,0 +1,101 @@
+#include "platform/Events.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace platform {
+namespace {
+long g_frame = 0;
+std::multimap<long, SDL_Event> g_scheduled;
+std::deque<SDL_Event> g_due;
+std::function<void(long)> g_hook;
+bool g_ignoreReal = false;
+
+void releaseDue() {
+  while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
+    g_due.push_back(g_scheduled.begin()->second);
+    g_scheduled.erase(g_scheduled.begin());
+  }
+}
+}  // namespace
+
+int pollEvent(SDL_Event* event) {
+  releaseDue();
+  if (!g_due.empty()) {
+    if (event) *event = g_due.front();
+    g_due.pop_front();
+    return 1;
+  }
+  if (g_ignoreReal) return 0;
+  return SDL_PollEvent(event);
+}
+
+int flip(SDL_Surface* screen) {
+  int r = screen ? SDL_Flip(screen) : 0;
+  ++g_frame;
+  releaseDue();
+  if (g_hook) g_hook(g_frame);
+  return r;
+}
+
+long frameCount() { return g_frame; }
+
+void scheduleEvent(long frame, const SDL_Event& event) { g_scheduled.emplace(frame, event); }
+
+void scheduleKey(long frame, int sym, bool down, Uint16 unicode) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.type = e.type;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = static_cast<SDLKey>(sym);
+  e.key.keysym.unicode = unicode;
+  scheduleEvent(frame, e);
+}
+
+void scheduleKeyTap(long frame, int sym, Uint16 unicode) {
+  scheduleKey(frame, sym, true, unicode);
+  scheduleKey(frame + 1, sym, false, unicode);
+}
+
+void scheduleMouseButton(long frame, int button, bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.type = e.type;
+  e.button.button = static_cast<Uint8>(button);
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = static_cast<Uint16>(x);
+  e.button.y = static_cast<Uint16>(y);
+  scheduleEvent(frame, e);
+}
+
+void scheduleMouseMotion(long frame, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.type = e.type;
+  e.motion.x = static_cast<Uint16>(x);
+  e.motion.y = static_cast<Uint16>(y);
+  scheduleEvent(frame, e);
+}
+
+void scheduleQuit(long frame) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  e.quit.type = SDL_QUIT;
+  scheduleEvent(frame, e);
+}
+
+void setFrameHook(std::function<void(long)> hook) { g_hook = std::move(hook); }
+
+void resetScript() {
+  g_scheduled.clear();
+  g_due.clear();
+  g_hook = nullptr;
+  g_frame = 0;
+}
+
+void ignoreRealEvents(bool ignore) { g_ignoreReal = ignore; }
+
+long pendingScriptedEvents() { return static_cast<long>(g_scheduled.size() + g_due.size()); }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/Screenshot.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace platform {
+
+bool saveSurfacePNG(SDL_Surface* surface, const char* path) {
+  if (!surface || !path) return false;
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  const int w = surface->w, h = surface->h;
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<size_t>(w) * 3);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const int bpp = surface->format->BytesPerPixel;
+  for (int y = 0; y < h; ++y) {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < w; ++x) {
+      Uint32 v = 0;
+      const Uint8* q = p + x * bpp;
+      switch (bpp) {
+        case 1: v = *q; break;
+        case 2: v = *reinterpret_cast<const Uint16*>(q); break;
+        case 3: v = q[0] | (q[1] << 8) | (q[2] << 16); break;
+        default: v = *reinterpret_cast<const Uint32*>(q); break;
+      }
+      Uint8 r, g, b;
+      SDL_GetRGB(v, surface->format, &r, &g, &b);
+      row[x * 3] = r;
+      row[x * 3 + 1] = g;
+      row[x * 3 + 2] = b;
+    }
+    png_write_row(png, row.data());
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// Our own small sound layer. The game speaks to sound through the handful of FSOUND_* calls below
+// (effects on chosen channels with per-channel volume, one endlessly looping ambience stream on
+// channel 0); they are played through SDL_mixer. When no audio device can be opened (servers, CI)
+// every call is a harmless no-op and nothing blocks.
+#ifndef ORVANTIS_SOUND_FSOUND_H
+#define ORVANTIS_SOUND_FSOUND_H
+
+struct FSOUND_SAMPLE;
+struct FSOUND_STREAM;
+
+// Volumes are on the game's 0..255 scale; 0 is silent.
+bool FSOUND_Init(int mixrate, int maxchannels, unsigned int flags);
+void FSOUND_Close();
+
+// index -1: any slot. Returns null when the file cannot be read as a sound.
+FSOUND_SAMPLE* FSOUND_Sample_Load(int index, const char* name, unsigned int mode, int offset, int length);
+bool FSOUND_StopSound(int channel);
+int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample);
+bool FSOUND_SetVolume(int channel, int volume);
+
+FSOUND_STREAM* FSOUND_Stream_Open(const char* name, unsigned int mode, int offset, int length);
+bool FSOUND_Stream_SetLoopCount(FSOUND_STREAM* stream, int count);
+int FSOUND_Stream_Play(int channel, FSOUND_STREAM* stream);
+bool FSOUND_Stream_Stop(FSOUND_STREAM* stream);
+bool FSOUND_Stream_Close(FSOUND_STREAM* stream);
+
+// Inspection for tests and tools: whether audio really opened, and what a channel is doing.
+namespace sound {
+bool audioOpen();
+int channelCount();
+bool channelPlaying(int channel);
+FSOUND_SAMPLE* channelSample(int channel);  // last sample started on the channel (null if none)
+int channelVolume(int channel);             // last volume set on the channel, game scale
+int toMixerVolume(int volume);              // 0..255 -> 0..128
+bool streamPlaying(FSOUND_STREAM* stream);
+}  // namespace sound
+
+#endif

@@ -1,0 +1,127 @@
+// The seams every screen and test relies on: the driven clock, scripted events, atomic files and
+// screenshots.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Screenshot.h"
+#include "support/Sandbox.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+
+using namespace testsupport;
+
+TEST(Clock, ManualClockOnlyMovesWhenToldOrWaitedOn) {
+  platform::useManualClock(1000);
+  EXPECT_EQ(platform::ticks(), 1000);
+  platform::advanceClock(250);
+  EXPECT_EQ(platform::ticks(), 1250);
+  platform::delay(10);  // a frame wait advances the driven clock instead of sleeping
+  EXPECT_EQ(platform::ticks(), 1260);
+  platform::delay(-5);
+  EXPECT_EQ(platform::ticks(), 1260);
+  platform::useRealClock();
+  EXPECT_FALSE(platform::usingManualClock());
+}
+
+TEST(ScriptedEvents, DeliveredAfterTheirFrameInOrder) {
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  platform::scheduleKey(0, SDLK_a, true);
+  platform::scheduleKey(2, SDLK_b, true);
+  platform::scheduleQuit(2);
+  platform::scheduleMouseButton(1, 3, true, 40, 50);
+
+  SDL_Event e;
+  ASSERT_EQ(platform::pollEvent(&e), 1);
+  EXPECT_EQ(e.type, SDL_KEYDOWN);
+  EXPECT_EQ(e.key.keysym.sym, SDLK_a);
+  EXPECT_EQ(platform::pollEvent(&e), 0) << "frame-1 events must wait for the first flip";
+
+  platform::flip(nullptr);
+  ASSERT_EQ(platform::pollEvent(&e), 1);
+  EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
+  EXPECT_EQ(e.button.button, 3);
+  EXPECT_EQ(e.button.x, 40);
+  EXPECT_EQ(platform::pollEvent(&e), 0);
+
+  std::vector<long> seen;
+  platform::setFrameHook([&](long f) { seen.push_back(f); });
+  platform::flip(nullptr);
+  ASSERT_EQ(platform::pollEvent(&e), 1);
+  EXPECT_EQ(e.key.keysym.sym, SDLK_b);
+  ASSERT_EQ(platform::pollEvent(&e), 1);
+  EXPECT_EQ(e.type, SDL_QUIT);
+  EXPECT_EQ(platform::pollEvent(&e), 0);
+  EXPECT_EQ(seen, std::vector<long>{2});
+  EXPECT_EQ(platform::frameCount(), 2);
+
+  platform::scheduleKeyTap(5, SDLK_c);
+  EXPECT_EQ(platform::pendingScriptedEvents(), 2);
+  platform::resetScript();
+  EXPECT_EQ(platform::pendingScriptedEvents(), 0);
+  EXPECT_EQ(platform::frameCount(), 0);
+  platform::ignoreRealEvents(false);
+}
+
+TEST(AtomicFile, ReplacesWholeAndKeepsOldOnFailure) {
+  Sandbox box;
+  ASSERT_TRUE(platform::writeFileAtomically("slot.sav", std::string("old-content")));
+  ASSERT_TRUE(platform::writeFileAtomically("slot.sav", std::string("new")));
+  EXPECT_EQ(readBytes("slot.sav"), "new");
+
+  // A folder that does not exist: nothing is written, nothing reported as success.
+  EXPECT_FALSE(platform::writeFileAtomically("missing/dir/slot.sav", std::string("x")));
+
+  // A read-only folder: the old file stays complete and no temporary file is left behind.
+  ASSERT_EQ(mkdir("ro", 0755), 0);
+  ASSERT_TRUE(platform::writeFileAtomically("ro/keys.sp", std::string("keep me")));
+  chmod("ro", 0555);
+  bool wrote = platform::writeFileAtomically("ro/keys.sp", std::string("lost?"));
+  chmod("ro", 0755);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(wrote);  // root ignores folder permissions
+  }
+  if (!wrote) {
+    EXPECT_EQ(readBytes("ro/keys.sp"), "keep me");
+  }
+
+  std::string content;
+  EXPECT_FALSE(platform::readWholeFile("nope", content));
+  ASSERT_TRUE(platform::readWholeFile("slot.sav", content));
+  EXPECT_EQ(content, "new");
+}
+
+TEST(Screenshot, SavesTheSurfaceAsAReadablePNG) {
+  Sandbox box;
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 7, 3, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 10, 20, 30));
+  SDL_Rect r{6, 2, 1, 1};
+  SDL_FillRect(s, &r, SDL_MapRGB(s->format, 250, 0, 5));
+  ASSERT_TRUE(platform::saveSurfacePNG(s, "shot.png"));
+  EXPECT_FALSE(platform::saveSurfacePNG(s, "no/such/dir/shot.png"));
+  SDL_FreeSurface(s);
+
+  SDL_Surface* back = IMG_Load("shot.png");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 7);
+  EXPECT_EQ(back->h, 3);
+  auto px = [&](int x, int y) {
+    Uint8* p = static_cast<Uint8*>(back->pixels) + y * back->pitch + x * back->format->BytesPerPixel;
+    Uint32 v = 0;
+    std::memcpy(&v, p, back->format->BytesPerPixel);
+    Uint8 rr, gg, bb;
+    SDL_GetRGB(v, back->format, &rr, &gg, &bb);
+    return std::array<int, 3>{rr, gg, bb};
+  };
+  EXPECT_EQ(px(0, 0), (std::array<int, 3>{10, 20, 30}));
+  EXPECT_EQ(px(6, 2), (std::array<int, 3>{250, 0, 5}));
+  SDL_FreeSurface(back);
+}
