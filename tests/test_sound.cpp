@@ -55,4 +55,6 @@ TEST(SoundLayer, EffectsAndStreamOnTheirChannels) {
   EXPECT_FALSE(FSOUND_Stream_Stop(nullptr));
   EXPECT_FALSE(FSOUND_Stream_Close(nullptr));
   FSOUND_StopSound(42);
+  FSOUND_Sample_Free(s);
+  EXPECT_EQ(sound::channelSample(42), nullptr);
 }

@@ -96,6 +96,19 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* name, unsigned int, int, int)
   return looksLikeSound(name) ? new FSOUND_SAMPLE : nullptr;
 }
 
+void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
+  if (!sample) return;
+  for (auto& c : g_chan)
+    if (c.sample == sample) {
+      c.sample = nullptr;
+    }
+  if (g_open && sample->chunk) {
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(sample->chunk);
+  }
+  delete sample;
+}
+
 bool FSOUND_StopSound(int channel) {
   if (!validChannel(channel)) return false;
   if (g_open && channel != 0) Mix_HaltChannel(channel);

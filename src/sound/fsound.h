@@ -14,6 +14,8 @@ void FSOUND_Close();
 
 // index -1: any slot. Returns null when the file cannot be read as a sound.
 FSOUND_SAMPLE* FSOUND_Sample_Load(int index, const char* name, unsigned int mode, int offset, int length);
+// Samples normally live until the game ends (the sound cache keeps them); tools and tests free theirs.
+void FSOUND_Sample_Free(FSOUND_SAMPLE* sample);
 bool FSOUND_StopSound(int channel);
 int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample);
 bool FSOUND_SetVolume(int channel, int volume);
