@@ -1,0 +1,480 @@
+// Checks the generated demo data tree: every fixed file the game opens exists and loads,
+// with the sizes and frame counts the game's geometry relies on.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
+
+namespace {
+
+const std::string kData = ORVANTIS_DATA_DIR;
+
+std::string P(const std::string& rel) { return kData + "/" + rel; }
+bool exists(const std::string& rel) {
+  struct stat st;
+  return stat(P(rel).c_str(), &st) == 0;
+}
+bool isDir(const std::string& rel) {
+  struct stat st;
+  return stat(P(rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+std::string slurp(const std::string& rel) {
+  std::ifstream f(P(rel), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+struct SurfDel {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surf = std::unique_ptr<SDL_Surface, SurfDel>;
+Surf load(const std::string& rel) { return Surf(IMG_Load(P(rel).c_str())); }
+
+Uint8 alphaAt(SDL_Surface* s, int x, int y) {
+  SDL_LockSurface(s);
+  int bpp = s->format->BytesPerPixel;
+  Uint32 px = 0;
+  std::memcpy(&px, (Uint8*)s->pixels + y * s->pitch + x * bpp, bpp);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+  SDL_UnlockSurface(s);
+  return a;
+}
+
+// Catalog lines the way the game reads them: split on LF, the text after the last LF included.
+std::vector<std::string> lines(const std::string& rel) {
+  std::string s = slurp(rel);
+  std::vector<std::string> out;
+  size_t b = 0;
+  for (;;) {
+    size_t e = s.find('\n', b);
+    out.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  return out;
+}
+
+class DataTree : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    if (!TTF_WasInit()) TTF_Init();
+  }
+  void expectImage(const std::string& rel, int w = -1, int h = -1) {
+    Surf s = load(rel);
+    ASSERT_TRUE(s) << rel << " does not load";
+    if (w >= 0) {
+      EXPECT_EQ(s->w, w) << rel;
+    }
+    if (h >= 0) {
+      EXPECT_EQ(s->h, h) << rel;
+    }
+  }
+  void expectWav(const std::string& rel) {
+    std::string b = slurp(rel);
+    ASSERT_GE(b.size(), 44u) << rel << " missing or truncated";
+    EXPECT_EQ(b.substr(0, 4), "RIFF") << rel;
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ") << rel;
+    uint32_t rate = uint8_t(b[24]) | uint8_t(b[25]) << 8 | uint8_t(b[26]) << 16 | uint32_t(uint8_t(b[27])) << 24;
+    EXPECT_EQ(rate, 44100u) << rel;
+    EXPECT_EQ(uint8_t(b[34]), 16) << rel;
+  }
+  void expectCatalogFormat(const std::string& rel) {
+    std::string s = slurp(rel);
+    ASSERT_FALSE(s.empty()) << rel;
+    EXPECT_EQ(s.find('\r'), std::string::npos) << rel << " holds a CR";
+    EXPECT_NE(s.back(), '\n') << rel << " ends with LF (an extra empty entry)";
+    EXPECT_EQ(s.find("\n\n"), std::string::npos) << rel << " has an empty line";
+  }
+};
+
+// ---- name tables the game uses (kept here until the game exposes its own)
+const char* const kFirearms[] = {"RK-1SK", "RK-AR", "RK-H", "RK-SG", "Enfield", "Migal-513",
+                                 "N-10", "N-897", "N-Dead-Launcher", "N-Destructor", "O-HG", "O-LD"};
+const char* const kBlades[] = {"Couteau/", "HG-2/", "HG/", "Kaiygh/", "Azura/"};
+const char* const kBodySets[] = {"Hommes/Blanc/", "Hommes/Noir/", "Femmes/Blanc/", "Femmes/Noir/"};
+const char* const kArmStrips[] = {"gun", "riflei", "rifle", "hrifle", "cc", "projectile"};
+const char* const kLayers[] = {"Bas-1", "Bas-2", "Bas-3", "Haut-1", "Haut-2", "Poches",
+                               "Cou", "Lunettes", "Cheveux", "Yeux", "Casque"};
+const char* const kCreatorLayers[] = {"bas-1", "bas-2", "bas-3", "haut-1", "haut-2", "poches",
+                                      "cou", "", "cheveux", "visage", "casque"};
+const char* const kDivers[] = {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png",
+                               "cc-ennemi.png", "b-ascenseur.png", "eau.png", "defendre.png", "detruire.png"};
+
+TEST_F(DataTree, RootFilesLoad) {
+  for (const char* f : {"Logo0.png", "Logo1.png", "Logo2.png", "Logo3.png", "Start.png"}) {
+    Surf s = load(f);
+    ASSERT_TRUE(s) << f;
+    EXPECT_EQ(s->w, 960);
+    EXPECT_EQ(s->h, 544);
+    // faded with per-surface alpha: must carry no alpha channel
+    EXPECT_EQ(s->format->Amask, 0u) << f << " has an alpha channel";
+  }
+  expectImage("HUD.png", 960, 544);
+  expectImage("cadre.png", 960, 544);
+  expectImage("curseur.png");
+  Surf ic(SDL_LoadBMP(P("zel.bmp").c_str()));
+  EXPECT_TRUE(ic) << "zel.bmp";
+  Surf d = load("default.png");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->w, 100);
+  EXPECT_EQ(d->h, 100);
+  EXPECT_EQ(alphaAt(d.get(), 50, 50), 0) << "default.png must be transparent";
+  Surf v = load("viseur.png");
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->w >= 16 && v->w <= 32 && v->h >= 16 && v->h <= 32) << "reticle " << v->w << "x" << v->h;
+}
+
+TEST_F(DataTree, FontCoversLatin1) {
+  TTF_Font* f = TTF_OpenFont(P("police.ttf").c_str(), 18);
+  ASSERT_NE(f, nullptr);
+  for (Uint16 ch : {0xE9, 0xE8, 0xE0, 0xE7, 0xF9, 0xF4, 0xFB, 0xEE, 0xEA, 0xE4}) EXPECT_TRUE(TTF_GlyphIsProvided(f, ch)) << ch;
+  EXPECT_GE(TTF_FontLineSkip(f), 19);
+  EXPECT_LE(TTF_FontLineSkip(f), 23);
+  TTF_CloseFont(f);
+}
+
+TEST_F(DataTree, CommonSounds) {
+  for (const char* f : {"Armes/tir.wav", "Armes/recharger.wav", "Armes/crihomme.wav", "Armes/crifemme.wav",
+                        "Armes/Impact.wav", "Armes/Headshot.wav", "Armes/Explosion.wav", "Vehicules/default.wav"})
+    expectWav(f);
+}
+
+TEST_F(DataTree, ShotsFlashesAndEffects) {
+  for (const char* f : {"Armes/Tirs/1/flamme1.png", "Armes/Tirs/1/flamme2.png", "Armes/Tirs/1/tir1.png",
+                        "Armes/Tirs/1/tir2.png", "Armes/Tirs/1/tir3.png", "Armes/Tirs/2/flamme1.png",
+                        "Armes/Tirs/2/flamme2.png", "Armes/Tirs/2/tir.png", "Armes/Tirs/3/flamme1.png",
+                        "Armes/Tirs/3/flamme2.png", "Armes/Tirs/3/tir.png", "Armes/Tirs/4/1.png", "Armes/flamme.png",
+                        "Armes/tir.png", "Armes/Roquette.png"})
+    expectImage(f);
+  expectImage("Armes/Lunette.png", 960, 544);
+  for (const char* dir : {"Armes/Fumee/", "Armes/Explosion-Roquette/", "Armes/Explosion3/", "Explosion/", "Armes/Mines/",
+                          "Armes/fumigene/"}) {
+    Surf first = load(std::string(dir) + "1.png");
+    ASSERT_TRUE(first) << dir;
+    for (int k = 2; k <= 4; ++k) {
+      Surf s = load(std::string(dir) + std::to_string(k) + ".png");
+      ASSERT_TRUE(s) << dir << k;
+      EXPECT_EQ(s->w, first->w) << dir << " frames differ in size";
+      EXPECT_EQ(s->h, first->h) << dir;
+    }
+  }
+  for (const char* dir : {"Sang/Droite/", "Sang/Gauche/", "Impact/Eau/mouvement/", "Impact/Eau/plongeon/"})
+    for (int k = 1; k <= 3; ++k) expectImage(std::string(dir) + std::to_string(k) + ".png");
+  EXPECT_FALSE(exists("Impact/Eau/mouvement/4.png")) << "splashes have exactly 3 frames";
+  EXPECT_FALSE(exists("Impact/Eau/plongeon/4.png"));
+}
+
+TEST_F(DataTree, Firearms) {
+  for (const char* n : kFirearms) {
+    std::string N = n;
+    Surf w = load("Armes/" + N + "/" + N + ".png");
+    ASSERT_TRUE(w) << N;
+    EXPECT_EQ(w->h, 66) << N << ": weapons turn about their vertical middle like the arms";
+    Surf o = load("Armes/" + N + "/ombre.png");
+    ASSERT_TRUE(o) << N;
+    EXPECT_LE(o->w, 170) << N;
+    EXPECT_LE(o->h, 70) << N;
+    if (exists("Armes/" + N + "/" + N + ".wav")) expectWav("Armes/" + N + "/" + N + ".wav");
+    EXPECT_FALSE(exists("Armes/" + N + "/" + N + ".png1")) << "mirror is a cache name, not a file";
+  }
+}
+
+TEST_F(DataTree, BladesThrownItemsAuras) {
+  for (const char* b : kBlades) {
+    for (int k = 1; k <= 3; ++k) expectImage(std::string("Armes/") + b + std::to_string(k) + ".png");
+    expectImage(std::string("Armes/") + b + "ombre.png");
+  }
+  for (const char* f : {"Armes/Grenades/grenade.png", "Armes/Grenades/ombre.png", "Armes/Fumigene/projectile.png",
+                        "Armes/Fumigene/ombre.png", "Armes/fumigene/projectile.png", "Armes/Bouclier/projectile.png",
+                        "Armes/bouclier/bouclier.png", "Armes/Mines/projectile.png", "Armes/Mines/ombre.png"})
+    expectImage(f);
+  // the two spellings merge into one file on a case-insensitive disk: keep them identical
+  EXPECT_EQ(slurp("Armes/Fumigene/projectile.png"), slurp("Armes/fumigene/projectile.png"));
+  for (const char* a : {"Vitesse", "Force", "Regeneration"}) {
+    expectImage(std::string("Armes/Auras/") + a + "/ombre.png");
+    expectImage(std::string("Armes/") + a + "/ombre.png");
+  }
+}
+
+TEST_F(DataTree, BodySetsAndArms) {
+  struct StripRule {
+    const char* name;
+    int minFrames;
+  };
+  const StripRule rules[] = {{"run", 5}, {"discret", 2}, {"saut", 1}, {"die", 1}, {"ejecte", 1}, {"couche", 1}};
+  for (int set = 0; set < 4; ++set) {
+    std::string D = kBodySets[set];
+    int sex = set / 2;
+    for (const StripRule& r : rules) {
+      int n = 0;
+      while (n < 10 && exists(D + r.name + std::to_string(n + 1) + ".png")) {
+        Surf s = load(D + r.name + std::to_string(n + 1) + ".png");
+        ASSERT_TRUE(s) << D << r.name << n + 1;
+        EXPECT_EQ(s->w, 130) << D << r.name << n + 1;
+        EXPECT_EQ(s->h, 126) << D << r.name << n + 1;
+        ++n;
+      }
+      EXPECT_GE(n, r.minFrames) << D << r.name;
+      if (std::string(r.name) == "run") {
+        EXPECT_EQ(n, 5) << D << "run strip must have exactly 5 frames";
+      }
+      if (std::string(r.name) == "ejecte" && n >= 5) {
+        for (int k = 2; k <= 4; ++k)
+          EXPECT_EQ(slurp(D + "ejecte1.png"), slurp(D + "ejecte" + std::to_string(k) + ".png")) << D << k;
+      }
+    }
+    const int ex = sex ? 16 : 9;
+    for (int a = 0; a < 4; ++a) {
+      Surf s = load(D + "Bras/" + kArmStrips[a] + "1.png");
+      ASSERT_TRUE(s) << D << kArmStrips[a];
+      EXPECT_EQ(s->h, 66) << D << kArmStrips[a] << ": shoulder on the middle line";
+      EXPECT_GT(s->w, ex);
+      EXPECT_GT(alphaAt(s.get(), ex, 33), 0) << D << kArmStrips[a] << ": the shoulder point must be on the arm";
+    }
+    for (int a = 4; a < 6; ++a)
+      for (int k = 1; k <= 2; ++k) expectImage(D + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
+  }
+  EXPECT_FALSE(isDir("Hommes/Aucun"));
+  EXPECT_FALSE(isDir("Femmes/Aucun"));
+}
+
+TEST_F(DataTree, ClothingElementsFromCatalogs) {
+  for (int sex = 0; sex < 2; ++sex) {
+    std::string base = sex ? "Femmes/" : "Hommes/";
+    std::string cat = base + (sex ? "Femmes.txt" : "Hommes.txt");
+    expectCatalogFormat(cat);
+    std::vector<std::string> names = lines(cat);
+    ASSERT_GE(names.size(), 2u) << cat;
+    bool layerSeen[11] = {}, sleevesSeen = false;
+    for (const std::string& n : names) {
+      EXPECT_TRUE(n != "Aucun" && n != "Blanc" && n != "Noir" && n != "Bras") << "reserved element name " << n;
+      std::string E = base + n + "/";
+      ASSERT_TRUE(isDir(E)) << E;
+      for (int L = 0; L < 11; ++L) {
+        std::string LD = E + kLayers[L] + "/";
+        if (!exists(LD + "run1.png")) continue;
+        layerSeen[L] = true;
+        int frames = 0;
+        while (frames < 10 && exists(LD + "run" + std::to_string(frames + 1) + ".png")) ++frames;
+        EXPECT_EQ(frames, 5) << LD << ": clothing run strips step with the body";
+        for (const char* strip : {"run1", "run5", "discret1", "saut1", "die1", "couche1", "ejecte1"})
+          expectImage(LD + strip + ".png", 130, 126);
+        if (exists(LD + "ejecte5.png")) {
+          for (int k = 2; k <= 4; ++k)
+            EXPECT_EQ(slurp(LD + "ejecte1.png"), slurp(LD + "ejecte" + std::to_string(k) + ".png")) << LD;
+        }
+        if (kCreatorLayers[L][0]) {
+          expectImage(E + kCreatorLayers[L] + "/run1.png", 130, 126);
+        }
+      }
+      if (exists(E + "Bras/rifle1.png")) {
+        sleevesSeen = true;
+        for (int a = 0; a < 4; ++a) expectImage(E + "Bras/" + kArmStrips[a] + "1.png", -1, 66);
+        for (int a = 4; a < 6; ++a)
+          for (int k = 1; k <= 2; ++k) expectImage(E + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
+      }
+    }
+    for (int L = 0; L < 11; ++L) EXPECT_TRUE(layerSeen[L]) << base << " no element covers layer " << kLayers[L];
+    EXPECT_TRUE(sleevesSeen) << base;
+  }
+}
+
+TEST_F(DataTree, HudPictures) {
+  Surf vie = load("HUD/vie.png"), aura = load("HUD/aura.png"), bar = load("HUD/barre.png");
+  Surf ua = load("HUD/VieAlliee.png"), ue = load("HUD/VieEnnemie.png");
+  ASSERT_TRUE(vie && aura && bar && ua && ue);
+  EXPECT_GE(278 / vie->w, 10);
+  EXPECT_GE(200 / aura->w, 10);
+  EXPECT_EQ(ua->w, ue->w);
+  EXPECT_EQ(ua->h, ue->h);
+  EXPECT_GE((bar->w - 6) / ua->w, 1) << "a full life bar must hold at least one unit";
+  for (const char* side : {"HUD/Allies/", "HUD/Ennemis/"})
+    for (const char* n : {"normal.png", "alerte.png", "hostile.png", "interrogatif.png", "mort.png"})
+      expectImage(std::string(side) + n);
+}
+
+TEST_F(DataTree, MenuPictures) {
+  for (const char* f : {"Menus/Start/press_start.png", "Menus/Start/navigation.png", "Menus/Start/navigation2.png"}) {
+    Surf s = load(f);
+    ASSERT_TRUE(s) << f;
+    EXPECT_LE(s->h, 100) << f;
+  }
+  expectImage("Menus/Start/Credits/credits.png", 960, 544);
+  for (int k = 1; k <= 7; ++k) expectImage("Menus/histoire/Missions/" + std::to_string(k) + ".png", 960, 544);
+  const char* cards[] = {"fusils/rkar.png", "fusils/N10.png", "fusils/old.png", "fusils/rksg.png", "fusils/ne.png",
+                         "fusils/ohg.png", "fusils/ndestructor.png", "fusils/ndl.png", "legeres/rkh.png",
+                         "legeres/Migal513.png", "legeres/N897.png", "legeres/1SK.png", "melee/couteau.png",
+                         "melee/hg-2.png", "melee/hg.png", "melee/kaiygh.png", "melee/azura.png",
+                         "projectile/grenade.png", "projectile/fumigene.png", "projectile/bouclier.png",
+                         "projectile/mines.png", "aura/vitesse.png", "aura/force.png", "aura/regeneration.png"};
+  for (const char* c : cards) expectImage(std::string("Menus/histoire/missions/armes/") + c, 960, 544);
+  for (const char* h : {"varkon", "lisk"}) {
+    std::string d = "Menus/histoire/missions/personnages/";
+    Surf a = load(d + h + ".png"), b = load(d + h + "nonselec.png");
+    ASSERT_TRUE(a && b) << h;
+    EXPECT_LE(a->w, 480);
+    EXPECT_LE(a->h, 480);
+    EXPECT_EQ(a->w, b->w);
+    EXPECT_EQ(a->h, b->h);
+  }
+  expectImage("Menus/Pause/pause.png", 960, 544);
+  expectImage("Menus/GameOver/over.png", 960, 544);
+  expectImage("Menus/Ordres/banniere.png", 960, 54);
+  expectImage("Menus/Ordres/liste.png", 214);
+  Surf sq = load("Menus/Ordres/squads.png"), ve = load("Menus/Ordres/vehicules.png");
+  ASSERT_TRUE(sq && ve);
+  EXPECT_EQ(sq->w, ve->w);
+  EXPECT_EQ(sq->h, ve->h);
+  expectImage("Menus/Ordres/barre.png");
+}
+
+TEST_F(DataTree, KeyObjects) {
+  for (const char* f : kDivers) expectImage(std::string("Divers/") + f);
+  for (const char* f : {"Divers/cc-allie.png", "Divers/cc-neutre.png", "Divers/cc-ennemi.png"}) expectImage(f, 100, 100);
+  Surf lift = load("Divers/Ascenseur.png");
+  ASSERT_TRUE(lift);
+  EXPECT_GT(lift->w, 130) << "a lift carries a whole soldier box";
+}
+
+TEST_F(DataTree, ContentCatalogs) {
+  for (const char* c : {"Objets.txt", "ObjetsDestructible.txt", "Obstacles.txt", "Ombres.txt", "Objets_Animes.txt"})
+    expectCatalogFormat(c);
+  for (const std::string& l : lines("Objets.txt")) expectImage("Objets/" + l);
+  for (const std::string& l : lines("Obstacles.txt")) expectImage("Obstacles/" + l);
+  for (const std::string& l : lines("Ombres.txt")) {
+    EXPECT_EQ(l.find_first_of("NR"), std::string::npos) << l << ": the shadow reader drops capital N and R";
+    expectImage("Ombres/" + l);
+  }
+  for (const std::string& l : lines("ObjetsDestructible.txt")) {
+    Surf a = load("Objets_destructibles/" + l + "/intact.png");
+    ASSERT_TRUE(a) << l;
+    for (const char* st : {"endommage.png", "detruit.png"}) {
+      Surf s = load("Objets_destructibles/" + l + "/" + st);
+      ASSERT_TRUE(s) << l << st;
+      EXPECT_EQ(s->w, a->w);
+      EXPECT_EQ(s->h, a->h);
+    }
+  }
+  for (const std::string& l : lines("Objets_Animes.txt")) {
+    EXPECT_FALSE(l.back() >= '0' && l.back() <= '9') << l << ": a final digit collides with frame numbers";
+    expectImage("Objets_Animes/" + l + "1.png");
+  }
+  // steps: some climbable (16-32 px), some blocking (> 32 px)
+  bool climb = false, block = false;
+  for (const std::string& l : lines("Obstacles.txt")) {
+    Surf s = load("Obstacles/" + l);
+    if (!s) continue;
+    if (s->h >= 16 && s->h <= 32) climb = true;
+    if (s->h > 32) block = true;
+  }
+  EXPECT_TRUE(climb);
+  EXPECT_TRUE(block);
+}
+
+TEST_F(DataTree, Vehicles) {
+  struct Kind {
+    const char* family;
+    const char* folder;
+    int minW, minH;
+    std::vector<const char*> extras;
+  };
+  const Kind kinds[] = {{"Terrestres", "rider/", 170, 128, {"Tourelle.png", "roues-1.png", "roues-2.png", "roues-stop.png"}},
+                        {"Terrestres", "tourelles/", 144, 62, {}},
+                        {"Aeriens", "helicopter/", 435, 154, {"helice1.png", "helice2.png", "helicestop.png"}},
+                        {"Aeriens", "Lotus/", 282, 153, {}},
+                        {"Aeriens", "transport/", 152, 67, {}},
+                        {"Aeriens", "ares/", 215, 194, {}},
+                        {"Polyvalents", "zeus/", 300, 231, {}},
+                        {"Polyvalents", "skyhunter/", 223, 130, {}},
+                        {"Polyvalents", "RKS/", 372, 97, {}}};
+  for (const char* fam : {"Terrestres", "Aeriens", "Polyvalents"}) {
+    std::string cat = std::string("Vehicules/") + fam + ".txt";
+    expectCatalogFormat(cat);
+    for (const std::string& l : lines(cat)) {
+      bool known = false;
+      for (const Kind& k : kinds) known |= (k.family == std::string(fam) && l == k.folder);
+      EXPECT_TRUE(known) << cat << ": unknown vehicle folder " << l;
+    }
+  }
+  for (const Kind& k : kinds) {
+    std::string d = std::string("Vehicules/") + k.family + "/" + k.folder;
+    Surf n = load(d + "normal.png"), w = load(d + "die.png");
+    ASSERT_TRUE(n && w) << d;
+    EXPECT_GT(n->w, k.minW) << d;
+    EXPECT_GT(n->h, k.minH) << d;
+    for (const char* e : k.extras) expectImage(d + e);
+  }
+  expectImage("Vehicules/tourelle.png");
+}
+
+TEST_F(DataTree, BackdropsGroundsWeatherCinematics) {
+  for (const char* f : {"foret/", "ville/", "desert/", "nuit/"}) {
+    expectImage(std::string("Fonds/") + f + "1.jpg", 960, 544);
+    expectWav(std::string("Fonds/") + f + "Ambiance.wav");
+  }
+  for (const char* g : {"herbe/", "beton/", "sable/", "neige/", "eau/", "eau2/", "eau3/"}) {
+    Surf s = load(std::string("Sol/") + g + "1.png");
+    ASSERT_TRUE(s) << g;
+    expectImage(std::string("Sol/") + g + "ssol.png");
+    if (std::string(g).compare(0, 3, "eau") != 0) {
+      // the walking surface sits 23 px above the tile's bottom; opaque below it
+      EXPECT_EQ(alphaAt(s.get(), s->w / 2, s->h - 10), 255) << g;
+      EXPECT_EQ(alphaAt(s.get(), s->w / 2, s->h - 21), 255) << g;
+      EXPECT_LT(alphaAt(s.get(), 3, 2), 255) << g << ": sky shows above the surface";
+    }
+  }
+  expectImage("Sol/base.png");
+  for (const char* w : {"Pluie/", "Neige/"}) {
+    Surf s = load(std::string(w) + "1.png");
+    ASSERT_TRUE(s) << w;
+    EXPECT_EQ(960 % s->w, 0);
+    EXPECT_EQ(544 % s->h, 0);
+  }
+  EXPECT_FALSE(exists("Rien/1.png")) << "\"Rien/\" means no weather";
+  for (const char* c : {"Cinematiques/Queno1.jpg", "Cinematiques/khhio1.jpg", "Cinematiques/prologue1.jpg"})
+    expectImage(c, 960, 544);
+  EXPECT_FALSE(exists("Cinematiques/1.jpg"));
+}
+
+TEST_F(DataTree, NoMirrorOrSaveFilesShipped) {
+  std::vector<std::string> bad;
+  std::function<void(const std::string&)> walk = [&](const std::string& rel) {
+    DIR* d = opendir(P(rel).c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n == "." || n == "..") continue;
+      std::string r = rel.empty() ? n : rel + "/" + n;
+      if (isDir(r)) {
+        walk(r);
+        continue;
+      }
+      auto ends = [&](const char* s) { return n.size() >= std::strlen(s) && n.compare(n.size() - std::strlen(s), std::string::npos, s) == 0; };
+      if (ends(".png1") || ends(".png2") || ends(".sav") || n == "run11.png" || n == "run21.png") bad.push_back(r);
+    }
+    closedir(d);
+  };
+  walk("");
+  EXPECT_TRUE(bad.empty()) << "unexpected file " << (bad.empty() ? "" : bad[0]);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// Screens and HUD: splash logos, title and menu pictures, weapon cards, hero pictures,
+// pause / game-over / order screens, HUD frame and gauges, editor frame, cinematics.
+#include <cmath>
+
+#include "gen.h"
+
+namespace dg {
+
+static std::string num(int k) { return std::to_string(k); }
+static const Col kWhite = rgb(255, 255, 255), kPanel = rgb(16, 22, 30, 0.72f), kAccent = rgb(230, 180, 60);
+
+static Img titleBackground(uint32_t seed, Col a, Col b) {
+  Img im(960, 544);
+  vgradient(im, 0, 544, a, b);
+  for (int y = 300; y < 544; ++y)
+    for (int x = 0; x < 960; ++x) {
+      float h = 380 + 60 * fbm(x * 0.004f, 1.0f, seed);
+      if (y > h) im.set(x, y, mix(rgb(20, 24, 30), rgb(40, 44, 52), fbm(x * 0.02f, y * 0.02f, seed + 1)));
+    }
+  return im;
+}
+
+static void panel(Img& im, float x, float y, float w, float h, Col c = kPanel) {
+  Pen p(im);
+  p.rect(x, y, w, h, c, 8);
+  p.rect(x + 2, y + 2, w - 4, 2, withA(kAccent, 0.7f), 1);
+}
+
+static void genRoot() {
+  // splash logos (opaque RGB: they are faded with per-surface alpha)
+  const char* lines[4] = {"Orvantis", "un jeu d'action", "chargement des armes", "pr\xEAt au combat"};
+  for (int k = 0; k < 4; ++k) {
+    Img im = titleBackground(10 + k, rgb(150 - k * 20, 30, 30), rgb(30, 10, 10));
+    Pen p(im);
+    p.ring({480, 230}, 110, 10, withA(kAccent, 0.8f));
+    p.ring({480, 230}, 80, 4, withA(kWhite, 0.6f));
+    text(im, "ORVANTIS", 480, 190, 64, kWhite, 1, true);
+    text(im, lines[k], 480, 380, 26, withA(kWhite, 0.85f), 1);
+    writePNG("Logo" + num(k) + ".png", im, true);
+  }
+  {  // title / menu background (opaque RGB), text areas kept calm
+    Img im = titleBackground(42, rgb(40, 60, 90), rgb(200, 120, 70));
+    Pen p(im);
+    p.rect(0, 200, 220, 200, rgb(0, 0, 0, 0.35f), 10);
+    p.rect(230, 240, 700, 280, rgb(0, 0, 0, 0.25f), 10);
+    text(im, "Orvantis", 484, 44, 96, rgb(0, 0, 0, 0.5f), 1, true);
+    text(im, "Orvantis", 480, 40, 96, kAccent, 1, true);
+    text(im, "Orvantis", 480, 40, 96, withA(kWhite, 0.3f), 1, true);
+    // a soldier silhouette on the ridge
+    int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1};
+    Img s(960, 544);
+    drawSoldierPortrait(s, 1.6f, 760, 300, 0, 0, el, 1, S_RUN, 4, 1, -10, "RK-AR");
+    im.over(s, 0, 0, 0.9f);
+    writePNG("Start.png", im, true);
+  }
+  {  // HUD frame: transparent middle, panels behind the texts
+    Img im(960, 544);
+    panel(im, 0, 0, 300, 90);
+    panel(im, 205, 92, 110, 50, rgb(16, 22, 30, 0.5f));
+    panel(im, 580, 30, 120, 40, rgb(16, 22, 30, 0.5f));
+    panel(im, 0, 436, 176, 108);
+    panel(im, 780, 436, 180, 108);
+    Pen p(im);
+    p.rect(6, 25, 282, 16, rgb(60, 0, 0, 0.7f), 3);
+    p.rect(88, 46, 204, 12, rgb(0, 30, 60, 0.7f), 3);
+    writePNG("HUD.png", im);
+  }
+  writePNG("default.png", Img(100, 100));
+  {  // editor frame: opaque palette column
+    Img im(960, 544);
+    Pen p(im);
+    p.rect(0, 0, 200, 544, rgb(40, 46, 56));
+    p.rect(0, 0, 200, 46, rgb(24, 28, 34));
+    p.rect(196, 0, 4, 544, kAccent);
+    writePNG("cadre.png", im);
+  }
+  {  // mouse pointer, hot spot at the top-left
+    Img im(20, 24);
+    Pen p(im);
+    p.polyO({{1, 1}, {1, 19}, {6, 14}, {10, 22}, {13, 20}, {9, 13}, {16, 13}}, kWhite, 1.0f);
+    writePNG("curseur.png", im);
+  }
+  {  // window icon
+    Img im(32, 32);
+    Pen p(im);
+    p.rect(0, 0, 32, 32, rgb(150, 30, 30), 6);
+    p.ring({16, 16}, 10, 3, kAccent);
+    p.line({16, 2}, {16, 30}, 2, kWhite);
+    p.line({2, 16}, {30, 16}, 2, kWhite);
+    im.opaque(rgb(0, 0, 0));
+    writeBMP("zel.bmp", im);
+  }
+}
+
+static Img hintBar(const std::string& s, int w = 300) {
+  Img im(w, 40);
+  panel(im, 0, 0, float(w), 40);
+  text(im, s, 10, 10, 15, kWhite);
+  return im;
+}
+
+static void card(const std::string& file, const std::string& name, const Img& art, const std::string& line2) {
+  Img im(960, 544);
+  panel(im, 330, 120, 600, 360);
+  float sc = std::min(3.5f, std::min(520.0f / art.w, 220.0f / art.h));
+  Img a = art.scaled(sc);
+  im.over(a, 630 - a.w / 2, 250 - a.h / 2);
+  text(im, name, 630, 390, 32, kAccent, 1, true);
+  text(im, line2, 630, 432, 16, withA(kWhite, 0.85f), 1);
+  writePNG("Menus/histoire/missions/armes/" + file, im);
+}
+
+static Img iconArt(int kind) {
+  Img im(100, 100);
+  Pen p(im);
+  if (kind == 0) {  // grenade
+    p.blob({50, 58}, 30, rgb(70, 90, 50));
+    p.rectO(40, 18, 20, 14, rgb(60, 66, 72), 3);
+  } else if (kind == 1) {
+    p.blob({50, 58}, 30, rgb(150, 150, 160));
+    p.line({24, 58}, {76, 58}, 6, rgb(220, 200, 40));
+    p.rectO(40, 18, 20, 14, rgb(60, 66, 72), 3);
+  } else if (kind == 2) {
+    p.rectO(22, 6, 56, 88, rgb(60, 90, 140), 14);
+    p.rect(32, 16, 36, 10, rgb(200, 220, 255, 0.6f), 4);
+  } else {
+    p.ellipse({50, 60}, 44, 16, rgb(80, 84, 70));
+    p.circle({50, 50}, 8, rgb(220, 40, 30));
+  }
+  return im;
+}
+
+static void genMenus() {
+  writePNG("Menus/Start/press_start.png", hintBar("Appuyez sur Entr\xE9" "e"));
+  writePNG("Menus/Start/navigation.png", hintBar("Fl\xE8" "ches : choisir   Entr\xE9" "e : valider"));
+  writePNG("Menus/Start/navigation2.png", hintBar("\xC9" "chap : retour"));
+  {
+    Img im(960, 544);
+    panel(im, 180, 60, 600, 420);
+    const char* l[] = {"Orvantis", "", "Programmation, graphismes et sons", "g\xE9n\xE9r\xE9s par l'\xE9quipe Orvantis", "",
+                       "Police : DejaVu Sans", "", "Merci d'avoir jou\xE9 !"};
+    for (int i = 0; i < 8; ++i) text(im, l[i], 480, 90 + i * 44, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
+    writePNG("Menus/Start/Credits/credits.png", im);
+  }
+  const char* story[7] = {"Premier contact", "La for\xEAt", "Infiltration", "La cit\xE9", "D\xE9" "fense", "Le d\xE9sert",
+                          "Assaut final"};
+  for (int k = 0; k < 7; ++k) {
+    Img im(960, 544);
+    panel(im, 560, 60, 370, 180);
+    text(im, "Mission " + num(k + 1), 745, 80, 30, kAccent, 1, true);
+    text(im, story[k], 745, 130, 22, kWhite, 1);
+    Pen p(im);
+    for (int i = 0; i <= k; ++i) p.blob({600.0f + i * 46, 200}, 10, i == k ? kAccent : rgb(120, 120, 120));
+    writePNG("Menus/histoire/Missions/" + num(k + 1) + ".png", im);
+  }
+  // weapon cards
+  const char* rifleFiles[8] = {"rkar", "N10", "old", "rksg", "ne", "ohg", "ndestructor", "ndl"};
+  const int rifleIdx[8] = {1, 6, 11, 3, 4, 10, 9, 8};
+  const char* rifleTxt[8] = {"Fusil d'assaut", "Pistolet-mitrailleur", "Fusil de pr\xE9" "cision", "Fusil \xE0 pompe",
+                             "Fusil de pr\xE9" "cision", "Fusil lourd", "Mitrailleuse rotative", "Lance-roquettes"};
+  for (int i = 0; i < 8; ++i)
+    card(std::string("fusils/") + rifleFiles[i] + ".png", kFirearms[rifleIdx[i]], firearmPicture(rifleIdx[i]), rifleTxt[i]);
+  const char* pFiles[4] = {"rkh", "Migal513", "N897", "1SK"};
+  const int pIdx[4] = {2, 5, 7, 0};
+  for (int i = 0; i < 4; ++i) card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]), "Arme de poing");
+  const char* mFiles[5] = {"couteau", "hg-2", "hg", "kaiygh", "azura"};
+  for (int i = 0; i < 5; ++i) {
+    // the blade's strike picture, read back from the generated tree
+    Img art(10, 10);
+    {
+      std::string path = full(std::string("Armes/") + kBlades[i] + "/ombre.png");
+      art = loadPNG(path);
+    }
+    card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], art, "Arme blanche");
+  }
+  const char* tFiles[4] = {"grenade", "fumigene", "bouclier", "mines"};
+  const char* tNames[4] = {"Grenade", "Fumig\xE8ne", "Bouclier", "Mine"};
+  for (int i = 0; i < 4; ++i) card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Objet lanc\xE9");
+  const char* aFiles[3] = {"vitesse", "force", "regeneration"};
+  const char* aNames[3] = {"Vitesse", "Force", "R\xE9g\xE9n\xE9ration"};
+  const char* aDirs[3] = {"Vitesse", "Force", "Regeneration"};
+  for (int i = 0; i < 3; ++i) {
+    card(std::string("aura/") + aFiles[i] + ".png", aNames[i], loadPNG(full(std::string("Armes/") + aDirs[i] + "/ombre.png")), "Aura");
+  }
+  // hero pictures 400 x 450
+  for (int hero = 0; hero < 2; ++hero) {
+    for (int sel = 0; sel < 2; ++sel) {
+      Img im(400, 450);
+      Pen p(im);
+      p.rect(0, 0, 400, 450, sel ? rgb(30, 40, 56, 0.9f) : rgb(30, 50, 80, 0.95f), 16);
+      p.rect(4, 4, 392, 442, withA(sel ? rgb(120, 120, 120) : kAccent, 0.5f), 14);
+      p.rect(10, 10, 380, 430, sel ? rgb(30, 40, 56) : rgb(40, 60, 96), 12);
+      int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 1 + 3, 4, 1};
+      drawSoldierPortrait(im, 3.0f, -10, 40, hero, hero, el, 1, S_RUN, 4, 1, 0, "RK-AR");
+      text(im, hero ? "Lisk" : "Varkon", 200, 396, 30, kWhite, 1, true);
+      if (sel) {  // greyed
+        for (int i = 0; i < im.w * im.h; ++i) {
+          float* q = &im.p[size_t(i) * 4];
+          float g = (q[0] + q[1] + q[2]) / 3 * 0.6f;
+          q[0] = q[1] = q[2] = g;
+        }
+      }
+      writePNG(std::string("Menus/histoire/missions/personnages/") + (hero ? "lisk" : "varkon") + (sel ? "nonselec" : "") + ".png", im);
+    }
+  }
+  {  // pause overlay
+    Img im(960, 544);
+    panel(im, 16, 70, 300, 120);
+    panel(im, 326, 80, 600, 300);
+    panel(im, 590, 20, 200, 40);
+    text(im, "Pause", 160, 20, 32, kAccent, 1, true);
+    writePNG("Menus/Pause/pause.png", im);
+  }
+  {
+    Img im(960, 544);
+    Pen p(im);
+    p.rect(0, 0, 960, 544, rgb(60, 0, 0, 0.45f));
+    panel(im, 280, 300, 320, 80);
+    text(im, "GAME OVER", 480, 180, 64, rgb(230, 40, 30), 1, true);
+    writePNG("Menus/GameOver/over.png", im);
+  }
+  {
+    Img b(960, 54);
+    panel(b, 0, 0, 960, 54, rgb(16, 22, 30, 0.9f));
+    text(b, "Ordres", 20, 12, 24, kAccent, 0, true);
+    writePNG("Menus/Ordres/banniere.png", b);
+    Img l(214, 490);
+    panel(l, 0, 0, 214, 490, rgb(16, 22, 30, 0.85f));
+    writePNG("Menus/Ordres/liste.png", l);
+    for (int m = 0; m < 2; ++m) {
+      Img s(200, 40);
+      panel(s, 0, 0, 200, 40, rgb(16, 22, 30, 0.9f));
+      Pen p(s);
+      p.rect(m ? 100 : 0, 4, 100, 32, withA(kAccent, 0.5f), 6);
+      text(s, "Escouades", 50, 11, 14, kWhite, 1);
+      text(s, "V\xE9hicules", 150, 11, 14, kWhite, 1);
+      writePNG(m ? "Menus/Ordres/vehicules.png" : "Menus/Ordres/squads.png", s);
+    }
+    Img o(300, 30);
+    panel(o, 0, 0, 300, 30, rgb(40, 30, 10, 0.9f));
+    writePNG("Menus/Ordres/barre.png", o);
+  }
+}
+
+static void genHUD() {
+  auto cell = [](int w, int h, Col c) {
+    Img im(w, h);
+    Pen p(im);
+    p.rect(0, 0, float(w), float(h), shade(c, 0.5f), 1.5f);
+    p.rect(1, 1, w - 2.0f, h - 2.0f, c, 1);
+    p.rect(1, 1, w - 2.0f, h * 0.35f, shade(c, 1.4f), 1);
+    return im;
+  };
+  writePNG("HUD/vie.png", cell(6, 12, rgb(220, 40, 40)));
+  writePNG("HUD/aura.png", cell(6, 8, rgb(60, 160, 255)));
+  {
+    Img im(106, 10);
+    Pen p(im);
+    p.rect(0, 0, 106, 10, rgb(10, 10, 10, 0.8f), 3);
+    p.rect(1, 1, 104, 8, rgb(60, 60, 60, 0.6f), 2);
+    writePNG("HUD/barre.png", im);
+  }
+  writePNG("HUD/VieAlliee.png", cell(10, 6, rgb(60, 130, 255)));
+  writePNG("HUD/VieEnnemie.png", cell(10, 6, rgb(230, 50, 40)));
+  for (int side = 0; side < 2; ++side) {
+    Col c = side ? rgb(220, 50, 40) : rgb(60, 130, 255);
+    std::string D = side ? "HUD/Ennemis/" : "HUD/Allies/";
+    const char* n[5] = {"normal", "alerte", "hostile", "interrogatif", "mort"};
+    for (int k = 0; k < 5; ++k) {
+      Img im(16, 16);
+      Pen p(im);
+      p.blob({8, 8}, 6.5f, k == 4 ? rgb(90, 90, 90) : c, 0.8f);
+      const char* sym[5] = {"", "!", "\xD7", "?", "+"};
+      if (k == 0) p.circle({8, 8}, 2.2f, kWhite);
+      else text(im, sym[k], 8, 0, 11, kWhite, 1, true);
+      writePNG(D + n[k] + ".png", im);
+    }
+  }
+}
+
+// Cinematic pictures with a few lines of story
+static void cine(const std::string& name, int idx, const std::vector<std::string>& lines, uint32_t seed) {
+  Img im = titleBackground(seed, rgb(20 + seed % 40, 30, 60), rgb(90, 60, 40));
+  Pen p(im);
+  p.rect(60, 330, 840, 170, rgb(0, 0, 0, 0.6f), 12);
+  for (size_t i = 0; i < lines.size(); ++i) text(im, lines[i], 90, 350 + int(i) * 34, 22, kWhite);
+  text(im, "[ une touche pour continuer ]", 880, 470, 14, withA(kAccent, 0.9f), 2);
+  int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1};
+  int en[11] = {2, 2, 0, 2, 2, 2, 2, 2, 0, 0, 2};
+  drawSoldierPortrait(im, 2.0f, 200 + (seed % 3) * 60.0f, 90, 0, 0, el, 1, S_RUN, 4, 1, 0, "RK-AR");
+  Img mir(960, 544);
+  drawSoldierPortrait(mir, 2.0f, 200, 90, 1, 1, en, 2, S_RUN, 4, 1, 0, "N-10");
+  im.over(mir.flippedX(), 0, 0);
+  writeJPG("Cinematiques/" + name + num(idx) + ".jpg", im, 85);
+}
+static void genCinematics() {
+  cine("Queno", 1, {"Orvantis, ann\xE9" "e z\xE9ro.", "Les fronti\xE8res br\xFBlent."}, 1);
+  cine("khhio", 1, {"La bataille est gagn\xE9" "e.", "Mais la guerre continue..."}, 2);
+  cine("prologue", 1, {"L'arm\xE9" "e d'Orvantis a franchi le fleuve \xE0 l'aube.", "Varkon et Lisk m\xE8nent l'escouade Zel."}, 3);
+  cine("prologue", 2, {"Objectif : reprendre les centres de commandement", "et repousser l'ennemi hors de la vall\xE9" "e."}, 4);
+  cine("prologue", 3, {"Restez group\xE9s. Bonne chance."}, 5);
+  cine("victoire", 1, {"Les derniers centres ennemis sont tomb\xE9s."}, 6);
+  cine("victoire", 2, {"Orvantis est libre.", "Merci d'avoir jou\xE9 !"}, 7);
+  cine("infiltration", 1, {"Cette nuit, pas un bruit.", "Atteignez le drapeau de fin sans \xEAtre vu."}, 8);
+}
+
+void genUI() {
+  genRoot();
+  genHUD();
+  genMenus();
+  genCinematics();
+}
+
+}  // namespace dg
