@@ -1,4 +1,7 @@
-// Orvantis: the entry point.
+// Orvantis: the entry point. Start-up, the logo sequence and the title screen; the modules that
+// own the later steps plug themselves into the demarrage hooks (Headers.h).
 #include <SDL.h>
 
-int main(int, char**) { return 0; }
+#include "Headers.h"
+
+int main(int, char**) { return demarrage::lancer(); }

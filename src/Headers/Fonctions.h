@@ -1,0 +1,130 @@
+// Shared helper functions. Each area of helpers has its own section below; add new areas in new
+// sections at the end.
+#ifndef ORVANTIS_HEADERS_FONCTIONS_H
+#define ORVANTIS_HEADERS_FONCTIONS_H
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "Headers.h"
+
+// ===================================================================================
+// Surface toolkit (Fonctions.cpp)
+// ===================================================================================
+// Raw pixel at (x, y); the caller locks the surface and stays inside it.
+Uint32 obtenirPixel(SDL_Surface* surface, int x, int y);
+void definirPixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
+SDL_Rect Rect(int x, int y, int w, int h);
+SDL_Surface* Retourner_Surface(SDL_Surface* oui, SDL_Surface* non, bool v);
+// A new w x h surface: bars of LargeurTrait pixels in couleur around a transparent black inside.
+SDL_Surface* GenererCadre(int w, int h, SDL_Color couleur, int LargeurTrait);
+int y(int x, int a, int b);
+
+
+// ===================================================================================
+// Content catalogs (FonctionsCatalogues.cpp)
+// ===================================================================================
+// The text lists that fill the editor palette and the look items at start-up. Each reader makes
+// one entry per line, in line order (the line order is part of the map format). Nothing is
+// reported; a category stops taking entries at 127, the palette at 1,000, a sex at 256 elements.
+void LectureObjets();                // "Objets.txt"               short list, category 5
+void LectureObjets_Destructibles();  // "ObjetsDestructible.txt"   short list, category 6
+void LectureObstacles();             // "Obstacles.txt"            long list,  category 2
+void LectureOmbres();                // "Ombres.txt"               long list,  category 1
+void LectureVehiculesTerrestres();   // "Vehicules/Terrestres.txt" long list,  category 8
+void LectureVehiculesAeriens();      // "Vehicules/Aeriens.txt"    long list,  category 9
+void LectureVehiculesPolyvalents();  // "Vehicules/Polyvalents.txt" long list, category 11
+void LecturePersos();                // "Persos.txt"               short list, categories 3 / 4
+void LectureObjetsAnimes();          // "Objets_Animes.txt"        short list, category 12
+void LectureHommes();                // "Hommes/Hommes.txt"        short list, look items of sex 0
+void LectureFemmes();                // "Femmes/Femmes.txt"        short list, look items of sex 1
+// The editor's sentinels (empty palette entry, empty placed item) and its two widgets.
+void InitialiserMappeur();
+// Deletes the placed items and empties the widget table (the widgets themselves stay alive).
+void DesallouerMappeur();
+
+namespace catalogues {
+// Short-list line rules: every LF ends a line, a CR right before an LF is dropped, the text after
+// the last LF is one more line (empty after a final LF). A file that cannot be opened reads as
+// one empty line.
+std::vector<std::string> LignesListeCourte(const char* fichier);
+// Long-list line rules: the same lines, but every CR is dropped wherever it is; the shadow list
+// (ombres true) also drops every capital 'N' and 'R'. False (and no line) when the file cannot
+// be opened.
+bool LignesListeLongue(const char* fichier, bool ombres, std::vector<std::string>& lignes);
+// Plugs the readers and the palette's key objects into the start-up steps and the look items'
+// catalog hooks. Done automatically when the program is linked with this module; calling it
+// again does nothing.
+void brancher();
+}  // namespace catalogues
+
+// ===================================================================================
+// Map files and mission lists (FonctionsMap.cpp)
+// ===================================================================================
+// Map file: N (4 bytes) records of 10 bytes (12 for an objective marker: + 2 bytes of hit
+// points), then the level properties. Little-endian, no padding. Editor coordinates are half
+// scale; the game places a record at world (2x - 480, 2y - 544).
+//
+// Writes general::nom_map + ".map" from the placed items and the general properties, atomically
+// (the old file stays whole when the write fails). False when the file could not be written.
+bool SauvegarderMap();
+// Editor reader: general::nom_map + ".map" into placed items and the general properties.
+void LireMap();
+// Game reader: the file named general::nom_map into world objects, objectives attached.
+void LireMap2();
+// Game pre-pass: only the start marker (editor coordinates) and the infiltration / hero bytes.
+void LireMap3(char* n);
+void LireMap3(const char* n);
+// Asks for a map name and loads it in the editor.
+void CreerMap();
+// Deletes every placed item (the empty sentinel stays); Reference::derniere_Reference = 0.
+void DesallouerMap();
+// The file name of map `map` of mission `mission` (0 .. 6), "" for any other mission. The text
+// stays valid until the next call.
+char* LireNomMap(int mission, int map);
+// Number of maps of a mission (0 .. 6): ReleverNbMap of "mission1.txt" ... ; 0 otherwise.
+int LireNbMapMission(int mission);
+// Number of LF characters in the file plus one (1 for a file that cannot be opened).
+int ReleverNbMap(char* file);
+int ReleverNbMap(const char* file);
+
+class Mapping;
+namespace carte_crochets {
+// Vehicle factory of the game reader: category 8 (ground), 9 (air) or 11 (multi-role), the
+// palette entry's name (the vehicle folder) and the world position. Returns the new vehicle (a
+// world object already registered) or null. Default: null (no vehicle is made).
+extern Mapping* (*creer_vehicule)(int categorie, char* nom, SDL_Rect position);
+// Attaches an objective marker to one host object (every object standing exactly at the
+// marker's world position). Default: host->be_objectif(camp, vie).
+extern void (*attacher_objectif)(Mapping* hote, int camp, int vie);
+// Case-insensitive file resolution: the path of an existing file whose name matches `nom`
+// letter for letter without regard to case (each folder too), or `nom` itself when none does.
+std::string resoudre_sans_casse(const std::string& nom);
+}  // namespace carte_crochets
+
+
+// ===================================================================================
+// Character files (FonctionsPerso.cpp)
+// ===================================================================================
+// 23 bytes, in this order: sex, skin, main weapon, melee weapon, thrown weapon, aura, the 11
+// clothing layers, sleeves, life (16-bit little-endian), weapon experience (same), side.
+#include "caracteristiques.h"
+constexpr int TAILLE_FICHIER_PERSO = 23;
+// The character named nom (its file name). A missing file gives the starting values of Perso
+// (an enemy with every choice 0 and life 0); a short file fills the fields it holds, in order.
+Perso LirePerso(const char* nom);
+inline Perso LirePerso(char* nom) { return LirePerso(static_cast<const char*>(nom)); }
+// The same layout into the creator's state (general::sexe ... general::camp_perso,
+// Element::Construction_en_cours, Element::Bras_en_cours); nothing changes when the file is missing.
+void LirePersoEditeur(const char* nom);
+inline void LirePersoEditeur(char* nom) { LirePersoEditeur(static_cast<const char*>(nom)); }
+// Writes the creator's state to the file named general::nom_perso, replacing it in one step (the
+// old file stays whole if the write fails). Life and experience keep their low 16 bits. Returns
+// false when nothing could be written (the game itself ignores it).
+bool SauvegarderPerso();
+// The 23 bytes of the creator's state, as SauvegarderPerso writes them.
+void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
+
+#endif

@@ -1,0 +1,124 @@
+// The image cache. Look-ups go through an exact-name hash map; slots are appended in order.
+#include "OuvrirImage.h"
+
+#include <SDL_image.h>
+#include <SDL_rotozoom.h>
+
+#include <string>
+#include <unordered_map>
+
+std::vector<SDL_Surface*> Images[2];
+std::deque<P_char> nom_Images;
+std::vector<bool> garderImage;
+std::vector<long> nb_apparition;
+long nb_images = 0;
+long derniere_image_demandee = -1;
+long derniere_image_stockee = -1;
+
+namespace {
+std::unordered_map<std::string, long>& index_images() {
+  static std::unordered_map<std::string, long> index;
+  return index;
+}
+
+// Loaded pictures are converted once to the screen format: with per-pixel alpha when the file
+// has an alpha channel, plain RGB otherwise (so per-surface alpha fades still apply).
+SDL_Surface* convertir(SDL_Surface* brut) {
+  if (!SDL_GetVideoSurface()) return brut;
+  SDL_Surface* s = brut->format->Amask ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+  if (!s) return brut;
+  SDL_FreeSurface(brut);
+  return s;
+}
+
+long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
+  long i = nb_images;
+  Images[0].push_back(s);
+  Images[1].push_back(rotozoomSurface(s, 0, 0.5, 0));
+  nom_Images.emplace_back(nom);
+  garderImage.push_back(garder);
+  nb_apparition.push_back(1);
+  index_images().emplace(nom, i);
+  nb_images = i + 1;
+  derniere_image_demandee = i;
+  return i;
+}
+}  // namespace
+
+long ReleverSlotImage(const char* nom) {
+  auto it = index_images().find(nom ? nom : "");
+  return it == index_images().end() ? -1 : it->second;
+}
+
+SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
+  if (!nom) return nullptr;
+  scale = scale ? 1 : 0;
+  long i = ReleverSlotImage(nom);
+  if (i >= 0) {
+    ++nb_apparition[i];
+    derniere_image_demandee = i;
+    return Images[scale][i];
+  }
+  SDL_Surface* brut = IMG_Load(nom);
+  if (!brut) return nullptr;
+  i = ajouter_slot(nom, convertir(brut), garder);
+  return Images[scale][i];
+}
+
+int StockerImage(const char* nom, SDL_Surface* surface) {
+  if (!nom) nom = "";
+  long i = ReleverSlotImage(nom);
+  if (i >= 0) {
+    derniere_image_stockee = i;
+    return 1;
+  }
+  if (!surface) return 3;
+  ajouter_slot(nom, surface, true);
+  return 2;
+}
+
+SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
+  if (!hote) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurface(1, hote->w, hote->h, 32, 0x000000FF, 0x0000FF00,
+                                        0x00FF0000, 0xFF000000);
+  if (!s) return nullptr;
+  SDL_LockSurface(hote);
+  SDL_LockSurface(s);
+  int b = hote->format->BytesPerPixel;
+  for (int yy = 0; yy < hote->h; ++yy) {
+    Uint8* ligne = static_cast<Uint8*>(hote->pixels) + yy * hote->pitch;
+    Uint32* dest = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + yy * s->pitch);
+    for (int xx = 0; xx < hote->w; ++xx) {
+      Uint8* p = ligne + xx * b;
+      Uint32 v = 0;
+      switch (b) {
+        case 1: v = *p; break;
+        case 2: v = *reinterpret_cast<Uint16*>(p); break;
+        case 3: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
+        default: v = *reinterpret_cast<Uint32*>(p); break;
+      }
+      Uint8 r, g, bl, a;
+      SDL_GetRGBA(v, hote->format, &r, &g, &bl, &a);
+      dest[hote->w - xx - 1] = SDL_MapRGBA(s->format, r, g, bl, a);
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_UnlockSurface(hote);
+  return s;
+}
+
+SDL_Surface*** TotalAllouerImage(const char* nom) {
+  SDL_Surface*** t = new SDL_Surface**[2];
+  t[0] = new SDL_Surface*[2];
+  t[1] = new SDL_Surface*[2];
+  t[0][0] = AllouerImage(nom, 0);
+  t[0][1] = AllouerImage(nom, 1);
+  std::string miroir = std::string(nom ? nom : "") + "1";
+  if (!AllouerImage(miroir.c_str(), 0) && t[0][0]) {
+    SDL_Surface* m = Symetrie_Horizontale(t[0][0]);
+    if (m && StockerImage(miroir.c_str(), m) != 2) SDL_FreeSurface(m);
+  }
+  t[1][0] = AllouerImage(miroir.c_str(), 0);
+  t[1][1] = AllouerImage(miroir.c_str(), 1);
+  return t;
+}

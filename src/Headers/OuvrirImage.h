@@ -1,0 +1,47 @@
+// The image cache: every picture is loaded once, converted for fast blits and kept with a half-size
+// copy for the zoomed-out view. Slots are filled in order from 0 and never reused or freed.
+#ifndef ORVANTIS_HEADERS_OUVRIRIMAGE_H
+#define ORVANTIS_HEADERS_OUVRIRIMAGE_H
+
+#include <SDL.h>
+
+#include <deque>
+#include <vector>
+
+#include "P_char.h"
+
+// Images[scale][i]: scale 0 the image as loaded, 1 the same scaled by 0.5. Index like the fixed
+// arrays of old: Images[0][i], nom_Images[i], ... for 0 <= i < nb_images.
+extern std::vector<SDL_Surface*> Images[2];
+extern std::deque<P_char> nom_Images;
+extern std::vector<bool> garderImage;
+extern std::vector<long> nb_apparition;
+extern long nb_images;
+extern long derniere_image_demandee;  // slot of the last request or creation (-1 at start)
+extern long derniere_image_stockee;   // slot found by the last StockerImage of a cached name (-1)
+
+// The cached surface of that scale (0 or 1), loading the file on the first request; null when it
+// cannot be loaded (nothing cached then, a later request tries again).
+SDL_Surface* AllouerImage(const char* nom, int scale, bool garder = false);
+inline SDL_Surface* AllouerImage(char* nom, int scale, bool garder = false) {
+  return AllouerImage(static_cast<const char*>(nom), scale, garder);
+}
+// Stores a surface made in memory under a name: 1 name already cached (surface not stored),
+// 3 null surface, 2 stored (keep mark true).
+int StockerImage(const char* nom, SDL_Surface* surface);
+inline int StockerImage(char* nom, SDL_Surface* surface) {
+  return StockerImage(static_cast<const char*>(nom), surface);
+}
+// A new 32-bit RGBA surface, the left-right mirror of hote (null for a null hote).
+SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote);
+// A new 2 x 2 table [direction][scale] of the image and its mirror (name + "1"), owned by the
+// caller (delete[] t[0], t[1] and t). The mirror is computed when no file bears its name.
+SDL_Surface*** TotalAllouerImage(const char* nom);
+inline SDL_Surface*** TotalAllouerImage(char* nom) {
+  return TotalAllouerImage(static_cast<const char*>(nom));
+}
+
+// Cache look-up without loading or counting: the slot of a name, or -1.
+long ReleverSlotImage(const char* nom);
+
+#endif

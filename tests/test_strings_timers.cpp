@@ -1,0 +1,158 @@
+// Owned texts (with the leading-blank rule of +=) and interval timers on the driven clock.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "P_char.h"
+#include "Timing.h"
+#include "platform/Clock.h"
+
+namespace {
+char* neuf(const char* t) {
+  char* r = new char[std::strlen(t) + 1];
+  std::strcpy(r, t);
+  return r;
+}
+std::string prendre(char* t) {
+  std::string s = t;
+  delete[] t;
+  return s;
+}
+}  // namespace
+
+TEST(Texts, SwitchboolFlipsOnlyZeroAndOne) {
+  bool b = false;
+  switchbool(b);
+  EXPECT_TRUE(b);
+  switchbool(b);
+  EXPECT_FALSE(b);
+  struct Case { int avant, apres; } cases[] = {{0, 1}, {1, 0}, {2, 2}, {-1, -1}, {7, 7}};
+  for (auto c : cases) {
+    int i = c.avant;
+    switchbool(i);
+    EXPECT_EQ(i, c.apres) << "int " << c.avant;
+    char ch = static_cast<char>(c.avant);
+    switchbool(ch);
+    EXPECT_EQ(ch, static_cast<char>(c.apres)) << "char " << c.avant;
+  }
+}
+
+TEST(Texts, IntcharWritesDecimalDigitsWithSignForNegatives) {
+  struct Case { int n; const char* texte; } cases[] = {
+      {0, "0"}, {7, "7"}, {1234, "1234"}, {-1, "-1"}, {-305, "-305"},
+      {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+  for (auto c : cases) {
+    EXPECT_EQ(prendre(intchar(c.n)), c.texte);
+    EXPECT_STREQ(P_char(c.n).texte, c.texte);
+    P_char p("x");
+    p = c.n;
+    EXPECT_STREQ(p.texte, c.texte);
+    P_char q("n=");
+    q += c.n;
+    EXPECT_EQ(std::string(q.texte), std::string("n=") + c.texte);
+    P_char r("v");
+    P_char copie = r + c.n;
+    EXPECT_EQ(std::string(copie.texte), std::string("v") + c.texte);
+    EXPECT_STREQ(r.texte, copie.texte) << "+ changes the object itself";
+  }
+}
+
+TEST(Texts, ConcatenationKeepsTheBlankConstconcatenationDropsIt) {
+  EXPECT_EQ(prendre(concatenation(neuf(" abc"), neuf("d"))), " abcd");
+  char a[] = " abc";
+  char b[] = "d";
+  EXPECT_EQ(prendre(constconcatenation(a, b)), "abcd");
+  EXPECT_STREQ(a, " abc") << "constconcatenation leaves its arguments alone";
+  EXPECT_EQ(prendre(constconcatenation("abc", " d")), "abc d") << "only a leading blank of a";
+  EXPECT_EQ(prendre(constconcatenation(" ", "x")), "x");
+  EXPECT_EQ(prendre(constconcatenation("  two", "")), " two") << "one blank only";
+}
+
+TEST(Texts, CharcmpIsExactWholeTextComparison) {
+  struct Case { const char* a; const char* b; bool egal; } cases[] = {
+      {"", "", true}, {"ab", "abc", false}, {"abc", "ab", false}, {"Ab", "ab", false},
+      {"Hommes/run", "Hommes/run", true}, {"\xE9", "\xE9", true}, {"a", "", false}};
+  for (auto c : cases) EXPECT_EQ(charcmp(c.a, c.b), c.egal) << c.a << " / " << c.b;
+  char x[] = "same", y[] = "same";
+  EXPECT_TRUE(charcmp(x, y));
+}
+
+TEST(Texts, RetourneurPicksByLanguage) {
+  char fr[] = "Fran", en[] = "Eng", trois[] = "Trois";
+  EXPECT_EQ(retourneur(fr, en, 1), fr);
+  EXPECT_EQ(retourneur(fr, en, 0), en);
+  EXPECT_EQ(retourneur(fr, en, 2), en);
+  EXPECT_EQ(retourneur(fr, en, trois, 0), fr);
+  EXPECT_EQ(retourneur(fr, en, trois, 1), en);
+  EXPECT_EQ(retourneur(fr, en, trois, 2), trois);
+  EXPECT_EQ(retourneur(fr, en, trois, 255), trois);
+  EXPECT_STREQ(retourneur("Bonjour", "Hello", 0), "Hello");
+}
+
+TEST(Texts, PlusEqualsReplacesTheBlankPlaceholderPlusDoesNot) {
+  P_char vide(" ");
+  vide += "x";
+  EXPECT_STREQ(vide.texte, "x");
+
+  P_char a(" y");
+  P_char r = a + "z";
+  EXPECT_STREQ(r.texte, " yz");
+  EXPECT_STREQ(a.texte, " yz");
+
+  P_char b(" y");
+  b += "z";
+  EXPECT_STREQ(b.texte, "yz");
+
+  P_char c;
+  EXPECT_STREQ(c.texte, "");
+  c += "abc";
+  c += "def";
+  EXPECT_STREQ(c.texte, "abcdef");
+}
+
+TEST(Texts, CopiesAreIndependent) {
+  char source[] = "abc";
+  P_char p(source);
+  source[0] = 'X';
+  EXPECT_STREQ(p.texte, "abc") << "P_char(char*) keeps a private copy";
+  P_char q = p;
+  q += "d";
+  EXPECT_STREQ(p.texte, "abc");
+  EXPECT_STREQ(q.texte, "abcd");
+  p = p;  // self-assignment keeps the text
+  EXPECT_STREQ(p.texte, "abc");
+  p = p.texte;  // assigning one's own text keeps it too
+  EXPECT_STREQ(p.retournertexte(), "abc");
+}
+
+TEST(Timers, CycleFiresStrictlyAfterThePeriodOnlyWhileRunning) {
+  platform::useManualClock(10000);
+  Timing t;
+  EXPECT_FALSE(t.en_cours);
+  EXPECT_EQ(t.duree_de_depart, 10000);
+  platform::advanceClock(600);
+  EXPECT_EQ(t.cycle(500), 2) << "a timer never started never fires";
+  EXPECT_EQ(t.duree_en_cours, 10600);
+
+  t.en_cours = true;
+  t.remise_a_zero();
+  EXPECT_EQ(t.duree_de_depart, 10600);
+  platform::advanceClock(400);
+  EXPECT_EQ(t.cycle(500), 2);
+  platform::advanceClock(100);
+  EXPECT_EQ(t.cycle(500), 2) << "exactly the period is not past it";
+  platform::advanceClock(1);
+  EXPECT_EQ(t.cycle(500), 3);
+  EXPECT_EQ(t.duree_en_cours, 11101);
+  EXPECT_EQ(t.cycle(500), 3) << "keeps firing until restarted";
+
+  t.remise_a_zero();
+  EXPECT_TRUE(t.en_cours) << "restart leaves en_cours alone";
+  EXPECT_EQ(t.cycle(500), 2);
+  t.en_cours = false;
+  platform::advanceClock(10000);
+  EXPECT_EQ(t.cycle(500), 2);
+  platform::useRealClock();
+}
