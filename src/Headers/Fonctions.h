@@ -127,4 +127,57 @@ bool SauvegarderPerso();
 // The 23 bytes of the creator's state, as SauvegarderPerso writes them.
 void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
 
+
+// ===================================================================================
+// Save slots and key assignments (FonctionsSauvegarde.cpp)
+// ===================================================================================
+// Save slot "Systeme" + N + ".sav" (N = general::fichier_utilise), 22 bytes, little-endian:
+//   0 play time (4) | 4 head shots (1) | 5 kills (1) | 6 deaths (1) | 7 weapon experience (3) |
+//   10 maps completed (3) | 13 maps completed in the mission (1) | 14 missions completed (1) |
+//   15 hero choice of the map (1) | 16 hero chosen (1) | 17 main weapon (1) | 18 handgun (1) |
+//   19 thrown weapon (1) | 20 melee weapon (1) | 21 aura (1).
+// Counters keep only their lowest bytes (300 kills are stored as 44).
+constexpr int TAILLE_FICHIER_SYSTEME = 22;
+// Key file "Touches.sp": the 14 assignments of controles::Assigns, 4 bytes each, little-endian.
+constexpr int TAILLE_FICHIER_TOUCHES = 56;
+
+// Writes the slot in use, replacing it in one step (the old slot stays whole when the write
+// fails). False when nothing could be written (the game ignores it).
+bool SauvegardeSysteme();
+// Reads the slot in use. A missing file changes nothing. The play time is taken only while
+// general::temps_de_jeu is still 0; the last loadout (bytes 15..21) only when map != 0 and
+// (mission, map) is exactly the saved progress. A short file changes only the fields it holds
+// whole. Values are kept as read: the places that use them bring them into range.
+void LectureSysteme(int mission, int map);
+// Writes "Touches.sp" from the 14 assignments (in one step, like the slot).
+bool SauvegarderAssign();
+// Reads "Touches.sp" over the assignments; nothing when it cannot be opened. A short file leaves
+// 0 in the assignments it does not reach; a code outside the key tables keeps that action's
+// default key.
+void ChargerAssign();
+// Stable ascending sort of source into destination (equal values keep their source order).
+void tri_creation(int* source, int* destination, int longueur);
+// For the value v at `position`: the next position holding v, else the first position of the
+// smallest value above v, else -1.
+int position_suivant(int* tableau, int longueur, int position, int maximum);
+
+namespace sauvegarde {
+// "Systeme" + n + ".sav" and "Partie" + n + ".sav".
+std::string NomSysteme(long n);
+std::string NomPartie(long n);
+// The 22 bytes SauvegardeSysteme writes, from the current state.
+void EncoderSysteme(Uint8 octets[TAILLE_FICHIER_SYSTEME]);
+// The reading rules of LectureSysteme applied to bytes already in memory.
+void DecoderSysteme(const Uint8* octets, std::size_t taille, int mission, int map);
+// The 56 bytes SauvegarderAssign writes, and the reading rules of ChargerAssign.
+void EncoderAssign(Uint8 octets[TAILLE_FICHIER_TOUCHES]);
+void DecoderAssign(const Uint8* octets, std::size_t taille);
+// Default key of each assignment, in the order of controles::Assigns.
+extern const long TouchesParDefaut[14];
+// Play time in seconds as saved. The level run plugs its ReleverTempsdeJeu in here; until then
+// the tick count / 1000 + general::temps_de_jeu.
+extern int (*ReleverTempsdeJeu)();
+int TempsDeJeu();  // the hook, or the default rule
+}  // namespace sauvegarde
+
 #endif

@@ -1,0 +1,173 @@
+// The modal prompts of the editors: a line of text and a number, each in a loop of its own.
+#include <cstring>
+
+#include "Classes.h"
+#include "Fonctions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace {
+// The texts of a prompt appear from the left, 5 more pixels every 50 ms.
+struct Revelation {
+  Timing minuteur;
+  int visible = 0;
+  Revelation() {
+    minuteur.en_cours = true;
+    minuteur.remise_a_zero();
+  }
+  int avancer() {
+    if (minuteur.cycle(50) == 3) {
+      visible += 5;
+      minuteur.remise_a_zero();
+    }
+    return visible;
+  }
+};
+
+void remplir_ecran(Uint8 r, Uint8 g, Uint8 b) {
+  if (!general::ecran) return;
+  SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+}
+
+int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
+int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
+
+// Backspace of the text prompt: the last character goes; a one-character text becomes the
+// placeholder blank; an empty text stays empty.
+void effacer_dernier(P_char& t) {
+  size_t L = std::strlen(t.c_str());
+  if (L == 0) return;
+  if (L == 1) {
+    t = " ";
+    return;
+  }
+  char* court = new char[L];
+  std::memcpy(court, t.c_str(), L - 1);
+  court[L - 1] = '\0';
+  t = court;
+  delete[] court;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+char* relever_texte(const char* description, const char* base) {
+  P_char texte(base ? base : "");
+  P_char* cible = &texte;
+  ecriture_dynamique2 widget(description ? description : "", &cible, general::origine);
+  // The prompt shows description and text joined by constconcatenation (a leading blank of the
+  // description is left out), so it manages the line itself.
+  P_char affiche;
+  bool premier = true;
+  Revelation revelation;
+
+  SDL_EnableUNICODE(1);
+  bool fin = false;
+  while (!fin && general::continuer) {
+    remplir_ecran(122, 122, 122);
+    if (premier || !charcmp(texte.c_str(), affiche.c_str())) {
+      char* ligne = constconcatenation(description ? description : "", texte.c_str());
+      widget.remplacer_ligne(ligne);
+      delete[] ligne;
+      affiche = texte.c_str();
+      widget.dernier_message = texte.c_str();
+      premier = false;
+    }
+    widget.dessiner(revelation.avancer());
+    platform::flip(general::ecran);
+
+    SDL_Event ev;
+    if (platform::pollEvent(&ev)) {
+      general::event = ev;
+      if (ev.type == SDL_QUIT) {
+        general::continuer = false;
+        fin = true;
+      } else if (ev.type == SDL_KEYDOWN) {
+        if (ev.key.keysym.sym == SDLK_BACKSPACE) {
+          effacer_dernier(texte);
+        } else if (ev.key.keysym.sym == SDLK_RETURN) {
+          fin = true;
+        } else {
+          Uint16 u = ev.key.keysym.unicode;
+          if (u <= 255) {
+            // Unicode 0 appends nothing, yet the append still drops a lone leading blank.
+            char c[2] = {static_cast<char>(u), '\0'};
+            texte += c;
+          }
+        }
+      }
+    }
+    platform::delay(PAUSE_SAISIE);
+  }
+  SDL_EnableUNICODE(0);
+  Touches.effacer();
+
+  const char* s = texte.c_str();
+  char* r = new char[std::strlen(s) + 1];
+  std::strcpy(r, s);
+  return r;
+}
+
+char* relever_texte(char* description, char* base) {
+  return relever_texte(static_cast<const char*>(description), static_cast<const char*>(base));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
+  (void)pas;
+  if (maximum < 0) maximum = 0;
+  if (maximum > INT_MAX) maximum = INT_MAX;
+  long valeur = 100;
+  const int W = largeur_ecran();
+  const int H = hauteur_ecran();
+
+  ecriture2 titre(general::Police, P_char(enonce ? enonce : ""), general::origine);
+  titre.position = Rect(W / 2 - titre.largeur_premiere_ligne() / 2, W / 8, 0, 0);
+  CompteurNumerique2 compteur(nom ? nom : "", &valeur,
+                              Rect(W / 4 - titre.largeur_premiere_ligne() / 2, H / 2, 0, 0));
+  Revelation revelation;
+
+  bool fin = false;
+  while (!fin) {
+    SDL_EnableUNICODE(1);
+    SDL_Event ev;
+    if (platform::pollEvent(&ev)) {
+      general::event = ev;
+      // Closing the window is not an answer: only Enter ends the prompt.
+      if (ev.type == SDL_KEYDOWN) {
+        const int sym = ev.key.keysym.sym;
+        const Uint16 u = ev.key.keysym.unicode;
+        if (sym == SDLK_RETURN) {
+          fin = true;
+        } else if (sym == SDLK_RIGHT) {
+          if (valeur < maximum) ++valeur;
+        } else if (sym == SDLK_LEFT) {
+          if (valeur - 1 >= 0) --valeur;
+        } else if (u >= '0' && u <= '9') {
+          const long chiffre = u - '0';
+          // A digit that would take the number past its maximum is ignored.
+          if (valeur <= (maximum - chiffre) / 10) valeur = valeur * 10 + chiffre;
+        } else if (sym == SDLK_BACKSPACE) {
+          valeur = (valeur - valeur % 10) / 10;
+        }
+      }
+    }
+    remplir_ecran(0, 122, 0);
+    const int visible = revelation.avancer();
+    titre.dessiner(visible);
+    compteur.actualiser();
+    compteur.dessiner(visible);
+    platform::flip(general::ecran);
+    SDL_EnableUNICODE(0);
+    platform::delay(PAUSE_SAISIE);
+  }
+  Touches.effacer();
+  Souris.effacer();
+  return static_cast<int>(valeur);
+}
+
+int relever_nombre(char* enonce, char* nom, int pas, long maximum) {
+  return relever_nombre(static_cast<const char*>(enonce), static_cast<const char*>(nom), pas,
+                        maximum);
+}

@@ -1,0 +1,544 @@
+// Map files (the writer, the editor reader, the game pre-pass and the game reader) and the
+// mission lists.
+//
+// Map files come from outside: every read is checked. A record that cannot be read in full ends
+// the record list; a property that cannot be read in full ends the file (it and every later
+// property keep their previous values). Nothing is reported.
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Ascenseur.h"
+#include "Classes.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Mappeur.h"
+#include "Mapping.h"
+#include "Ombre.h"
+#include "Tramer.h"
+#include "cc.h"
+#include "eau.h"
+#include "platform/AtomicFile.h"
+
+namespace carte_crochets {
+Mapping* (*creer_vehicule)(int categorie, char* nom, SDL_Rect position) = nullptr;
+static void attacher_par_defaut(Mapping* hote, int camp, int vie) {
+  if (hote) hote->be_objectif(camp, vie);
+}
+void (*attacher_objectif)(Mapping* hote, int camp, int vie) = &attacher_par_defaut;
+}  // namespace carte_crochets
+
+namespace {
+
+// Slots the loader leaves free in the object table for what the level run makes after the map
+// (the hero, its companion, the backdrop layers).
+constexpr long PLACES_RESERVEES = 16;
+
+// ---------------------------------------------------------------------------------------------
+// Byte reader over a whole file. Once a read fails the reader is at its end for good.
+class Lecteur {
+ public:
+  explicit Lecteur(const std::string& d) : d_(d) {}
+  bool fin() const { return fin_; }
+  bool octets(void* dest, size_t n) {
+    if (fin_ || d_.size() - pos_ < n) {
+      fin_ = true;
+      return false;
+    }
+    if (n) std::memcpy(dest, d_.data() + pos_, n);
+    pos_ += n;
+    return true;
+  }
+  bool u8(Uint8& v) { return octets(&v, 1); }
+  bool i16(int16_t& v) {
+    Uint8 b[2];
+    if (!octets(b, 2)) return false;
+    v = static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
+    return true;
+  }
+  bool i32(int32_t& v) {
+    Uint8 b[4];
+    if (!octets(b, 4)) return false;
+    v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                             (static_cast<uint32_t>(b[2]) << 16) |
+                             (static_cast<uint32_t>(b[3]) << 24));
+    return true;
+  }
+  // One length byte and that many bytes; the field keeps its value when the text is cut.
+  bool chaine(P_char& champ) {
+    Uint8 l;
+    if (!u8(l)) return false;
+    std::string t(l, '\0');
+    if (!octets(&t[0], l)) return false;
+    champ = t.c_str();
+    return true;
+  }
+
+ private:
+  const std::string& d_;
+  size_t pos_ = 0;
+  bool fin_ = false;
+};
+
+struct Enregistrement {
+  Uint8 type = 0;
+  signed char origine = 0;
+  int16_t x = 0;  // only the low 16 bits of the stored 4 bytes count
+  int16_t y = 0;
+  int16_t vie = 0;
+};
+
+// The record list: N, then at most N complete records.
+std::vector<Enregistrement> lire_enregistrements(Lecteur& L) {
+  std::vector<Enregistrement> recs;
+  int32_t n = 0;
+  if (!L.i32(n) || n <= 0) return recs;
+  for (int32_t i = 0; i < n; ++i) {
+    Enregistrement r;
+    Uint8 origine;
+    int32_t x, y;
+    if (!L.u8(r.type) || !L.u8(origine) || !L.i32(x) || !L.i32(y)) break;
+    if (r.type == 0 && !L.i16(r.vie)) break;
+    r.origine = static_cast<signed char>(origine);
+    r.x = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFF));
+    r.y = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(y) & 0xFFFF));
+    recs.push_back(r);
+  }
+  return recs;
+}
+
+// The level properties after the records, in file order.
+void lire_proprietes(Lecteur& L, bool jeu) {
+  if (jeu) {
+    general::nom_fond = "defaut";
+    general::nom_sol = "defaut";
+  }
+  Uint8 b;
+  int32_t v;
+  if (!L.u8(b)) return;
+  general::infiltration = static_cast<char>(b);
+  if (!L.u8(b)) return;
+  general::Choix_perso = static_cast<char>(b);
+  if (!L.i32(v)) return;
+  general::effectifs_map[1] = v;
+  if (!L.i32(v)) return;
+  general::effectifs_map[0] = v;
+  if (!L.chaine(general::nom_fond)) return;
+  if (!L.chaine(general::nom_sol)) return;
+  if (!L.chaine(general::nom_cine_debut_de_map)) return;
+  if (!L.chaine(general::nom_cine_fin_de_map)) return;
+  if (!L.i32(v)) return;
+  general::temps_map = v;
+  L.chaine(general::Meteorologie);
+}
+
+// The palette entries by (category, number), found by searching the palette once per read (the
+// first entry wins, as a search from the start would find it).
+class IndexPalette {
+ public:
+  IndexPalette() : table_(256 * 256, nullptr) {
+    for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i) {
+      Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
+      if (!e || e->type == Objet_de_Reference::SENTINELLE || e->type < 0) continue;
+      if (e->element_actuel < -128 || e->element_actuel > 127) continue;
+      Objet_de_Reference*& c = table_[cle(static_cast<Uint8>(e->type),
+                                          static_cast<signed char>(e->element_actuel))];
+      if (!c) c = e;
+    }
+  }
+  Objet_de_Reference* trouver(const Enregistrement& r) const {
+    if (r.type == Objet_de_Reference::SENTINELLE) return nullptr;
+    return table_[cle(r.type, r.origine)];
+  }
+
+ private:
+  static size_t cle(Uint8 type, signed char origine) {
+    return static_cast<size_t>(type) * 256 + static_cast<Uint8>(origine);
+  }
+  std::vector<Objet_de_Reference*> table_;
+};
+
+// Only plain files are maps: a name that designates a device ("/dev/zero" never ends), a pipe
+// (opening it waits for a writer) or a folder reads as a file that does not open.
+bool lire_fichier(const std::string& nom, std::string& contenu) {
+  struct stat st;
+  if (::stat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return platform::readWholeFile(nom, contenu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// World objects by position, for the objective markers: every object of the table standing
+// exactly at a point, without scanning the whole table for every marker.
+class IndexPositions {
+ public:
+  std::vector<Mapping*> a(SDL_Rect p) {
+    mettre_a_jour();
+    std::vector<Mapping*> hotes;
+    auto it = index_.find(cle(p.x, p.y));
+    if (it == index_.end()) return hotes;
+    for (Mapping* m : it->second)
+      if (toujours_la(m) && m->position.x == p.x && m->position.y == p.y) hotes.push_back(m);
+    return hotes;
+  }
+  // An object made by the loader itself (it may have taken a freed slot already indexed).
+  void noter(Mapping* m) {
+    if (m && m->enregistre && static_cast<long>(m->element_actuel) < indexe_)
+      index_[cle(m->position.x, m->position.y)].push_back(m);
+  }
+
+ private:
+  static uint32_t cle(Sint16 x, Sint16 y) {
+    return (static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16) | static_cast<uint16_t>(y);
+  }
+  static bool toujours_la(Mapping* m) {
+    const unsigned long i = m->element_actuel;
+    return m->enregistre && i < static_cast<unsigned long>(Mapping::dernier_objet) &&
+           Mapping::Objets[i] == m;
+  }
+  void mettre_a_jour() {
+    if (Mapping::dernier_objet < indexe_) {  // the table was compacted: start again
+      index_.clear();
+      indexe_ = 0;
+    }
+    for (; indexe_ < Mapping::dernier_objet; ++indexe_) {
+      Mapping* m = Mapping::Objets[indexe_];
+      if (!m || Mapping::est_emplacement_libre(m)) continue;
+      index_[cle(m->position.x, m->position.y)].push_back(m);
+    }
+  }
+  std::unordered_map<uint32_t, std::vector<Mapping*>> index_;
+  long indexe_ = 0;
+};
+
+// A world object made by the loader: kept when the table took it, deleted otherwise.
+template <class T>
+T* garder(T* m, IndexPositions& positions) {
+  if (!m) return nullptr;
+  if (!m->enregistre) {
+    delete m;
+    return nullptr;
+  }
+  positions.noter(m);
+  return m;
+}
+
+bool place_pour(long n) { return Mapping::places_libres() >= n + PLACES_RESERVEES; }
+
+std::string nom_entree(const Objet_de_Reference* e) { return e->Nom.c_str(); }
+
+// World position of a record (fixed 960 x 544 window).
+SDL_Rect position_monde(const Enregistrement& r) {
+  return Rect(sature16(2L * r.x - 480), sature16(2L * r.y - 544), 0, 0);
+}
+
+void creer_objet_cle(const std::string& nom, SDL_Rect p, IndexPositions& positions) {
+  const std::string n = "Divers/" + nom;
+  if (n == "Divers/Debut.png") {
+    general::Debut_map.x = p.x;
+    general::Debut_map.y = p.y;
+  } else if (n == "Divers/Fin.png") {
+    general::Fin_map.x = p.x;
+    general::Fin_map.y = p.y;
+  } else if (!place_pour(1)) {
+    return;
+  } else if (n == "Divers/Ascenseur.png") {
+    if (!Ascenseur::plein()) garder(new Ascenseur(p), positions);
+  } else if (n == "Divers/b-ascenseur.png") {
+    garder(new Bouton_Ascenseur(p), positions);
+  } else if (n == "Divers/eau.png") {
+    if (!Eau::plein()) garder(new Eau(p), positions);
+  } else if (n == "Divers/cc-allie.png" || n == "Divers/cc-neutre.png" ||
+             n == "Divers/cc-ennemi.png") {
+    if (cc::plein()) return;
+    const int camp = n == "Divers/cc-allie.png" ? 0 : (n == "Divers/cc-ennemi.png" ? 1 : 2);
+    garder(new cc(camp, p), positions);
+  }
+}
+
+}  // namespace
+
+// =============================================================================================
+// Writing
+
+bool SauvegarderMap() {
+  std::string o;
+  auto u8 = [&](Uint8 v) { o.push_back(static_cast<char>(v)); };
+  auto i16 = [&](int32_t v) {
+    u8(static_cast<Uint8>(v & 0xFF));
+    u8(static_cast<Uint8>((v >> 8) & 0xFF));
+  };
+  auto i32 = [&](int64_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int k = 0; k < 4; ++k) u8(static_cast<Uint8>((u >> (8 * k)) & 0xFF));
+  };
+  // Texts longer than 255 bytes are cut to 255, with a matching length byte.
+  auto chaine = [&](const P_char& t) {
+    std::string s = t.c_str();
+    if (s.size() > 255) s.resize(255);
+    u8(static_cast<Uint8>(s.size()));
+    o += s;
+  };
+
+  std::vector<Reference*> items;
+  const int n = std::min<int>(Reference::derniere_Reference,
+                              static_cast<int>(Reference::References.size()));
+  for (int i = 0; i < n; ++i) {
+    Reference* r = Reference::References[static_cast<size_t>(i)];
+    if (r && r->type != Objet_de_Reference::SENTINELLE) items.push_back(r);
+  }
+  i32(static_cast<int64_t>(items.size()));
+  for (Reference* r : items) {
+    u8(r->type);
+    u8(static_cast<Uint8>(r->Origine));
+    i32(r->position.x);
+    i32(r->position.y);
+    if (r->type == 0) i16(r->retourner_vie());
+  }
+  u8(static_cast<Uint8>(general::infiltration));
+  u8(static_cast<Uint8>(general::Choix_perso));
+  i32(general::effectifs_map[1]);
+  i32(general::effectifs_map[0]);
+  chaine(general::nom_fond);
+  chaine(general::nom_sol);
+  chaine(general::nom_cine_debut_de_map);
+  chaine(general::nom_cine_fin_de_map);
+  i32(general::temps_map);
+  chaine(general::Meteorologie);
+  return platform::writeFileAtomically(std::string(general::nom_map.c_str()) + ".map", o);
+}
+
+// =============================================================================================
+// Reading
+
+void LireMap() {
+  std::string d;
+  if (!lire_fichier(std::string(general::nom_map.c_str()) + ".map", d)) return;
+  Lecteur L(d);
+  const IndexPalette palette;
+  for (const Enregistrement& r : lire_enregistrements(L)) {
+    Objet_de_Reference* e = palette.trouver(r);
+    if (!e) continue;
+    const SDL_Rect pos = Rect(r.x, r.y, 0, 0);
+    if (r.type == 3 || r.type == 4) {
+      Reference_Perso* p = new Reference_Perso(e, pos, LirePerso(e->Nom.c_str()));
+      p->compter();
+    } else if (r.type == 0) {
+      new ReferenceCible(e, pos, r.vie);
+    } else {
+      new Reference(e, pos);
+    }
+  }
+  lire_proprietes(L, false);
+}
+
+void LireMap3(const char* n) {
+  std::string d;
+  if (!n || !lire_fichier(n, d)) return;
+  Lecteur L(d);
+  const IndexPalette palette;
+  for (const Enregistrement& r : lire_enregistrements(L)) {
+    if (r.type != 7) continue;
+    Objet_de_Reference* e = palette.trouver(r);
+    if (!e || "Divers/" + nom_entree(e) != "Divers/Debut.png") continue;
+    general::Debut_map.x = r.x;
+    general::Debut_map.y = r.y;
+  }
+  Uint8 b;
+  if (!L.u8(b)) return;
+  general::infiltration = static_cast<char>(b);
+  if (!L.u8(b)) return;
+  general::Choix_perso = static_cast<char>(b);
+}
+void LireMap3(char* n) { LireMap3(static_cast<const char*>(n)); }
+
+void LireMap2() {
+  std::string d;
+  if (!lire_fichier(general::nom_map.c_str(), d)) return;
+  Lecteur L(d);
+  const IndexPalette palette;
+  IndexPositions positions;
+  for (const Enregistrement& r : lire_enregistrements(L)) {
+    Objet_de_Reference* e = palette.trouver(r);
+    if (!e) continue;
+    const SDL_Rect p = position_monde(r);
+    const std::string nom = nom_entree(e);
+    switch (r.type) {
+      case 3:
+      case 4: {
+        // Room for the soldier and a companion it may bring.
+        if (!place_pour(2)) break;
+        Tramer* t = Tramer::AllouerPerso(nom.c_str(), false);
+        if (!t) break;
+        t->position = p;
+        t->physique = true;
+        t->comportement_actuel = 1;
+        positions.noter(t);
+        break;
+      }
+      case 2:
+        if (place_pour(1)) garder(new Obstacle(nom.c_str(), p), positions);
+        break;
+      case 12:
+        if (place_pour(1)) garder(new Objets_Animes(nom.c_str(), p), positions);
+        break;
+      case 5:
+        if (place_pour(2)) {
+          if (Objet* o = garder(new Objet(nom.c_str(), p), positions)) o->physique = false;
+          garder(new Ombre(nom.c_str(), p), positions);
+        }
+        break;
+      case 6:
+        if (place_pour(1)) garder(new Objet_Destructible(nom.c_str(), p), positions);
+        break;
+      case 1:
+        if (place_pour(1)) garder(new Ombre(nom.c_str(), p), positions);
+        break;
+      case 7:
+        creer_objet_cle(nom, p, positions);
+        break;
+      case 8:
+      case 9:
+      case 11:
+        if (carte_crochets::creer_vehicule && place_pour(1)) {
+          Mapping* v = carte_crochets::creer_vehicule(r.type, e->Nom.texte, p);
+          positions.noter(v);
+        }
+        break;
+      case 0: {
+        const int camp = e->relever_camp();
+        for (Mapping* hote : positions.a(p))
+          if (carte_crochets::attacher_objectif)
+            carte_crochets::attacher_objectif(hote, camp, r.vie);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  lire_proprietes(L, true);
+}
+
+// =============================================================================================
+// Editor helpers
+
+void CreerMap() {
+  Touches.effacer();
+  Souris.effacer();
+  DesallouerMap();
+  char* nom = relever_texte("Veuillez relevez le nom de la nouvelle map", "Nouvelle_map");
+  general::nom_map = nom ? nom : "";
+  delete[] nom;
+  Touches.effacer();
+  LireMap();
+}
+
+void DesallouerMap() {
+  // Copy first: deleting an item writes the empty item into its slot.
+  std::vector<Reference*> items(Reference::References.begin(),
+                                Reference::References.begin() +
+                                    std::min<size_t>(Reference::References.size(),
+                                                     static_cast<size_t>(std::max(
+                                                         0, Reference::derniere_Reference))));
+  for (Reference* r : items)
+    if (r && r != Reference::Vide && r->type != Objet_de_Reference::SENTINELLE) delete r;
+  Reference::References.clear();
+  Reference::derniere_Reference = 0;
+}
+
+// =============================================================================================
+// Mission lists
+
+std::string carte_crochets::resoudre_sans_casse(const std::string& nom) {
+  if (nom.empty()) return nom;
+  if (std::FILE* f = std::fopen(nom.c_str(), "rb")) {
+    std::fclose(f);
+    return nom;
+  }
+  std::string dossier = nom[0] == '/' ? "/" : "";
+  std::string resolu = dossier;
+  size_t debut = nom[0] == '/' ? 1 : 0;
+  while (debut <= nom.size()) {
+    size_t fin = nom.find('/', debut);
+    if (fin == std::string::npos) fin = nom.size();
+    const std::string partie = nom.substr(debut, fin - debut);
+    if (!partie.empty()) {
+      const std::string ici = resolu.empty() ? "." : resolu;
+      DIR* dir = opendir(ici.c_str());
+      if (!dir) return nom;
+      std::string trouve;
+      while (dirent* de = readdir(dir)) {
+        if (partie == de->d_name) {
+          trouve = de->d_name;
+          break;
+        }
+        if (trouve.empty() && strcasecmp(partie.c_str(), de->d_name) == 0) trouve = de->d_name;
+      }
+      closedir(dir);
+      if (trouve.empty()) return nom;
+      if (!resolu.empty() && resolu.back() != '/') resolu += '/';
+      resolu += trouve;
+    }
+    debut = fin + 1;
+  }
+  return resolu;
+}
+
+namespace {
+bool lire_liste(const char* nom, std::string& contenu) {
+  contenu.clear();
+  if (!nom) return false;
+  return lire_fichier(carte_crochets::resoudre_sans_casse(nom), contenu);
+}
+}  // namespace
+
+char* LireNomMap(int mission, int map) {
+  static std::string ligne;
+  ligne.clear();
+  if (mission < 0 || mission > 6 || !general::FMissions[mission]) return &ligne[0];
+  std::string d;
+  lire_liste(general::FMissions[mission], d);  // a list that does not open reads as empty
+  int k = 0;
+  for (char c : d) {
+    if (c == '\n') {
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      if (k == map) return &ligne[0];
+      ++k;
+      ligne.clear();
+    } else {
+      ligne.push_back(c);
+    }
+  }
+  // The list ends first: the line being read, as far as it was read.
+  return &ligne[0];
+}
+
+int ReleverNbMap(const char* file) {
+  std::string d;
+  lire_liste(file, d);
+  int n = 1;
+  for (char c : d)
+    if (c == '\n' && n < INT32_MAX) ++n;
+  return n;
+}
+int ReleverNbMap(char* file) { return ReleverNbMap(static_cast<const char*>(file)); }
+
+int LireNbMapMission(int mission) {
+  if (mission < 0 || mission > 6) return 0;
+  const std::string nom = "mission" + std::to_string(mission + 1) + ".txt";
+  return ReleverNbMap(nom.c_str());
+}
+
+// Start-up wiring of the palette and catalogs (this file is linked into every program that loads
+// maps, so the catalog module's hooks get plugged in with it).
+namespace {
+const bool branche = (catalogues::brancher(), true);
+}

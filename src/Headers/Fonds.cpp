@@ -1,0 +1,154 @@
+#include "Fonds.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "Headers.h"
+#include "Ombre.h"
+
+namespace {
+void avancer(Timing& cycle, int& frame_en_cours, int nb_frame) {
+  if (cycle.cycle(200) == 3) {
+    ++frame_en_cours;
+    cycle.remise_a_zero();
+  }
+  if (frame_en_cours >= nb_frame) frame_en_cours = 0;
+}
+
+void demarrer(Timing& t) {
+  t.en_cours = true;
+  t.remise_a_zero();
+}
+
+// Ground and underground tiles: i from S.x / w - 2 to S.x / w + W / w + 1 (divisions truncating
+// toward zero), the tile at (i * w - S.x, y).
+void paver(SDL_Surface* s, long w, long y) {
+  if (!s || w <= 0) return;
+  const long sx = general::Scrolling.x;
+  const long debut = sx / w - 2;
+  const long fin = sx / w + LargeurEcran() / w + 1;
+  for (long i = debut; i <= fin; ++i) BlitEntier(s, i * w - sx, y);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Fond
+
+Fond::Fond(char* dir) : nb_frame(0), frame_en_cours(0), Ambiance(new Musique{nullptr}) {
+  nb_frame = ChargerFrames(dir, NombreJ, 10, frames);
+  image[0] = frames[0];
+  image[1] = frames[0];
+  if (frames[0]) {
+    TramePrincipale = {0, 0, static_cast<Uint16>(frames[0]->w), static_cast<Uint16>(frames[0]->h)};
+  }
+  position = {0, 0, 0, 0};
+  layer = 0;
+  physique = false;
+  demarrer(cycle);
+
+  const std::string son = std::string(dir ? dir : "") + "Ambiance.wav";
+  Ambiance->musique = FSOUND_Stream_Open(son.c_str(), 2, 0, 0);
+  FSOUND_Stream_SetLoopCount(Ambiance->musique, -1);
+  FSOUND_Stream_Play(0, Ambiance->musique);
+  FSOUND_SetVolume(0, 128);
+}
+
+Fond::~Fond() {
+  image[0] = image[1] = nullptr;
+  LibererFrames(frames, nb_frame);
+  if (Ambiance) {
+    // A missing ambience file never opened a stream: there is nothing to stop or close.
+    if (Ambiance->musique) {
+      FSOUND_Stream_Stop(Ambiance->musique);
+      FSOUND_Stream_Close(Ambiance->musique);
+    }
+    FSOUND_SetVolume(0, 0);
+    delete Ambiance;
+    Ambiance = nullptr;
+  }
+}
+
+void Fond::bliting() {
+  avancer(cycle, frame_en_cours, nb_frame);
+  if (frame_en_cours < nb_frame) BlitEntier(frames[frame_en_cours], position.x, position.y);
+}
+
+void Fond::blit_only() { bliting(); }
+
+// ---------------------------------------------------------------------------------------------
+// Sol
+
+Sol::Sol(char* dir) : nb_frame(0), frame_en_cours(0) {
+  nb_frame = ChargerFrames(dir, Nombre, 10, frames);
+  image[0] = frames[0];
+  image[1] = frames[0];
+  TramePrincipale = {0, 0, 0, 0};
+  if (frames[0]) {
+    TramePrincipale.w = static_cast<Uint16>(frames[0]->w);
+    TramePrincipale.h = static_cast<Uint16>(frames[0]->h);
+  }
+  layer = 1;
+  position = {0, sature16(static_cast<long long>(HauteurEcran()) - TramePrincipale.h), 0, 0};
+  physique = false;
+  demarrer(cycle);
+}
+
+Sol::~Sol() {
+  image[0] = image[1] = nullptr;
+  LibererFrames(frames, nb_frame);
+}
+
+void Sol::bliting() {
+  avancer(cycle, frame_en_cours, nb_frame);
+  if (nb_frame <= 0 || !frames[0]) return;
+  SDL_Surface* s = frames[frame_en_cours < nb_frame ? frame_en_cours : 0];
+  paver(s, frames[0]->w, static_cast<long>(position.y) - general::Scrolling.y);
+}
+
+void Sol::blit_only() { bliting(); }
+
+// ---------------------------------------------------------------------------------------------
+// SSol
+
+SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
+  const std::string nom = std::string(dir ? dir : "") + "ssol.png";
+  SDL_Surface* brut = IMG_Load(nom.c_str());
+  if (brut && SDL_GetVideoSurface()) {
+    SDL_Surface* c = brut->format->Amask ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+    if (c) {
+      SDL_FreeSurface(brut);
+      brut = c;
+    }
+  }
+  remplissage = brut;
+  nb_frame = remplissage ? 1 : 0;
+  image[0] = remplissage;
+  image[1] = nullptr;  // only the full-size image is kept
+  TramePrincipale = {0, 0, 0, 0};
+  if (remplissage) {
+    TramePrincipale.w = static_cast<Uint16>(remplissage->w);
+    TramePrincipale.h = static_cast<Uint16>(remplissage->h);
+  }
+  layer = 0;
+  position = {0, sature16(static_cast<long long>(HauteurEcran()) - TramePrincipale.h), 0, 0};
+  physique = false;
+  demarrer(cycle);
+}
+
+SSol::~SSol() {
+  image[0] = image[1] = nullptr;
+  if (remplissage) SDL_FreeSurface(remplissage);
+  remplissage = nullptr;
+}
+
+void SSol::bliting() {
+  avancer(cycle, frame_en_cours, nb_frame);
+  if (!remplissage || remplissage->h <= 0) return;
+  const long h = remplissage->h;
+  const long sy = general::Scrolling.y;
+  // Every row from the ground line down to where the camera looks (none above the line).
+  for (long r = 0; r < sy / h + 1; ++r) paver(remplissage, remplissage->w, HauteurEcran() - sy + r * h);
+}
+
+void SSol::blit_only() { bliting(); }

@@ -1,0 +1,276 @@
+// The map editor's module: the palette of everything that can be placed on a level, the placed
+// items of the map being edited, and (in its own section) the editor itself.
+#ifndef ORVANTIS_HEADERS_MAPPEUR_H
+#define ORVANTIS_HEADERS_MAPPEUR_H
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Mapping.h"
+#include "P_char.h"
+#include "caracteristiques.h"
+
+class Ombre;
+
+// ===================================================================================
+// Editor palette (MappeurPalette.cpp)
+// ===================================================================================
+// One palette entry: a placeable kind of thing, made once at start-up from a content catalog or
+// by the logo sequence. It knows its category (`type`), its name (what map records stand for),
+// its number within the category (`element_actuel`, the `Origine` byte of map records) and where
+// it sits in the 200-pixel palette column. Entries live for the whole run.
+//
+// Categories: 0 objectives, 1 shadows, 2 obstacles, 3 enemies, 4 allies, 5 objects,
+// 6 destructible objects, 7 key objects (lifts, markers, command centres, water), 8 ground
+// vehicles, 9 air vehicles, 11 multi-role vehicles, 12 animated objects; 13 is the empty
+// sentinel; 10 is not used.
+class Objet_de_Reference : public Bliting {
+ public:
+  static constexpr int CAPACITE = 1000;           // entries in the whole palette
+  static constexpr int MAX_PAR_CATEGORIE = 127;   // entries per category
+  static constexpr signed char SENTINELLE = 13;
+
+  signed char type;
+  P_char Nom;
+  int32_t element_actuel;
+  // Listed in Objets_de_Reference (false only when the palette was already full).
+  bool enregistre;
+
+  static Objet_de_Reference* Objets_de_Reference[CAPACITE];
+  static int nb_Objet_de_reference;
+  static Objet_de_Reference* Vide;
+
+  // Bare entry: two empty image slots, zero frame, alive, not Tas, listed in the palette.
+  Objet_de_Reference();
+  Objet_de_Reference(const Objet_de_Reference&) = delete;
+  Objet_de_Reference& operator=(const Objet_de_Reference&) = delete;
+
+  // Draws the thumbnail image[1] at (position.x, position.y - Scrolling_Mappeur.y); an entry
+  // without a thumbnail (0 x 0) draws nothing.
+  void comportement() override;
+  ~Objet_de_Reference() override;
+  // 2: no camp (objective entries answer their own).
+  virtual int relever_camp();
+
+  // Can one more entry be made in a category that already holds `nb_dans_categorie`?
+  static bool place_pour(int nb_dans_categorie);
+  // The entry of that category and number, searched for (never used as an index); null when
+  // none. The sentinel (13) is never found.
+  static Objet_de_Reference* Trouver(int type, int origine);
+
+ protected:
+  // The thumbnail: the picture at `chemin` scaled by 0.5 into image[1] (slot 0 stays empty), the
+  // frame its size; no picture -> 0 x 0 and no thumbnail.
+  void charger_vignette(const char* chemin);
+  SDL_Surface* vignette_possedee;  // freed by the destructor of the classes that own theirs
+};
+
+// Calls comportement on every entry of that category, in creation order.
+void Bliting_Objets_de_Reference(int categorie);
+
+// Palette layout state of one category: the running cursor, the row height and the count.
+struct MiseEnPage {
+  int x = 0;
+  int y = 50;
+  int y_max = 0;
+  signed char nb_element = 0;
+  void remettre() { x = 0; y = 50; y_max = 0; nb_element = 0; }
+};
+
+class Reference_Cible : public Objet_de_Reference {  // 0: "Divers/" + name
+ public:
+  int32_t camp;  // 0 objective to defend, 1 objective to destroy
+  static MiseEnPage mise_en_page;
+  explicit Reference_Cible(const char* nom);
+  void comportement() override;
+  int relever_camp() override;
+};
+
+class Reference_Ombre : public Objet_de_Reference {  // 1: the shadow record's two surfaces
+ public:
+  static MiseEnPage mise_en_page;
+  // Keeps the shadow's image pointers and name; the frame is the size of its half-size surface.
+  explicit Reference_Ombre(Ombre& ombre);
+  Reference_Ombre(SDL_Surface* pleine, SDL_Surface* demi, const char* nom);
+  // Draws the cached "Ombres/" + Nom at zoom general::dezoom.
+  void comportement() override;
+};
+
+class Reference_Obstacle : public Objet_de_Reference {  // 2: the name is the picture path
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Obstacle(const char* nom);
+};
+
+// 3 and 4: no picture; a 65 x 65 slot in a column, the soldier drawn from its character file.
+class Reference_Ennemi : public Objet_de_Reference {
+ public:
+  Perso perso;
+  static MiseEnPage mise_en_page;
+  explicit Reference_Ennemi(const char* nom);
+  void comportement() override;
+};
+
+class Reference_Allie : public Objet_de_Reference {
+ public:
+  Perso perso;
+  static MiseEnPage mise_en_page;
+  explicit Reference_Allie(const char* nom);
+  void comportement() override;
+};
+
+class Reference_Objet : public Objet_de_Reference {  // 5: "Objets/" + name
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Objet(const char* nom);
+  void comportement() override;  // only when on screen vertically
+  ~Reference_Objet() override;
+};
+
+class Reference_ObjetDestructible : public Objet_de_Reference {  // 6: ".../intact.png"
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_ObjetDestructible(const char* nom);
+  void comportement() override;
+  ~Reference_ObjetDestructible() override;
+};
+
+class Reference_Objet_cle : public Objet_de_Reference {  // 7: "Divers/" + name
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Objet_cle(const char* nom);
+  void comportement() override;
+};
+
+class Reference_Vehicules_Terrestres : public Objet_de_Reference {  // 8: name + "normal.png"
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Vehicules_Terrestres(const char* nom);
+};
+
+class Reference_Vehicules_Aeriens : public Objet_de_Reference {  // 9
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Vehicules_Aeriens(const char* nom);
+};
+
+class Reference_Vehicules_Polyvalents : public Objet_de_Reference {  // 11
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Vehicules_Polyvalents(const char* nom);
+};
+
+class Reference_Objet_Animes : public Objet_de_Reference {  // 12: Nom = "Objets_Animes/" + name
+ public:
+  static MiseEnPage mise_en_page;
+  explicit Reference_Objet_Animes(const char* nom);
+  void comportement() override;
+  ~Reference_Objet_Animes() override;
+};
+
+// The layout state of a category (null for 10, 13 and unknown numbers).
+MiseEnPage* MiseEnPageCategorie(int categorie);
+
+// Forgets the whole palette (entries deleted, counters and layout cursors back to the start,
+// sentinels null). The game never does this; tests and tools that build several palettes do.
+void ViderPalette();
+
+// ---------------------------------------------------------------------------------------------
+// One placed item of the edited map: a copy of an entry's category, number, name pointer and
+// thumbnail at a position in editor coordinates.
+class Reference : public Bliting {
+ public:
+  int32_t element_actuel;  // index in References
+  Uint8 type;
+  signed char Origine;
+  char* Nom;  // the entry's name text, shared (pointer identity marks items of one entry)
+
+  // Every placed item in creation order; a deleted slot holds Reference::Vide.
+  static std::vector<Reference*> References;
+  static int derniere_Reference;  // slots in use, deleted ones included
+  static Reference* Vide;
+
+  // Creates and registers a placed item made from `entree` at `pos`.
+  Reference(Objet_de_Reference* entree, SDL_Rect pos);
+  Reference(const Reference&) = delete;
+  Reference& operator=(const Reference&) = delete;
+  ~Reference() override;
+
+  // Draws image[general::dezoom] at position - general::Scrolling (nothing without a picture).
+  void comportement() override;
+  virtual int retourner_vie();   // 1
+  virtual int retourner_camp();  // 2
+};
+
+// A placed objective marker with its hit points.
+class ReferenceCible : public Reference {
+ public:
+  int32_t vie;
+  ReferenceCible(Objet_de_Reference* entree, SDL_Rect pos, int vie = 0);
+  int retourner_vie() override;
+};
+
+// A placed soldier. The camp counters count placed soldiers of each side except those whose main
+// weapon number is 2 (the editor allows 50 per side); the creator adds, the destructor removes.
+class Reference_Perso : public Reference {
+ public:
+  Perso perso;
+  static int nb_allies;
+  static int nb_ennemis;
+
+  Reference_Perso(Objet_de_Reference* entree, SDL_Rect pos, const Perso& p);
+  ~Reference_Perso() override;
+  void comportement() override;
+
+  // Does this soldier count toward its side's limit (main weapon number other than 2)?
+  static bool compte(const Perso& p);
+  // The counter of p's side (enemy for any non-zero camp byte).
+  static int& compteur(const Perso& p);
+  // Adds this soldier to its side's counter when it counts.
+  void compter();
+};
+
+// Draws the composed soldier preview of a character at point p (screen coordinates). Every byte of
+// the character is checked at lookup time: an unknown weapon is not drawn, an unknown sex or skin
+// uses the first set, an unknown clothing or sleeve element is left out.
+void DessinerApercuSoldat(const Perso& perso, SDL_Rect p);
+
+// ===================================================================================
+// Map editor (MappeurEditeur.cpp, MappeurProprietes.cpp)
+// ===================================================================================
+// The level editor: asks for a map name, loads it, shows it at half scale right of a 200-pixel
+// palette column, places (left button) and deletes (right button) items, opens the map
+// properties with the properties key, and on Return saves the map, opens the character creator
+// and starts a new title screen. Returns 0.
+int Mappeur();
+// The editor's draw pass: map items, then the palette entries of that category, then the cursor.
+void BlitingMappeur(int categorie);
+// The map properties form (13 rows), edited in place in namespace general.
+void proprietemap();
+
+namespace mappeur {
+// Category names by category number (null for 10, which is never current).
+extern const char* const NomsCategories[13];
+// The category after / before c (9 -> 11 -> 12 -> 0, and back).
+int CategorieSuivante(int c);
+int CategoriePrecedente(int c);
+// The running editor's state (read by tests and tools).
+extern int categorie_actuelle;
+extern Objet_de_Reference* selection;
+// A left click on the map at screen point (cx, cy) with entry e selected, and a right click with
+// that category current (the editor's own rules; the pacing timers are the loop's business).
+void Placer(Objet_de_Reference* e, int cx, int cy);
+void Supprimer(int categorie, int cx, int cy);
+// Can the file at that path be written over? False for a file that exists without any write
+// permission (even for a user the system would let through), so a read-only file keeps its bytes.
+bool Inscriptible(const char* chemin);
+// SauvegarderMap, refused for a read-only map file. False when nothing was written.
+bool Sauvegarder();
+// Screens the exit chain runs; tests replace them. Defaults: creerPerso and the title screen.
+extern void (*CreerPerso)(char* nom);
+extern void (*EcranTitre)();
+}  // namespace mappeur
+
+#endif

@@ -1,0 +1,248 @@
+// The map properties form: the level-wide properties of the edited map, one row each, and the
+// two actions (save the map, load or create another one).
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Mappeur.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace {
+
+constexpr int NB_LIGNES = 13;
+// The map file keeps the strengths in 4 signed bytes.
+constexpr long EFFECTIF_MAX = INT32_MAX;
+
+const char* nom_infiltration(char v) { return v != 0 ? "Oui" : "Non"; }
+const char* nom_choix(char v) {
+  if (v == 0) return "Varkon";
+  if (v == 1) return "Varkon ou Lisk";
+  return "Lisk";
+}
+
+std::string texte_infiltration(bool premier) {
+  return std::string(premier ? "Infiltration : " : "Infiltration :") +
+         nom_infiltration(general::infiltration);
+}
+std::string texte_choix(bool premier) {
+  return std::string(premier ? "Choix perso : " : "Choix perso :") + nom_choix(general::Choix_perso);
+}
+
+void remplir(Uint8 r, Uint8 g, Uint8 b) {
+  if (general::ecran)
+    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+}
+
+// Typed characters of a text row: Backspace erases, any other key appends its character (a key
+// without one appends nothing but still drops a lone placeholder blank). No NUL ever goes in.
+void taper(P_char& texte, ecriture_dynamique2* w, int sym, Uint16 u) {
+  if (sym == SDLK_BACKSPACE) {
+    if (w) w->retirer_lettre();
+    return;
+  }
+  char c[2] = {static_cast<char>(u & 0xFF), '\0'};
+  texte += c;
+}
+
+void chiffre(long& v, int sym, Uint16 u) {
+  if (u >= '0' && u <= '9') {
+    const long d = u - '0';
+    if (v >= 0 && v <= (EFFECTIF_MAX - d) / 10) v = v * 10 + d;
+  } else if (sym == SDLK_BACKSPACE) {
+    v /= 10;
+  }
+}
+
+}  // namespace
+
+void proprietemap() {
+  Timing sortie;
+  sortie.en_cours = true;
+  sortie.remise_a_zero();
+  Timing navigation;
+  navigation.en_cours = true;
+  navigation.remise_a_zero();
+  Touches[13] = false;
+
+  long minutes = general::temps_map / 60;
+  long secondes = general::temps_map % 60;
+
+  // The rows, stacked from the top.
+  long y = general::origine.y;
+  auto position = [&](int hauteur_precedente) {
+    y += hauteur_precedente;
+    return Rect(general::origine.x, sature16(y), 0, 0);
+  };
+  std::vector<std::unique_ptr<ecriture2>> w;
+  ecriture_dynamique2* fond = new ecriture_dynamique2("Nom du fond de la map : ", &general::nom_fond,
+                                                      position(0));
+  w.emplace_back(fond);
+  CompteurNumerique2* allies = new CompteurNumerique2("Effectif Allie : ", &general::effectifs_map[0],
+                                                      position(fond->hauteur_premiere_ligne()));
+  w.emplace_back(allies);
+  CompteurNumerique2* ennemis = new CompteurNumerique2(
+      "Effectif Ennemi : ", &general::effectifs_map[1], position(allies->hauteur_premiere_ligne()));
+  w.emplace_back(ennemis);
+  ecriture_dynamique2* nom = new ecriture_dynamique2("Nom de la map : ", &general::nom_map,
+                                                     position(ennemis->hauteur_premiere_ligne()));
+  w.emplace_back(nom);
+  ecriture_dynamique2* sol = new ecriture_dynamique2("Nom du sol de la map : ", &general::nom_sol,
+                                                     position(nom->hauteur_premiere_ligne()));
+  w.emplace_back(sol);
+  ecriture2* infiltration = new ecriture2(general::Police, P_char(texte_infiltration(true).c_str()),
+                                          position(sol->hauteur_premiere_ligne()));
+  w.emplace_back(infiltration);
+  ecriture2* choix = new ecriture2(general::Police, P_char(texte_choix(true).c_str()),
+                                   position(infiltration->hauteur_premiere_ligne()));
+  w.emplace_back(choix);
+  ecriture_dynamique2* meteo = new ecriture_dynamique2("Meteorologie : ", &general::Meteorologie,
+                                                       position(choix->hauteur_premiere_ligne()));
+  w.emplace_back(meteo);
+  ecriture_dynamique2* cine1 = new ecriture_dynamique2(
+      "Cinematique de debut de map : ", &general::nom_cine_debut_de_map,
+      position(meteo->hauteur_premiere_ligne()));
+  w.emplace_back(cine1);
+  ecriture_dynamique2* cine2 = new ecriture_dynamique2(
+      "Cinematique de fin de map : ", &general::nom_cine_fin_de_map,
+      position(cine1->hauteur_premiere_ligne()));
+  w.emplace_back(cine2);
+  ecriture2* sauver = new ecriture2(general::Police, P_char("Sauvegarder Map"),
+                                    position(cine2->hauteur_premiere_ligne()));
+  w.emplace_back(sauver);
+  ecriture2* charger = new ecriture2(general::Police, P_char("Charger map / Creer map"),
+                                     position(sauver->hauteur_premiere_ligne()));
+  w.emplace_back(charger);
+  const SDL_Rect p12 = position(charger->hauteur_premiere_ligne());
+  CompteurNumerique2* duree = new CompteurNumerique2("Duree de la map : ", &minutes, p12);
+  w.emplace_back(duree);
+  CompteurNumerique2* sec = new CompteurNumerique2(
+      " min ", &secondes, Rect(duree->largeur_premiere_ligne() + 10, p12.y, 0, 0));
+  w.emplace_back(sec);
+  w.emplace_back(new ecriture2(
+      general::Police, P_char(" sec "),
+      Rect(duree->largeur_premiere_ligne() + sec->largeur_premiere_ligne() + 20, p12.y, 0, 0)));
+
+  ecriture_dynamique2* textes[NB_LIGNES] = {fond,    nullptr, nullptr, nom,   sol,     nullptr, nullptr,
+                                            meteo,   cine1,   cine2,   nullptr, nullptr, nullptr};
+  P_char* cibles[NB_LIGNES] = {&general::nom_fond,
+                               nullptr,
+                               nullptr,
+                               &general::nom_map,
+                               &general::nom_sol,
+                               nullptr,
+                               nullptr,
+                               &general::Meteorologie,
+                               &general::nom_cine_debut_de_map,
+                               &general::nom_cine_fin_de_map,
+                               nullptr,
+                               nullptr,
+                               nullptr};
+
+  int ligne = 0;
+  bool fin = false;
+  while (!fin && general::continuer) {
+    // 1.
+    SDL_EnableUNICODE(1);
+    minutes = general::temps_map / 60;
+    secondes = general::temps_map % 60;
+    remplir(0, 0, 0);
+    // 2. Return closes the screen once it has been open for half a second.
+    if (Touches[13] && sortie.cycle(500) == 3) fin = true;
+    // 4. One event; typing edits the current row.
+    SDL_Event ev;
+    const bool recu = platform::pollEvent(&ev) != 0;
+    if (recu) {
+      general::event = ev;
+      if (ev.type == SDL_QUIT) general::continuer = false;
+      if (ev.type == SDL_KEYDOWN && (ev.key.keysym.unicode & 0xFF00) == 0 &&
+          ev.key.keysym.sym != SDLK_RETURN) {
+        const int sym = ev.key.keysym.sym;
+        const Uint16 u = ev.key.keysym.unicode;
+        if (cibles[ligne])
+          taper(*cibles[ligne], textes[ligne], sym, u);
+        else if (ligne == 1)
+          chiffre(general::effectifs_map[0], sym, u);
+        else if (ligne == 2)
+          chiffre(general::effectifs_map[1], sym, u);
+      }
+      // 5.
+      switch (ev.type) {
+        case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
+        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
+        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
+        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
+        default: break;
+      }
+    }
+    // 6. Navigation.
+    if (navigation.cycle(100) == 3) {
+      const bool droite = Touches[SDLK_RIGHT] && !Touches[SDLK_LEFT];
+      const bool gauche = Touches[SDLK_LEFT] && !Touches[SDLK_RIGHT];
+      const bool haut = Touches[SDLK_UP] && !Touches[SDLK_DOWN];
+      const bool bas = Touches[SDLK_DOWN] && !Touches[SDLK_UP];
+      if (droite || gauche) {
+        switch (ligne) {
+          case 1:
+          case 2: {
+            long& v = general::effectifs_map[ligne - 1];
+            if (droite && v < EFFECTIF_MAX) ++v;
+            if (gauche && v - 1 >= 0) --v;
+            break;
+          }
+          case 5:
+            switchbool(general::infiltration);
+            infiltration->remplacer_ligne(texte_infiltration(false).c_str());
+            break;
+          case 6: {
+            char& c = general::Choix_perso;
+            if (droite)
+              c = (c == 0 || c == 1) ? static_cast<char>(c + 1) : 0;
+            else
+              c = (c == 1 || c == 2) ? static_cast<char>(c - 1) : 2;
+            choix->remplacer_ligne(texte_choix(false).c_str());
+            break;
+          }
+          case 12:
+            if (droite && general::temps_map <= INT32_MAX - 10) general::temps_map += 10;
+            if (gauche && general::temps_map - 10 >= 0) general::temps_map -= 10;
+            break;
+          default:
+            break;
+        }
+        if (ligne != 3 && ligne != 4) navigation.remise_a_zero();
+      } else if (haut) {
+        ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
+        navigation.remise_a_zero();
+      } else if (bas) {
+        ligne = ligne == NB_LIGNES - 1 ? 0 : ligne + 1;
+        navigation.remise_a_zero();
+      }
+      if (Touches[13] || Touches[controles::C_PROP]) {
+        if (ligne == 10) mappeur::Sauvegarder();
+        if (ligne == 11) CreerMap();
+        Touches[13] = false;
+        Touches[controles::C_PROP] = false;
+        navigation.remise_a_zero();
+      }
+    }
+    // 7. Draw.
+    if (general::ecran) {
+      const int h = allies->hauteur_premiere_ligne();
+      SDL_Rect barre = Rect(0, sature16(static_cast<long>(ligne) * h), 1000, h);
+      SDL_FillRect(general::ecran, &barre, SDL_MapRGB(general::ecran->format, 255, 122, 122));
+    }
+    minutes = general::temps_map / 60;
+    secondes = general::temps_map % 60;
+    for (auto& b : w) b->comportement();
+    platform::flip(general::ecran);
+    platform::delay(10);
+    SDL_EnableUNICODE(0);
+  }
+  SDL_EnableUNICODE(0);
+}

@@ -1,0 +1,126 @@
+// The shared frame of the menus: their pictures, the background fade, reading one key per frame.
+#include <SDL_image.h>
+
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Menus.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace menus_crochets {
+int (*JouerMission)(int, int, SDL_Surface*) = nullptr;
+int (*JouerMap)(int, int) = nullptr;
+void (*Mappeur)() = nullptr;
+void (*LireObjectifs)(char**, int&, bool**) = nullptr;
+int (*ReleverProgression)() = nullptr;
+}  // namespace menus_crochets
+
+namespace menus {
+
+SDL_Surface* Charger(const char* nom, bool opaque) {
+  if (!nom) return nullptr;
+  SDL_Surface* brut = IMG_Load(nom);
+  if (!brut) return nullptr;
+  if (!SDL_GetVideoSurface()) return brut;
+  SDL_Surface* s = (brut->format->Amask && !opaque) ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+  if (!s) return brut;
+  SDL_FreeSurface(brut);
+  return s;
+}
+
+void Liberer(SDL_Surface*& s) {
+  if (s) SDL_FreeSurface(s);
+  s = nullptr;
+}
+
+void Dessiner(SDL_Surface* s, int x, int y) {
+  if (!s || !general::ecran) return;
+  SDL_Rect r = Rect(x, y, 0, 0);
+  SDL_BlitSurface(s, nullptr, general::ecran, &r);
+}
+
+void DessinerBasGauche(SDL_Surface* s) {
+  if (!s || !general::ecran) return;
+  Dessiner(s, 0, general::ecran->h - s->h);
+}
+
+void DessinerBasDroite(SDL_Surface* s) {
+  if (!s || !general::ecran) return;
+  Dessiner(s, general::ecran->w - s->w, general::ecran->h - s->h);
+}
+
+void Rectangle(int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  if (!general::ecran || w <= 0 || h <= 0) return;
+  SDL_Rect z = Rect(x, y, w, h);
+  SDL_FillRect(general::ecran, &z, SDL_MapRGB(general::ecran->format, r, g, b));
+}
+
+void Fondu::appliquer(SDL_Surface* fond) {
+  if (fond) SDL_SetAlpha(fond, SDL_SRCALPHA, static_cast<Uint8>(alpha));
+  alpha = alpha >= 255 ? 0 : alpha + 1;
+}
+
+Touche Lire() {
+  if (!platform::pollEvent(&general::event)) return AUCUNE;
+  const SDL_Event& e = general::event;
+  if (e.type == SDL_QUIT) {
+    general::continuer = false;
+    return AUCUNE;
+  }
+  if (e.type != SDL_KEYDOWN) return AUCUNE;
+  switch (e.key.keysym.sym) {
+    case SDLK_UP: return HAUT;
+    case SDLK_DOWN: return BAS;
+    case SDLK_LEFT: return GAUCHE;
+    case SDLK_RIGHT: return DROITE;
+    case SDLK_RETURN: return ENTREE;
+    case SDLK_ESCAPE: return ECHAP;
+    default: return AUTRE;
+  }
+}
+
+int Monter(int choix, int n) {
+  if (n <= 0) return 0;
+  return choix <= 0 ? n - 1 : choix - 1;
+}
+
+int Descendre(int choix, int n) {
+  if (n <= 0) return 0;
+  return choix >= n - 1 ? 0 : choix + 1;
+}
+
+int Progression() {
+  if (menus_crochets::ReleverProgression) return menus_crochets::ReleverProgression();
+  return static_cast<int>(general::nb_map_accompli * 100 / 9.0);
+}
+
+int TempsDeJeu() { return sauvegarde::TempsDeJeu(); }
+
+}  // namespace menus
+
+namespace menus {
+Choix Boucle(SDL_Surface* fond, int n, int depart, bool fondu, SDL_Surface* nav, SDL_Surface* nav2,
+             const std::function<void(int)>& dessiner, bool entree) {
+  Choix c{n > 0 && depart >= 0 && depart < n ? depart : 0, false};
+  Fondu f;
+  bool fini = false;
+  while (general::continuer && !fini) {
+    switch (Lire()) {
+      case HAUT: c.index = Monter(c.index, n); break;
+      case BAS: c.index = Descendre(c.index, n); break;
+      case ENTREE: fini = entree; break;
+      case ECHAP: fini = c.echap = true; break;
+      default: break;
+    }
+    if (fondu) f.appliquer(fond);
+    Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0, 0, 0);
+    Dessiner(fond, general::origine.x, general::origine.y);
+    DessinerBasGauche(nav);
+    DessinerBasDroite(nav2);
+    if (dessiner) dessiner(c.index);
+    platform::flip(general::ecran);
+    platform::delay(50);
+  }
+  return c;
+}
+}  // namespace menus

@@ -1,0 +1,145 @@
+// The main menu, the mission choice, the map choice of a finished mission and the credits.
+#include <memory>
+#include <vector>
+
+#include "Classes.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Menus.h"
+
+namespace {
+typedef std::vector<std::unique_ptr<ecriture2>> Textes;
+
+ecriture2* texte(Textes& t, const char* s, int x, int y) {
+  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
+  return t.back().get();
+}
+
+void dessiner(Textes& t) {
+  for (auto& e : t) e->comportement();
+}
+
+// Missions the list can show: finished ones plus the current one, within the seven of the
+// campaign (a slot may claim any number of finished missions).
+int nb_missions_listees() {
+  long n = general::nb_mission_accompli;
+  if (n < 0) n = 0;
+  if (n > 6) n = 6;
+  return static_cast<int>(n) + 1;
+}
+}  // namespace
+
+void EcranTitre2(SDL_Surface* fond) {
+  menus::Choix c{0, false};
+  {
+    SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
+    const int ys[5] = {230, 252, 272, 294, 380};
+    Textes items;
+    for (int i = 0; i < 5; ++i) texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
+      menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
+      dessiner(items);
+    });
+    menus::Liberer(nav);
+  }
+  if (general::continuer) {
+    if (c.echap) {
+      EcranTitre2(fond);
+    } else {
+      switch (c.index) {
+        case 0: histoire(fond); break;
+        case 1: statistiques(fond); break;
+        case 2: credits(fond); break;
+        case 3:
+          Assignations();
+          if (general::continuer) EcranTitre2(fond);
+          break;
+        default: break;
+      }
+    }
+  }
+  general::continuer = false;
+}
+
+void histoire(SDL_Surface* fond) {
+  int resultat = 0;
+  bool lance = false;
+  menus::Choix c{0, true};
+  {
+    SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
+    SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
+    SDL_Surface* images[7];
+    for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
+    const int ys[5] = {230, 252, 272, 294, 380};
+    Textes deco;
+    for (int i = 0; i < 5; ++i) texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    const int h = deco[0]->hauteur_premiere_ligne();
+    const int n = nb_missions_listees();
+    Textes missions;
+    for (int i = 0; i < n; ++i) texte(missions, general::Missions[i], 250, 295 + i * h);
+    c = menus::Boucle(fond, n, 0, true, nav, nav2, [&](int choix) {
+      menus::Dessiner(images[choix], general::origine.x, general::origine.y);
+      menus::Rectangle(230, 295 + choix * h, 228, 18, 122, 122, 122);
+      dessiner(deco);
+      dessiner(missions);
+    });
+    for (auto*& s : images) menus::Liberer(s);
+    menus::Liberer(nav);
+    menus::Liberer(nav2);
+  }
+  if (!general::continuer) return;
+  if (!c.echap) {
+    if (c.index == general::nb_mission_accompli) {
+      if (menus_crochets::JouerMission) {
+        resultat = menus_crochets::JouerMission(c.index, static_cast<int>(general::nb_map_accompli_mission), fond);
+        lance = true;
+      }
+    } else {
+      int map = choisir_map(fond, c.index);
+      if (map != -1 && general::continuer && menus_crochets::JouerMission) {
+        resultat = menus_crochets::JouerMission(c.index, map, fond);
+        lance = true;
+      }
+    }
+  }
+  if (!general::continuer) return;
+  if (!lance || resultat < 2) EcranTitre2(fond);
+}
+
+int choisir_map(SDL_Surface* fond, int mission) {
+  general::nb_map_mission = LireNbMapMission(mission);
+  const int n = general::nb_map_mission > 0 ? static_cast<int>(general::nb_map_mission) : 0;
+  SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
+  SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
+  const int ys[4] = {230, 252, 272, 380};
+  Textes deco;
+  for (int i = 0; i < 4; ++i) texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+  const int h = deco[0]->hauteur_premiere_ligne();
+  Textes cartes;
+  for (int i = 0; i < n; ++i) texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);
+  menus::Choix c = menus::Boucle(fond, n, 0, true, nav, nav2, [&](int choix) {
+    if (n > 0) menus::Rectangle(230, 295 + choix * h, 228, 18, 122, 122, 122);
+    dessiner(deco);
+    dessiner(cartes);
+  });
+  menus::Liberer(nav);
+  menus::Liberer(nav2);
+  if (c.echap || !general::continuer || n == 0) return -1;
+  return c.index;
+}
+
+void credits(SDL_Surface* fond) {
+  bool echap = false;
+  {
+    SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
+    SDL_Surface* page = menus::Charger("Menus/Start/Credits/credits.png");
+    // Only Escape leaves this page.
+    menus::Choix c = menus::Boucle(fond, 0, 0, true, nullptr, nav2, [&](int) {
+      menus::Dessiner(page, general::origine.x, general::origine.y);
+    }, false);
+    echap = c.echap;
+    menus::Liberer(nav2);
+    menus::Liberer(page);
+  }
+  if (general::continuer && echap) EcranTitre2(fond);
+}

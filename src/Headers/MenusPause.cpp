@@ -1,0 +1,263 @@
+// The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
+#include <memory>
+#include <vector>
+
+#include "Classes.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Mapping.h"
+#include "Menus.h"
+#include "Missions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace {
+const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+
+typedef std::vector<std::unique_ptr<ecriture2>> Textes;
+
+ecriture2* texte(Textes& t, const char* s, int x, int y) {
+  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
+  return t.back().get();
+}
+void dessiner(Textes& t) {
+  for (auto& e : t) e->comportement();
+}
+
+// The level as it stands, drawn without advancing it, then the widgets over it.
+void niveau_fige() {
+  menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 122,
+                   122, 122);
+  for (int couche = 0; couche < 10; ++couche) {
+    // The table may grow while drawing (bullets still fly): read its end every time.
+    for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {
+      Mapping* m = Mapping::Objets[i];
+      if (m && m->layer == couche) m->blit_only();
+    }
+  }
+  BlitingInterfaces();
+}
+
+// The full-screen picture of the pause and game-over menus, a registered widget on layer 3.
+std::unique_ptr<Interface> image_menu(const char* nom) {
+  std::unique_ptr<Interface> i(new Interface(nom, general::origine));
+  i->layer = 3;
+  return i;
+}
+
+// Keys of the pause and game-over menus: Up / Down over n items with wrap-around, Return
+// confirms, Escape picks the first item and confirms. Every key and button also updates the
+// input tables. True when the menu ends.
+bool touches_menu(int& choix, int n) {
+  if (!platform::pollEvent(&general::event)) return false;
+  const SDL_Event& e = general::event;
+  switch (e.type) {
+    case SDL_QUIT:
+      general::continuer = false;
+      return true;
+    case SDL_KEYDOWN:
+      Touches[e.key.keysym.sym] = true;
+      if (e.key.keysym.sym == SDLK_UP) choix = menus::Monter(choix, n);
+      else if (e.key.keysym.sym == SDLK_DOWN) choix = menus::Descendre(choix, n);
+      else if (e.key.keysym.sym == SDLK_RETURN) return true;
+      else if (e.key.keysym.sym == SDLK_ESCAPE) {
+        choix = 0;
+        return true;
+      }
+      return false;
+    case SDL_KEYUP:
+      Touches[e.key.keysym.sym] = false;
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      Souris[e.button.button] = true;
+      return false;
+    case SDL_MOUSEBUTTONUP:
+      Souris[e.button.button] = false;
+      return false;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+int Pause() {
+  general::pause = true;
+  int choix = 0;
+  {
+    std::unique_ptr<Interface> image = image_menu("Menus/Pause/pause.png");
+    CompteurNumerique2 wex(T("Wex Actuelle : ", "Actual Wex : "), &general::wex_actuelle, Rect(600, 30, 0, 0));
+    Textes items;
+    int y = 88;
+    const char* libelles[3] = {T("Reprendre", "Continue"), T("Recommencer", "Retry the level"),
+                               T("Quitter", "Quit the Level")};
+    for (const char* l : libelles) y += texte(items, l, 30, y)->hauteur_premiere_ligne();
+    const int h = items[0]->hauteur_premiere_ligne();
+    ecriture2 titre(general::Police, T("Objectifs :", "Objectives : "), Rect(376, 100, 0, 0));
+    char* textes[100] = {};
+    bool vus[100] = {};
+    bool* affiches[100];
+    for (int i = 0; i < 100; ++i) affiches[i] = &vus[i];
+    int nb = 0;
+    if (menus_crochets::LireObjectifs) menus_crochets::LireObjectifs(textes, nb, affiches);
+    if (nb < 0) nb = 0;
+    if (nb > 100) nb = 100;
+    Textes objectifs;
+    int ho = 0;
+    for (int i = 0; i < nb; ++i) {
+      ecriture2* e = texte(objectifs, textes[i], 334, 166 + i * ho);
+      if (i == 0) {
+        ho = e->hauteur_premiere_ligne();
+      }
+    }
+    bool fini = false;
+    while (general::continuer && !fini) {
+      fini = touches_menu(choix, 3);
+      niveau_fige();
+      menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
+      dessiner(items);
+      wex.comportement();
+      titre.comportement();
+      dessiner(objectifs);
+      platform::flip(general::ecran);
+    }
+  }
+  general::pause = false;
+  return general::continuer ? choix : 0;
+}
+
+int MenuOver(int mission, int map) {
+  int choix = 0;
+  {
+    std::unique_ptr<Interface> image = image_menu("Menus/GameOver/over.png");
+    Textes items;
+    ecriture2* premier = texte(items, T("Recommencer le Niveau", "Retry ?"), 300, 320);
+    const int h = premier->hauteur_premiere_ligne();
+    texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
+    bool fini = false;
+    while (general::continuer && !fini) {
+      fini = touches_menu(choix, 2);
+      niveau_fige();
+      menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
+      dessiner(items);
+      platform::flip(general::ecran);
+    }
+  }
+  if (!general::continuer) return 1;
+  if (choix == 0 && menus_crochets::JouerMap) return menus_crochets::JouerMap(mission, map);
+  return 1;
+}
+
+void statistiques(SDL_Surface* fond) {
+  bool echap = false;
+  {
+    SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
+    long progression = menus::Progression();
+    long heures = 0, minutes = 0, secondes = 0;
+    auto temps = [&] {
+      long t = menus::TempsDeJeu();
+      heures = t / 3600;
+      minutes = (t % 3600) / 60;
+      secondes = t % 60;
+    };
+    temps();
+    const int x = 249;
+    CompteurNumerique2 prog(T("Progression : ", "Progress :"), &progression, Rect(x, 217, 0, 0));
+    ecriture2 pour_cent(general::Police, " %", Rect(x + prog.largeur_premiere_ligne() + 10, 217, 0, 0));
+    int y = 217 + prog.hauteur_premiere_ligne();
+    CompteurNumerique2 h(T("Temps de Jeu : ", "Past Time : "), &heures, Rect(x, y, 0, 0));
+    CompteurNumerique2 m(T("  heures ", "  Hours "), &minutes, Rect(x + h.largeur_premiere_ligne(), y, 0, 0));
+    CompteurNumerique2 s("  min  ", &secondes,
+                         Rect(m.position.x + m.largeur_premiere_ligne() + 10, y, 0, 0));
+    ecriture2 sec(general::Police, "  sec", Rect(s.position.x + s.largeur_premiere_ligne(), y, 0, 0));
+    y += h.hauteur_premiere_ligne();
+    CompteurNumerique2 wex(T("Wex Actuelle : ", "Actual Wex : "), &general::wex_actuelle, Rect(x, y, 0, 0));
+    y += wex.hauteur_premiere_ligne();
+    CompteurNumerique2 tues(T("Nombre de Tu\xE9s : ", "Killed : "), &general::nb_tue, Rect(x, y, 0, 0));
+    y += tues.hauteur_premiere_ligne();
+    CompteurNumerique2 morts(T("Nombre de Morts : ", "Deaths : "), &general::nb_mort, Rect(x, y, 0, 0));
+    y += morts.hauteur_premiere_ligne();
+    CompteurNumerique2 hs(T("Nombre de HS : ", "Executed HeadShots : "), &general::nb_hs, Rect(x, y, 0, 0));
+    menus::Choix c = menus::Boucle(fond, 0, 0, true, nullptr, nav2, [&](int) {
+      temps();
+      prog.comportement();
+      pour_cent.comportement();
+      h.comportement();
+      m.comportement();
+      s.comportement();
+      sec.comportement();
+      wex.comportement();
+      tues.comportement();
+      morts.comportement();
+      hs.comportement();
+    }, false);
+    echap = c.echap;
+    menus::Liberer(nav2);
+  }
+  if (general::continuer && echap) EcranTitre2(fond);
+}
+
+void Assignations() {
+  SDL_Surface* fond = menus::Charger("Start.png");
+  Touches.effacer();
+  {
+    std::vector<std::unique_ptr<ecriturebytable>> lignes;
+    int y = general::origine.y;
+    for (int i = 0; i < 14; ++i) {
+      lignes.emplace_back(new ecriturebytable(controles::Noms_Assigns[i], controles::Assigns[i],
+                                              general::Noms_Touches[0].table(),
+                                              Rect(general::origine.x, y, 0, 0)));
+      lignes.back()->layer = 3;
+      y += lignes.back()->hauteur_premiere_ligne();
+    }
+    int ligne = 0;
+    bool attente = false, fini = false;
+    long debut_clignote = platform::ticks();
+    while (general::continuer && !fini) {
+      if (platform::pollEvent(&general::event)) {
+        const SDL_Event& e = general::event;
+        if (e.type == SDL_QUIT) {
+          general::continuer = false;
+        } else if (e.type == SDL_KEYDOWN) {
+          const long code = e.key.keysym.sym;
+          Touches[code] = true;
+          if (!Touches[SDLK_ESCAPE]) {
+            if (!attente) {
+              if (code == SDLK_RETURN) {
+                attente = true;
+                debut_clignote = platform::ticks();
+              } else if (code == SDLK_DOWN) {
+                ligne = ligne >= 13 ? 0 : ligne + 1;
+              } else if (code == SDLK_UP) {
+                ligne = ligne <= 0 ? 13 : ligne - 1;
+              }
+            } else {
+              // Any key, even one another action already uses.
+              *controles::Assigns[ligne] = code;
+              attente = false;
+            }
+          } else if (attente) {
+            attente = false;
+          } else {
+            fini = true;
+          }
+        } else if (e.type == SDL_KEYUP) {
+          Touches[e.key.keysym.sym] = false;
+        }
+      }
+      menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 122,
+                       122, 255);
+      menus::Dessiner(fond, general::origine.x, general::origine.y);
+      const ecriturebytable& l = *lignes[ligne];
+      const bool violet = attente && ((platform::ticks() - debut_clignote) / 200) % 2 == 1;
+      menus::Rectangle(l.position.x, l.position.y, l.largeur_premiere_ligne(), l.hauteur_premiere_ligne(), 122,
+                       violet ? 0 : 122, 255);
+      for (auto& r : lignes) r->comportement();
+      platform::flip(general::ecran);
+      platform::delay(50);
+    }
+  }
+  menus::Liberer(fond);
+  SauvegarderAssign();
+}
+
+static const bool branche_pause = (boucle_crochets::Pause = &Pause, true);

@@ -1,0 +1,114 @@
+// The frame loop of a level.
+#include "Headers.h"
+#include "Mapping.h"
+#include "Missions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace boucle_crochets {
+void (*selectionner_cibleur)() = nullptr;
+void (*selectionner_cibleur2)() = nullptr;
+int (*Pause)() = nullptr;
+int (*check_statut_de_jeu)() = nullptr;
+}  // namespace boucle_crochets
+
+namespace {
+
+bool hero_en_lunette() {
+  return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette();
+}
+
+SDL_Rect* cible_du_hero() {
+  return monde_crochets::cible_du_hero ? monde_crochets::cible_du_hero() : nullptr;
+}
+
+void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
+  SDL_Rect* cible = cible_du_hero();
+  if (hero_en_lunette()) {
+    const int cx = general::ecran ? general::ecran->w / 2 : 480;
+    const int cy = general::ecran ? general::ecran->h / 2 : 272;
+    if (cible) {
+      deplacer_sature(cible->x, static_cast<long long>(m.x) - old_cible.x);
+      deplacer_sature(cible->y, static_cast<long long>(m.y) - old_cible.y);
+    }
+    SDL_WarpMouse(static_cast<Uint16>(cx), static_cast<Uint16>(cy));
+    old_cible.x = static_cast<Sint16>(cx);
+    old_cible.y = static_cast<Sint16>(cy);
+    return;
+  }
+  SDL_Rect pos = {sature16(m.x), sature16(m.y), 0, 0};
+  if (cible) {
+    cible->x = pos.x;
+    cible->y = pos.y;
+  }
+  old_cible.x = pos.x;
+  old_cible.y = pos.y;
+  if (Mapping::centre_scrolling) Mapping::centre_scrolling->set_cible(pos);
+}
+
+void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
+  while (platform::pollEvent(&general::event)) {
+    const SDL_Event& e = general::event;
+    switch (e.type) {
+      case SDL_QUIT:
+        general::continuer = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        Souris[e.button.button] = true;
+        break;
+      case SDL_MOUSEBUTTONUP:
+        // The wheel notches stay set until the start of the next pass.
+        if (e.button.button != 4 && e.button.button != 5) Souris[e.button.button] = false;
+        break;
+      case SDL_KEYDOWN: {
+        const long sym = e.key.keysym.sym;
+        if (sym == controles::C_ORDRE) {
+          if (boucle_crochets::selectionner_cibleur) boucle_crochets::selectionner_cibleur();
+        } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {
+          if (boucle_crochets::selectionner_cibleur2) boucle_crochets::selectionner_cibleur2();
+        }
+        if (sym == controles::C_MENU && boucle_crochets::Pause) {
+          const int r = boucle_crochets::Pause();
+          if (r == 1) recommencer = true;
+          if (r == 2) cont = false;
+        }
+        Touches[sym] = true;
+        break;
+      }
+      case SDL_KEYUP:
+        Touches[e.key.keysym.sym] = false;
+        break;
+      case SDL_MOUSEMOTION:
+        mouvement_souris(e.motion, old_cible);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void BoucleDeJeu(bool& recommencer, bool& cont) {
+  SDL_Rect old_cible = {0, 0, 0, 0};
+  recommencer = false;
+  cont = true;
+  for (long i = 0; i < Mapping::dernier_objet; ++i) {
+    Mapping* o = Mapping::Objets[i];
+    if (o && !Mapping::est_emplacement_libre(o)) o->Init2();
+  }
+
+  while (general::continuer && !recommencer && general::statut_jeu == 1 && cont) {
+    Souris[4] = false;
+    Souris[5] = false;
+    lire_evenements(recommencer, cont, old_cible);
+    if (general::ecran)
+      SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
+    BlitingMapping();
+    platform::flip(general::ecran);
+    platform::delay(10);
+    if (boucle_crochets::check_statut_de_jeu)
+      general::statut_jeu = boucle_crochets::check_statut_de_jeu();
+    general::debut_partie = false;
+  }
+}

@@ -1,0 +1,89 @@
+// The cinematic player: the numbered pictures of a cinematic, each faded in, held until a key is
+// pressed and faded out.
+#include <SDL_image.h>
+
+#include <string>
+
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Missions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace {
+
+// Picture k of the cinematic, as the player's own copy (null when missing).
+SDL_Surface* charger_image(const char* nom, int k) {
+  const std::string chemin =
+      carte_crochets::resoudre_sans_casse(std::string("Cinematiques/") + nom + std::to_string(k) + ".jpg");
+  SDL_Surface* brut = IMG_Load(chemin.c_str());
+  if (!brut || !SDL_GetVideoSurface()) return brut;
+  SDL_Surface* s = SDL_DisplayFormat(brut);
+  if (!s) return brut;
+  SDL_FreeSurface(brut);
+  return s;
+}
+
+void montrer(SDL_Surface* image, int a) {
+  SDL_SetAlpha(image, SDL_SRCALPHA, static_cast<Uint8>(a));
+  if (general::ecran) {
+    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 0, 0, 0));
+    SDL_Rect o = {0, 0, 0, 0};
+    SDL_BlitSurface(image, nullptr, general::ecran, &o);
+  }
+  platform::flip(general::ecran);
+  platform::delay(1);
+}
+
+enum class Suite { IMAGE_SUIVANTE, ARRET };
+
+// Fade-in and hold of one picture; ARRET when the viewer skipped or the window was closed.
+Suite tenir(SDL_Surface* image, int& a) {
+  Timing fondu;
+  fondu.en_cours = true;
+  fondu.remise_a_zero();
+  for (;;) {
+    if (!general::continuer) return Suite::ARRET;
+    if (platform::pollEvent(&general::event)) {
+      const SDL_Event& e = general::event;
+      if (e.type == SDL_QUIT) {
+        general::continuer = false;
+        return Suite::ARRET;
+      }
+      if (e.type == SDL_KEYDOWN) {
+        const long sym = e.key.keysym.sym;
+        if (sym == controles::C_ECHAP || sym == controles::C_PROP) return Suite::ARRET;
+        return Suite::IMAGE_SUIVANTE;
+      }
+    }
+    if (fondu.cycle(20) == 3) {
+      a += 10;
+      if (a > 255) a = 255;
+      fondu.remise_a_zero();
+    }
+    montrer(image, a);
+  }
+}
+
+}  // namespace
+
+bool JouerCinoche(const char* nom) {
+  if (!nom) nom = "";
+  int k = 1;
+  SDL_Surface* image = charger_image(nom, k);
+  while (image) {
+    int a = 100;
+    const Suite s = tenir(image, a);
+    if (s == Suite::ARRET) {
+      SDL_FreeSurface(image);
+      return false;
+    }
+    for (; a > 0; a -= 50) montrer(image, a);
+    SDL_FreeSurface(image);
+    ++k;
+    image = charger_image(nom, k);
+  }
+  return true;
+}
+
+bool JouerCinoche(char* nom) { return JouerCinoche(static_cast<const char*>(nom)); }

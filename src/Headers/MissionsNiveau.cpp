@@ -1,0 +1,211 @@
+// The level run: a map set up in a fresh world, played through the frame loop, and what follows
+// its end (campaign advance and save, game over, restart, back to the menus); the mission run
+// that chains the maps of a mission; the two campaign figures of the statistics page.
+#include <string>
+#include <vector>
+
+#include "Barre.h"
+#include "Fonctions.h"
+#include "Fonds.h"
+#include "Headers.h"
+#include "Mapping.h"
+#include "Menus.h"
+#include "Objectifs.h"
+#include "Missions.h"
+#include "Tramer.h"
+#include "Vehicules.h"
+#include "platform/Clock.h"
+
+namespace niveau_crochets {
+void (*Creer_Objectifs)() = &::Creer_Objectifs;
+}  // namespace niveau_crochets
+
+namespace {
+
+// Set once a level run has built a world: from then on the next run destroys it, even when the
+// previous level ended before its first frame (general::debut_partie is then still set).
+bool monde_construit = false;
+
+// What the HUD watches when there is no hero (the soldier table was full): plain zeros.
+long zero_pv = 0, zero_pv_max = 0, zero_aura = 0;
+Armes* aucune_arme = nullptr;
+
+// The level reset deletes the objects the table owns (Tas) and the soldiers and vehicles their
+// own tables hold. Everything else the previous level made (props, shadows, water, lifts, command
+// centres, its background layers) belongs to that level too: it is handed to the table so that
+// the reset deletes it as well instead of dropping it.
+void confier_monde_a_la_table() {
+  for (long i = 0; i < Mapping::dernier_objet; ++i) {
+    Mapping* o = Mapping::Objets[i];
+    if (!o || Mapping::est_emplacement_libre(o) || o->Tas) continue;
+    if (dynamic_cast<Tramer*>(o) || dynamic_cast<Vehicule*>(o)) continue;
+    o->Tas = true;
+  }
+}
+
+// A background layer made for this level: the table owns it (deleted by the next level reset).
+template <class T>
+T* couche(T* m) {
+  if (!m->enregistre) {
+    delete m;
+    return nullptr;
+  }
+  m->Tas = true;
+  return m;
+}
+
+void placer_hero(Tramer* h) {
+  h->camp = 0;
+  Mapping::centre_scrolling = h;
+  general::hero = static_cast<int>(h->element_actuel);
+  h->comportement_actuel = 3;
+  h->layer = static_cast<Uint8>(h->layer + 1);
+  h->classe = 4;
+}
+
+SourcesHUD sources_hud(Tramer* h) {
+  SourcesHUD s;
+  if (h) {
+    s.pv_restants = &h->stats.pv_restants;
+    s.pv_max = &h->stats.pv_max;
+    s.aura = &h->aura;
+    s.arme_principale = &h->ArmePrincipale;
+    s.arme_secondaire = &h->ArmeSecondaire;
+  } else {
+    s.pv_restants = &zero_pv;
+    s.pv_max = &zero_pv_max;
+    s.aura = &zero_aura;
+    s.arme_principale = &aucune_arme;
+    s.arme_secondaire = &aucune_arme;
+  }
+  s.nom = &general::nom_perso;
+  return s;
+}
+
+}  // namespace
+
+const char* NomHeroNiveau() {
+  const int v = general::Choix_perso == 1 ? general::perso_choisi : general::Choix_perso;
+  return retourneur("Varkon", "Erreur", "Lisk", static_cast<unsigned char>(v == 0 ? 0 : v == 1 ? 1 : 2));
+}
+
+int JouerMap(int mission, int map) {
+  // 1. A fresh world.
+  Souris.effacer();
+  if (monde_construit) {
+    confier_monde_a_la_table();
+    general::debut_partie = false;
+  }
+  Tramer::ReinitialiserMap();
+  Mapping::centre_scrolling = nullptr;
+  Touches.effacer();
+  // 2. The campaign as saved (the loadout only when resuming exactly there).
+  LectureSysteme(mission, map);
+  // 3.
+  general::pause = false;
+  general::statut_jeu = 1;
+  general::debut_partie = true;
+  // 4-5. The map.
+  general::nom_map = LireNomMap(mission, map);
+  LireMap3(general::nom_map.c_str());
+  general::seconde_life = false;
+  if (general::continuer) LireMap2();
+  monde_construit = true;
+  // 6.
+  JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  // 7. Levels are played with full-size pictures.
+  general::zoom = 1.0;
+  general::dezoom = 0;
+  // 8. Background layers.
+  couche(new Fond((std::string("Fonds/") + general::nom_fond.c_str()).c_str()));
+  Sol* sol = couche(new Sol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
+  SSol* ssol = couche(new SSol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
+  // 9. The hero.
+  general::nom_perso = NomHeroNiveau();
+  Tramer* h = Tramer::AllouerPerso(general::nom_perso.c_str(), true);
+  Tramer::Hero = h;
+  if (h) placer_hero(h);
+  // 10 and 12. The HUD, in the order of its table (the weather last); the hero at the map's start.
+  std::vector<Interface*> hud = ConstruireHUD(sources_hud(h));
+  if (h) {
+    Mapping::centre_scrolling = h;
+    h->position.x = general::Debut_map.x;
+    h->position.y = general::Debut_map.y;
+  }
+  // 11. A side never starts with less strength than soldiers standing.
+  for (int c = 0; c < 2; ++c) {
+    const long vivants = Tramer::relever_nb_persos(c);
+    if (vivants > general::effectifs_map[c]) general::effectifs_map[c] = vivants;
+  }
+  // 13.
+  Touches.effacer();
+  // 14. Soldiers placed on a vehicle start aboard it.
+  EmbarquementInitial();
+  // 15.
+  if (niveau_crochets::Creer_Objectifs) niveau_crochets::Creer_Objectifs();
+  // 16. Under water the world below the ground line is drawn in front of the hero.
+  if (general::sous_marin && h) {
+    const Uint8 dessus = static_cast<Uint8>(h->layer + 1);
+    if (sol) sol->layer = dessus;
+    if (ssol) ssol->layer = dessus;
+  }
+  // 17.
+  bool recommencer = false, cont = true;
+  BoucleDeJeu(recommencer, cont);
+
+  // Level end.
+  DetruireHUD(hud);
+  if (general::statut_jeu == 0) {
+    mettre_systeme_a_jour(mission, map);
+    SauvegardeSysteme();
+    JouerCinoche(general::nom_cine_fin_de_map.c_str());
+    return 0;
+  }
+  if (general::statut_jeu == 2) return MenuOver(mission, map);
+  if (recommencer && general::continuer) return JouerMap(mission, map);
+  if (!cont) return general::continuer ? 1 : 3;
+  return 3;
+}
+
+int JouerMission(int id, int stade, SDL_Surface* Start) {
+  const long courante = general::nb_mission_accompli;
+  if (stade == 0 || id != courante) {
+    LireMap3(LireNomMap(id, stade));
+    const int mode = (id < courante || stade != 0) ? 1 : general::Choix_perso;
+    if (!Selectionner_Perso(Start, mode) || !general::continuer) return 1;
+    Selectionner_Armes(Start);
+    if (id != general::nb_mission_accompli) return JouerMap(id, stade);
+  }
+  int r = 0;
+  while (id == general::nb_mission_accompli && general::continuer) {
+    r = JouerMap(id, stade);
+    if (r == 0) ++stade;
+    if (id != general::nb_mission_accompli || !general::continuer) return r;
+    if (r != 0) return 0;
+  }
+  return r;
+}
+
+void mettre_systeme_a_jour(int mission_en_cours, int map_finie) {
+  if (mission_en_cours != general::nb_mission_accompli) return;
+  if (map_finie != general::nb_map_accompli_mission) return;
+  general::nb_map_accompli_mission = map_finie + 1;
+  general::nb_map_accompli += 1;
+  if (general::nb_map_accompli_mission >= LireNbMapMission(mission_en_cours)) {
+    general::nb_mission_accompli += 1;
+    general::nb_map_accompli_mission = 0;
+  }
+}
+
+int ReleverProgression() { return static_cast<int>(general::nb_map_accompli * 100 / 9.0); }
+
+int ReleverTempsdeJeu() {
+  return static_cast<int>(platform::ticks() / 1000 + general::temps_de_jeu);
+}
+
+namespace {
+const bool branche_niveau = (menus_crochets::JouerMission = &JouerMission,
+                             menus_crochets::JouerMap = &JouerMap,
+                             menus_crochets::ReleverProgression = &ReleverProgression,
+                             sauvegarde::ReleverTempsdeJeu = &ReleverTempsdeJeu, true);
+}  // namespace

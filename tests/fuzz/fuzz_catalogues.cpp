@@ -1,0 +1,66 @@
+// The eleven content catalogs on any text: the first byte chooses the catalog, the rest is its
+// content. The palette and the look items stay within their capacities, the shadow list leaves
+// the object table as it was, and everything made is released after every input.
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/FuzzMonde.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+struct Catalogue {
+  const char* fichier;
+  void (*lire)();
+};
+const Catalogue catalogues_[] = {
+    {"Objets.txt", &LectureObjets},
+    {"ObjetsDestructible.txt", &LectureObjets_Destructibles},
+    {"Obstacles.txt", &LectureObstacles},
+    {"Ombres.txt", &LectureOmbres},
+    {"Vehicules/Terrestres.txt", &LectureVehiculesTerrestres},
+    {"Vehicules/Aeriens.txt", &LectureVehiculesAeriens},
+    {"Vehicules/Polyvalents.txt", &LectureVehiculesPolyvalents},
+    {"Persos.txt", &LecturePersos},
+    {"Objets_Animes.txt", &LectureObjetsAnimes},
+    {"Hommes/Hommes.txt", &LectureHommes},
+    {"Femmes/Femmes.txt", &LectureFemmes},
+};
+int elements_de_depart[2];
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool pret = false;
+  if (!pret) {
+    pret = true;
+    fuzzsupport::initialise();
+    fuzzmonde::ecran();
+    fuzzmonde::soldats();
+    fuzzmonde::palette();  // leaves the fixture pictures and character files on disk
+    ViderPalette();
+    elements_de_depart[0] = Element::dernier_element[0];
+    elements_de_depart[1] = Element::dernier_element[1];
+  }
+  if (size == 0) return 0;
+  const Catalogue& c = catalogues_[data[0] % 11];
+  fuzzsupport::writeInput(c.fichier, data + 1, size - 1);
+  const long objets_avant = Mapping::dernier_objet;
+  c.lire();
+  std::remove(c.fichier);
+  if (Objet_de_Reference::nb_Objet_de_reference > Objet_de_Reference::CAPACITE) std::abort();
+  for (int cat : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12})
+    if (MiseEnPage* m = MiseEnPageCategorie(cat))
+      if (m->nb_element < 0 || m->nb_element > Objet_de_Reference::MAX_PAR_CATEGORIE) std::abort();
+  for (int s = 0; s < 2; ++s)
+    if (Element::dernier_element[s] > Element::CAPACITE) std::abort();
+  if (Mapping::dernier_objet != objets_avant) std::abort();
+  ViderPalette();
+  // Look items made from the catalog go again (the fixture's own stay).
+  for (int s = 0; s < 2; ++s) {
+    while (Element::dernier_element[s] > elements_de_depart[s]) {
+      const int i = --Element::dernier_element[s];
+      delete Element::Elements[s][i];
+      Element::Elements[s][i] = nullptr;
+    }
+  }
+  return 0;
+}

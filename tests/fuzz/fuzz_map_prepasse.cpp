@@ -1,0 +1,23 @@
+// The game's pre-pass (LireMap3): only the start marker and the two hero flags are taken from
+// any file; the start marker, when the file has one, is one of the file's own positions.
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/FuzzMonde.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool pret = false;
+  if (!pret) {
+    pret = true;
+    fuzzsupport::initialise();
+    fuzzmonde::ecran();
+    fuzzmonde::palette();
+  }
+  general::Debut_map = Rect(-12345, -12345, 0, 0);
+  fuzzsupport::writeInput("fz-pre.map", data, size);
+  const long objets = Mapping::dernier_objet;
+  LireMap3("fz-pre.map");
+  if (Mapping::dernier_objet != objets) std::abort();  // the pre-pass makes no world object
+  return 0;
+}

@@ -1,0 +1,55 @@
+// Character files: LirePerso and LirePersoEditeur on any bytes; a full file written back by the
+// creator is the same 23 bytes; a soldier and a palette entry (drawn) built from the file.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fuzz/FuzzMonde.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/AtomicFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool pret = false;
+  if (!pret) {
+    pret = true;
+    fuzzsupport::initialise();
+    fuzzmonde::ecran();
+    fuzzmonde::soldats();
+  }
+  fuzzsupport::writeInput("fz-perso", data, size);
+
+  // The game's reading: the fields the file holds, over the defaults (an enemy, all 0).
+  const Perso p = LirePerso("fz-perso");
+  auto octet = [&](size_t i, unsigned defaut) { return i < size ? data[i] : defaut; };
+  if (static_cast<Uint8>(p.sexe) != octet(0, 0) || static_cast<Uint8>(p.couleur_de_peau) != octet(1, 0) ||
+      p.armeprincipale != octet(2, 0) || p.arme_melee != octet(3, 0) || p.Bras != octet(17, 0) ||
+      p.camp_perso != (octet(22, 1) != 0))
+    std::abort();
+  for (int i = 0; i < 11; ++i)
+    if (p.Vetements[i] != octet(6 + i, 0)) std::abort();
+
+  // The creator's reading, then its writing: a complete file comes back byte for byte.
+  LirePersoEditeur("fz-perso");
+  if (size >= TAILLE_FICHIER_PERSO) {
+    general::nom_perso = "fz-copie";
+    std::string copie;
+    if (!SauvegarderPerso() || !platform::readWholeFile("fz-copie", copie)) std::abort();
+    if (copie.size() != TAILLE_FICHIER_PERSO || std::memcmp(copie.data(), data, TAILLE_FICHIER_PERSO))
+      std::abort();
+  }
+
+  // A soldier of the map and the editor's palette entry made from that character.
+  if (Tramer* t = Tramer::AllouerPerso(const_cast<char*>("fz-perso"), false))
+    t->position = Rect(100, 100, 0, 0);
+  fuzzmonde::viderMonde();
+  ViderPalette();
+  Objet_de_Reference* e;
+  if (p.camp_perso)
+    e = new Reference_Ennemi("fz-perso");
+  else
+    e = new Reference_Allie("fz-perso");
+  e->comportement();
+  ViderPalette();
+  return 0;
+}

@@ -1,0 +1,213 @@
+#include "support/LevelSandbox.h"
+
+#include <algorithm>
+
+#include "Headers.h"
+#include "Missions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Screenshot.h"
+
+namespace testsupport {
+
+namespace {
+// Events the game posted itself (a mouse warp) must not reach the next test.
+void vider_file_sdl() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+}
+}  // namespace
+
+LevelSandbox* LevelSandbox::courant_ = nullptr;
+
+struct LevelSandbox::Sauvegarde {
+  bool (*hero_en_lunette)();
+  SDL_Rect* (*cible_du_hero)();
+  Mapping* (*soldat_controle)();
+  void (*nettoyer_renforts)();
+  void (*passe_interfaces)();
+  void (*selectionner_cibleur)();
+  void (*selectionner_cibleur2)();
+  int (*Pause)();
+  int (*check_statut_de_jeu)();
+  SDL_Surface* ecran;
+  SDL_Rect Scrolling;
+  double zoom;
+  int dezoom;
+  bool sous_marin, code, continuer, debut_partie;
+  int statut_jeu, hero;
+  Mapping* centre;
+  bool horloge_manuelle;
+};
+
+LevelSandbox::LevelSandbox() : ecran_(headlessScreen()), sauvegarde_(new Sauvegarde) {
+  Sauvegarde& s = *sauvegarde_;
+  s.hero_en_lunette = monde_crochets::hero_en_lunette;
+  s.cible_du_hero = monde_crochets::cible_du_hero;
+  s.soldat_controle = monde_crochets::soldat_controle;
+  s.nettoyer_renforts = monde_crochets::nettoyer_renforts;
+  s.passe_interfaces = monde_crochets::passe_interfaces;
+  s.selectionner_cibleur = boucle_crochets::selectionner_cibleur;
+  s.selectionner_cibleur2 = boucle_crochets::selectionner_cibleur2;
+  s.Pause = boucle_crochets::Pause;
+  s.check_statut_de_jeu = boucle_crochets::check_statut_de_jeu;
+  s.ecran = general::ecran;
+  s.Scrolling = general::Scrolling;
+  s.zoom = general::zoom;
+  s.dezoom = general::dezoom;
+  s.sous_marin = general::sous_marin;
+  s.code = general::code;
+  s.continuer = general::continuer;
+  s.debut_partie = general::debut_partie;
+  s.statut_jeu = general::statut_jeu;
+  s.hero = general::hero;
+  s.centre = Mapping::centre_scrolling;
+  s.horloge_manuelle = platform::usingManualClock();
+
+  DetruireMapping();
+  // A level is played at full size.
+  general::ecran = ecran_;
+  general::Scrolling = {0, 0, 0, 0};
+  general::zoom = 1.0;
+  general::dezoom = 0;
+  general::sous_marin = false;
+  general::code = false;
+  general::continuer = true;
+  general::debut_partie = true;
+  general::statut_jeu = 1;
+  general::hero = 0;
+  Mapping::centre_scrolling = nullptr;
+  // A sandbox level has no outcome: the loop runs the passes asked for. A test that checks the
+  // outcome plugs it in itself (boucle_crochets::check_statut_de_jeu = &check_statut_de_jeu).
+  boucle_crochets::check_statut_de_jeu = nullptr;
+  Touches.effacer();
+  Souris.effacer();
+  platform::useManualClock(0);
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  vider_file_sdl();
+  courant_ = this;
+  monde_crochets::ajouter_avant_destruction(&LevelSandbox::oublier);
+}
+
+LevelSandbox::~LevelSandbox() {
+  DetruireMapping();
+  // One at a time, watching deletions: an object's destructor may delete another one.
+  while (!objets_.empty()) {
+    ObjetTest* o = objets_.back();
+    objets_.pop_back();
+    delete o;
+  }
+  while (!autres_.empty()) {
+    Mapping* o = autres_.back();
+    autres_.pop_back();
+    delete o;
+  }
+  monde_crochets::retirer_avant_destruction(&LevelSandbox::oublier);
+  courant_ = nullptr;
+  for (SDL_Surface* s : surfaces_) SDL_FreeSurface(s);
+
+  const Sauvegarde& s = *sauvegarde_;
+  monde_crochets::hero_en_lunette = s.hero_en_lunette;
+  monde_crochets::cible_du_hero = s.cible_du_hero;
+  monde_crochets::soldat_controle = s.soldat_controle;
+  monde_crochets::nettoyer_renforts = s.nettoyer_renforts;
+  monde_crochets::passe_interfaces = s.passe_interfaces;
+  boucle_crochets::selectionner_cibleur = s.selectionner_cibleur;
+  boucle_crochets::selectionner_cibleur2 = s.selectionner_cibleur2;
+  boucle_crochets::Pause = s.Pause;
+  boucle_crochets::check_statut_de_jeu = s.check_statut_de_jeu;
+  general::ecran = s.ecran;
+  general::Scrolling = s.Scrolling;
+  general::zoom = s.zoom;
+  general::dezoom = s.dezoom;
+  general::sous_marin = s.sous_marin;
+  general::code = s.code;
+  general::continuer = s.continuer;
+  general::debut_partie = s.debut_partie;
+  general::statut_jeu = s.statut_jeu;
+  general::hero = s.hero;
+  Mapping::centre_scrolling = s.centre;
+  Touches.effacer();
+  Souris.effacer();
+  platform::resetScript();
+  vider_file_sdl();
+  platform::ignoreRealEvents(false);
+  if (!s.horloge_manuelle) platform::useRealClock();
+}
+
+void LevelSandbox::oublier(Mapping* m) {
+  if (!courant_) return;
+  auto& v = courant_->objets_;
+  v.erase(std::remove_if(v.begin(), v.end(),
+                         [m](ObjetTest* o) { return static_cast<Mapping*>(o) == m; }),
+          v.end());
+  auto& a = courant_->autres_;
+  a.erase(std::remove(a.begin(), a.end(), m), a.end());
+}
+
+SDL_Surface* LevelSandbox::surface(int w, int h, Uint32 rgb) {
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  if (!s) return nullptr;
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+  surfaces_.push_back(s);
+  return s;
+}
+
+ObjetTest* LevelSandbox::ajouter(int x, int y, int w, int h, Uint32 rgb, int layer, bool tas) {
+  ObjetTest* o = new ObjetTest;
+  if (!o->enregistre) {
+    delete o;
+    return nullptr;
+  }
+  SDL_Surface* s = surface(w, h, rgb);
+  o->image[0] = s;
+  o->image[1] = s;
+  o->TramePrincipale = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  o->position = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  o->layer = static_cast<Uint8>(layer);
+  o->Tas = tas;
+  if (!tas) objets_.push_back(o);
+  return o;
+}
+
+void LevelSandbox::suivre(Mapping* m) { Mapping::centre_scrolling = m; }
+
+int LevelSandbox::passes(int n) {
+  if (n <= 0) return 0;
+  const long debut = platform::frameCount();
+  bool arrete_ici = false;
+  platform::setFrameHook([&](long frame) {
+    if (frame - debut >= n) {
+      arrete_ici = general::continuer;
+      general::continuer = false;
+    }
+  });
+  BoucleDeJeu(recommencer_, cont_);
+  platform::setFrameHook(nullptr);
+  if (arrete_ici) general::continuer = true;
+  return static_cast<int>(platform::frameCount() - debut);
+}
+
+void LevelSandbox::passe_seule() {
+  SDL_FillRect(ecran_, nullptr, SDL_MapRGB(ecran_->format, 122, 122, 122));
+  BlitingMapping();
+}
+
+bool LevelSandbox::capture(const std::string& chemin) {
+  return platform::saveSurfacePNG(ecran_, chemin.c_str());
+}
+
+Uint32 LevelSandbox::pixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= ecran_->w || y >= ecran_->h) return 0;
+  SDL_LockSurface(ecran_);
+  Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(ecran_->pixels) + y * ecran_->pitch +
+                                        x * 4);
+  SDL_UnlockSurface(ecran_);
+  Uint8 r, g, b;
+  SDL_GetRGB(p, ecran_->format, &r, &g, &b);
+  return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+}
+
+}  // namespace testsupport

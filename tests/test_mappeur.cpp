@@ -1,0 +1,344 @@
+// The map editor and its properties form, driven through their screens by scripted keys and
+// clicks: categories, placement rules, deletion, the properties rows, the exit chain and what the
+// game makes of the saved map.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+#include "Fonctions.h"
+#include "Mappeur.h"
+#include "cc.h"
+#include "support/EditeurScript.h"
+#include "support/PaletteSandbox.h"
+#include "support/WidgetKit.h"
+
+using namespace testsupport;
+
+namespace {
+
+std::string perso(int camp, int arme) {
+  std::string o(23, '\0');
+  o[2] = static_cast<char>(arme);
+  o[18] = 100;
+  o[22] = static_cast<char>(camp);
+  return o;
+}
+
+// A palette like the game's start-up makes it: the empty entry first, the key objects and targets,
+// then an obstacle, a destructible object, an enemy, an ally and an allied crew member.
+struct Editeur : PaletteSandbox {
+  Editeur() {
+    Objet_de_Reference* vide = new Objet_de_Reference();
+    vide->layer = 1;
+    Objet_de_Reference::Vide = vide;
+    Reference* r = new Reference(vide, general::origine);
+    r->type = Objet_de_Reference::SENTINELLE;
+    Reference::Vide = r;
+    Reference::References.clear();
+    Reference::derniere_Reference = 0;
+    for (const char* n : {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png",
+                          "cc-ennemi.png", "defendre.png", "detruire.png", "b-ascenseur.png",
+                          "eau.png"})
+      writePNG(std::string("Divers/") + n, 40, 40, 200, 200, 0);
+    creerObjetsCles();
+    writePNG("Obstacles/mur.png", 80, 40, 90, 90, 90);
+    writePNG("Objets_destructibles/caisse/intact.png", 60, 60, 120, 60, 0);
+    writeBytes("Ennemi1", perso(1, 0));
+    writeBytes("Allie1", perso(0, 0));
+    writeBytes("Equipage", perso(0, 2));
+    mur = new Reference_Obstacle("Obstacles/mur.png");
+    caisse = new Reference_ObjetDestructible("caisse");
+    ennemi = new Reference_Ennemi("Ennemi1");
+    allie = new Reference_Allie("Allie1");
+    equipage = new Reference_Allie("Equipage");
+    general::nom_fond = "";
+    general::nom_sol = "sol";
+    general::nom_cine_debut_de_map = "";
+    general::nom_cine_fin_de_map = "";
+    general::Meteorologie = "";
+    general::effectifs_map[0] = general::effectifs_map[1] = 0;
+    general::infiltration = 0;
+    general::Choix_perso = 0;
+    general::temps_map = 0;
+    general::Scrolling_Mappeur.y = 0;
+    mappeur::CreerPerso = [](char* nom) { nom_perso_demande() = nom; };
+    mappeur::EcranTitre = [] { ++titres(); };
+    nom_perso_demande().clear();
+    titres() = 0;
+  }
+  ~Editeur() {
+    mappeur::CreerPerso = creer_avant;
+    mappeur::EcranTitre = titre_avant;
+  }
+  static std::string& nom_perso_demande() {
+    static std::string n;
+    return n;
+  }
+  static int& titres() {
+    static int n = 0;
+    return n;
+  }
+  static Objet_de_Reference* cle(const char* nom) {
+    for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i) {
+      Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
+      if (e && e->Nom.c_str() == std::string(nom)) return e;
+    }
+    return nullptr;
+  }
+  // The placed items still on the map.
+  static std::vector<Reference*> items(int type = -1) {
+    std::vector<Reference*> v;
+    for (int i = 0; i < Reference::derniere_Reference; ++i) {
+      Reference* r = Reference::References[i];
+      if (r && r != Reference::Vide && r->type != 13 && (type < 0 || r->type == type)) v.push_back(r);
+    }
+    return v;
+  }
+
+  // Script pieces: the map name prompt, going to a category, picking an entry in the palette.
+  void nommer(const std::string& nom) { s.effacer(5).texte(nom).entree(); }
+  void aller(int categorie) {
+    while (cat != categorie) {
+      s.action(controles::C_DROITE);
+      cat = mappeur::CategorieSuivante(cat);
+    }
+  }
+  void choisir(Objet_de_Reference* e) {
+    aller(e->type);
+    s.clic(e->position.x + 2, e->position.y + 2);
+  }
+  void sortir(const std::string& perso = "Heros") {
+    s.attendre(10).touche(SDLK_RETURN, true, 13);
+    s.texte(perso).entree();
+  }
+
+  EditeurScript s;
+  WidgetScreen ecran;
+  int cat = 5;
+  Objet_de_Reference *mur, *caisse, *ennemi, *allie, *equipage;
+  void (*creer_avant)(char*) = mappeur::CreerPerso;
+  void (*titre_avant)() = mappeur::EcranTitre;
+};
+
+}  // namespace
+
+TEST(MapEditor, CategoryOrderSkipsTenAndWraps) {
+  struct Cas {
+    int de, suivante, precedente;
+  } cas[] = {{5, 6, 4}, {9, 11, 8}, {11, 12, 9}, {12, 0, 11}, {0, 1, 12}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(mappeur::CategorieSuivante(c.de), c.suivante) << c.de;
+    EXPECT_EQ(mappeur::CategoriePrecedente(c.de), c.precedente) << c.de;
+  }
+  Editeur e;
+  e.nommer("cats");
+  e.aller(0);  // 6 7 8 9 11 12 0
+  e.s.action(controles::C_GAUCHE).action(controles::C_GAUCHE).action(controles::C_GAUCHE);
+  e.sortir();
+  EXPECT_EQ(Mappeur(), 0);
+  EXPECT_FALSE(e.s.emballe);
+  EXPECT_EQ(mappeur::categorie_actuelle, 9);  // 0 -> 12 -> 11 -> 9
+}
+
+TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
+  Editeur e;
+  Objet_de_Reference* debut = Editeur::cle("Debut.png");
+  Objet_de_Reference* detruire = Editeur::cle("detruire.png");
+  Objet_de_Reference* cc_allie = Editeur::cle("cc-allie.png");
+  e.nommer("essai");
+  // The selection starts on the third entry (the start marker); a second one replaces the first.
+  e.s.clic(300, 200).clic(420, 260);
+  e.choisir(e.mur);
+  e.s.clic(500, 300);
+  e.choisir(e.caisse);
+  e.s.clic(600, 300);
+  e.choisir(cc_allie);
+  e.s.clic(700, 300);
+  e.choisir(e.ennemi);
+  e.s.clic(800, 200);
+  e.choisir(detruire);
+  e.s.clic(300, 450);  // empty ground: refused, no prompt
+  e.s.clic(600, 300).effacer(3).texte("250").entree();
+  e.s.clic(605, 305);  // already carries a marker: refused
+  // Properties: background name, allied strength 12, infiltration on, hero Lisk, 10 seconds.
+  e.s.action(controles::C_PROP);
+  e.s.attendre(8).texte("jungle");
+  auto nav = [&](int sym, int n = 1) {
+    for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
+  };
+  nav(SDLK_DOWN);
+  e.s.texte("12");
+  nav(SDLK_DOWN, 4);
+  nav(SDLK_RIGHT);
+  nav(SDLK_DOWN);
+  nav(SDLK_RIGHT, 2);
+  nav(SDLK_UP, 7);  // 6 -> 12 through the wrap
+  nav(SDLK_RIGHT);
+  e.s.tape(SDLK_RETURN, 13);  // right after a move: closes the form
+  e.sortir("Heros");
+
+  general::nom_map = "";
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_EQ(Editeur::nom_perso_demande(), "Heros");
+  EXPECT_EQ(Editeur::titres(), 1);
+  EXPECT_STREQ(general::nom_map.c_str(), "essai");
+  ASSERT_TRUE(fileExists("essai.map"));
+  EXPECT_EQ(Reference::derniere_Reference, 0);  // the editor released its items
+
+  // The editor reads back exactly one start marker, the marker on the crate with its size.
+  LireMap();
+  std::vector<Reference*> debuts;
+  for (Reference* r : Editeur::items(7))
+    if (r->Nom == debut->Nom.texte) debuts.push_back(r);
+  ASSERT_EQ(debuts.size(), 1u);
+  EXPECT_EQ(debuts[0]->position.x, 410);
+  EXPECT_EQ(debuts[0]->position.y, 250);
+  ASSERT_EQ(Editeur::items(0).size(), 1u);
+  Reference* marque = Editeur::items(0)[0];
+  EXPECT_EQ(marque->retourner_vie(), 250);
+  EXPECT_EQ(marque->position.x, 585);
+  EXPECT_EQ(marque->position.y, 285);
+  EXPECT_EQ(Editeur::items(3).size(), 1u);
+  EXPECT_EQ(Reference_Perso::nb_ennemis, 1);
+  DesallouerMap();
+  Reference_Perso::nb_ennemis = 0;
+
+  // The game reader.
+  general::nom_map = "essai.map";
+  LireMap2();
+  Mapping* obstacle = nullptr;
+  Objet_Destructible* cible = nullptr;
+  cc* centre = nullptr;
+  for (Mapping* m : PaletteSandbox::objets()) {
+    if (m->type_objet == OBJET_OBSTACLE) obstacle = m;
+    if (auto* d = dynamic_cast<Objet_Destructible*>(m)) cible = d;
+    if (auto* c = dynamic_cast<cc*>(m)) centre = c;
+  }
+  ASSERT_NE(obstacle, nullptr);
+  EXPECT_EQ(obstacle->position.x, 2 * 480 - 480);
+  EXPECT_EQ(obstacle->position.y, 2 * 290 - 544);
+  ASSERT_NE(cible, nullptr);
+  EXPECT_EQ(cible->camp, 1);
+  EXPECT_EQ(cible->vie_max, 250);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->position.x, 2 * 690 - 480);
+  EXPECT_EQ(general::Debut_map.x, 2 * 410 - 480);
+  EXPECT_EQ(general::Debut_map.y, 2 * 250 - 544);
+  EXPECT_STREQ(general::nom_fond.c_str(), "jungle");
+  EXPECT_EQ(general::effectifs_map[0], 12);
+  EXPECT_EQ(general::infiltration, 1);
+  EXPECT_EQ(general::Choix_perso, 2);
+  EXPECT_EQ(general::temps_map, 10);
+}
+
+TEST(MapEditor, SoldierLimitMarkerHostsAndDeletion) {
+  Editeur e;
+  // 50 enemies already on the map.
+  const Perso p = LirePerso("Ennemi1");
+  for (int i = 0; i < 50; ++i) (new Reference_Perso(e.ennemi, Rect(5000, 5000, 0, 0), p))->compter();
+  ASSERT_EQ(Reference_Perso::nb_ennemis, 50);
+  // The editor reads the map first: write the 50 enemies as the map it opens.
+  general::nom_map = "limite";
+  ASSERT_TRUE(SauvegarderMap());
+  DesallouerMap();
+  ASSERT_EQ(Reference_Perso::nb_ennemis, 0);
+
+  Objet_de_Reference* detruire = Editeur::cle("detruire.png");
+  Objet_de_Reference* defendre = Editeur::cle("defendre.png");
+  e.nommer("limite");
+  e.choisir(e.ennemi);
+  e.s.clic(300, 100);  // the 51st enemy: refused
+  e.choisir(e.allie);
+  e.s.clic(400, 100);  // an ally is still accepted
+  e.choisir(e.equipage);
+  e.s.clic(500, 100);  // a crew member is never counted
+  e.choisir(detruire);
+  e.s.clic(400, 100);  // only an ally there: refused
+  e.choisir(defendre);
+  e.s.clic(400, 100).entree();  // an ally to protect: 100 hit points
+  e.choisir(e.caisse);
+  e.s.clic(700, 300);
+  e.choisir(detruire);
+  e.s.clic(700, 300).entree();
+  e.s.clic(700, 300, 3);  // objectives current: the crate stays, only its marker goes
+  e.s.clic(700, 300).entree();  // a marker again on the crate
+  e.choisir(e.caisse);
+  e.s.clic(700, 300, 3);  // destructibles current: the crate goes with its marker
+  e.s.clic(200, 300);     // x = 200: nothing placed, the selection stays
+  e.s.attendre(5).quitter();
+  const std::string avant = readBytes("limite.map");
+
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_EQ(Editeur::titres(), 0);  // closing the window saves nothing and chains nothing
+  EXPECT_EQ(readBytes("limite.map"), avant);
+  EXPECT_EQ(Editeur::items(3).size(), 50u);
+  EXPECT_EQ(Editeur::items(4).size(), 2u);
+  EXPECT_EQ(Reference_Perso::nb_ennemis, 50);
+  EXPECT_EQ(Reference_Perso::nb_allies, 1);
+  EXPECT_EQ(Editeur::items(6).size(), 0u);
+  ASSERT_EQ(Editeur::items(0).size(), 1u);
+  Reference* garde = Editeur::items(0)[0];
+  EXPECT_EQ(garde->Nom, defendre->Nom.texte);
+  EXPECT_EQ(garde->position.x, 400 - 32);
+  EXPECT_EQ(garde->TramePrincipale.w, 65);
+  EXPECT_EQ(garde->retourner_vie(), 100);
+  EXPECT_EQ(mappeur::selection, e.caisse);
+}
+
+TEST(MapEditor, UnwritableNamesKeepTheOldFileAndTheEditorRuns) {
+  struct Cas {
+    std::string nom;
+    bool lecture_seule;
+  } cas[] = {{"absent/carte", false}, {"protegee", true}, {std::string(300, 'n'), false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom.substr(0, 20));
+    Editeur e;
+    const std::string fichier = c.nom + ".map";
+    if (c.lecture_seule) {
+      writeBytes(fichier, "OLD");
+      chmod(fichier.c_str(), 0444);
+    }
+    e.nommer(c.nom);
+    e.s.clic(300, 200);
+    e.sortir("Heros");
+    EXPECT_EQ(Mappeur(), 0);
+    EXPECT_FALSE(e.s.emballe);
+    EXPECT_EQ(Editeur::titres(), 1);  // the exit chain went on
+    if (c.lecture_seule)
+      EXPECT_EQ(readBytes(fichier), "OLD");
+    else
+      EXPECT_FALSE(fileExists(fichier));
+  }
+}
+
+TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
+  Editeur e;
+  // Latin-1, Tab and Escape go into the name as typed.
+  e.s.effacer(5).texte("\xE9t\xE9").tape(SDLK_TAB, 9).tape(SDLK_ESCAPE, 27).entree();
+  e.s.action(controles::C_PROP);
+  auto nav = [&](int sym, int n = 1) {
+    for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
+  };
+  nav(SDLK_UP, 8);      // row 5
+  nav(SDLK_RIGHT);      // infiltration 2 cannot be toggled
+  nav(SDLK_DOWN);       // row 6
+  nav(SDLK_RIGHT);      // hero choice 7 -> 0
+  nav(SDLK_LEFT);       // 0 -> 2
+  nav(SDLK_UP, 5);      // row 1
+  e.s.texte("99999999999999");  // digits beyond what the file holds are refused
+  e.s.tape(SDLK_RETURN, 13);
+  e.s.attendre(10).quitter();
+  general::infiltration = 2;
+  general::Choix_perso = 7;
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_STREQ(general::nom_map.c_str(), "\xE9t\xE9\t\x1B");
+  EXPECT_EQ(general::infiltration, 2);
+  EXPECT_EQ(general::Choix_perso, 2);
+  EXPECT_EQ(general::effectifs_map[0], 999999999);
+}

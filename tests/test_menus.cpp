@@ -1,0 +1,411 @@
+// The menus driven by scripted keys through the real screens, headless, under the driven clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Armes.h"
+#include "Classes.h"
+#include "CreerPerso.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Menus.h"
+#include "Missions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "support/Sandbox.h"
+#include "support/WidgetKit.h"
+
+using namespace testsupport;
+
+namespace {
+struct Appel {
+  int id, stade;
+};
+std::vector<Appel> g_missions;
+int g_resultat_mission = 2;
+std::vector<Appel> g_maps;
+int g_editeur = 0;
+
+int faux_jouer_mission(int id, int stade, SDL_Surface*) {
+  g_missions.push_back({id, stade});
+  return g_resultat_mission;
+}
+int faux_jouer_map(int mission, int map) {
+  g_maps.push_back({mission, map});
+  return 7;
+}
+void faux_mappeur() { ++g_editeur; }
+
+std::string octets_slot(int tue) {
+  std::string s(22, '\0');
+  s[5] = static_cast<char>(tue);
+  s[18] = 8;
+  return s;
+}
+
+class Menus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ignoreRealEvents(true);
+    platform::useManualClock(0);
+    platform::resetScript();
+    platform::setFrameHook([this](long frame) {
+      if (frame == 50000) {  // a screen that never ends: close the window and fail
+        emballe_ = true;
+        platform::scheduleQuit(frame);
+      }
+    });
+    general::continuer = true;
+    general::code = false;
+    general::fichier_utilise = 0;
+    general::nb_mission_accompli = general::nb_map_accompli_mission = general::nb_map_accompli = 0;
+    general::nb_tue = general::wex_actuelle = general::temps_de_jeu = 0;
+    for (int i = 0; i < 14; ++i) touches_[i] = *controles::Assigns[i];
+    g_missions.clear();
+    g_maps.clear();
+    g_editeur = 0;
+    g_resultat_mission = 2;
+    menus_crochets::JouerMission = &faux_jouer_mission;
+    menus_crochets::JouerMap = &faux_jouer_map;
+    menus_crochets::Mappeur = &faux_mappeur;
+    widgets_ = Interface::derniere_interface;
+  }
+  void TearDown() override {
+    EXPECT_FALSE(emballe_) << "a screen did not end on its own";
+    EXPECT_EQ(Interface::derniere_interface, widgets_) << "a screen left a widget registered";
+    platform::resetScript();
+    platform::ignoreRealEvents(false);
+    platform::useRealClock();
+    menus_crochets::JouerMission = nullptr;
+    menus_crochets::JouerMap = nullptr;
+    menus_crochets::Mappeur = nullptr;
+    for (int i = 0; i < 14; ++i) *controles::Assigns[i] = touches_[i];
+    Touches.effacer();
+    general::continuer = true;
+    general::code = false;
+    general::fichier_utilise = 0;
+    general::nb_mission_accompli = general::nb_map_accompli_mission = general::nb_map_accompli = 0;
+    general::nb_tue = general::wex_actuelle = general::temps_de_jeu = 0;
+  }
+  // Presses (and releases) the keys in order; the screens take one event per frame.
+  static void touches(std::initializer_list<int> syms) {
+    for (int s : syms) {
+      platform::scheduleKey(0, s, true, static_cast<Uint16>(s < 128 ? s : 0));
+      platform::scheduleKey(0, s, false, 0);
+    }
+  }
+  // Main menu: down to "Quit the Game" and confirm.
+  static void quitter_menu() {
+    touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+  }
+  // Every scripted key was taken (only the release of the last one may be left over).
+  static bool tout_lu() { return platform::pendingScriptedEvents() <= 1; }
+  static void slots(int n) {
+    for (int i = 0; i < n; ++i) writeBytes(sauvegarde::NomSysteme(i), octets_slot(10 + i));
+  }
+  Sandbox sandbox_;
+  WidgetScreen ecran_;
+  bool emballe_ = false;
+  long widgets_ = 0;
+  long touches_[14];
+};
+}  // namespace
+
+TEST_F(Menus, NoSaveOffersOnlyNewGame) {
+  // Down twice keeps the highlight on "New Game"; Return starts slot 0.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_UP, SDLK_RETURN});
+  quitter_menu();
+  Chargement();
+  EXPECT_EQ(general::fichier_utilise, 0);
+  EXPECT_EQ(readBytes("Systeme0.sav").size(), 22u);
+  EXPECT_FALSE(general::continuer);
+  EXPECT_TRUE(tout_lu());
+  EXPECT_TRUE(g_missions.empty());
+}
+
+TEST_F(Menus, LoadingTheThirdGameReadsSlot2) {
+  slots(3);
+  touches({SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+  quitter_menu();
+  Chargement();
+  EXPECT_EQ(general::fichier_utilise, 2);
+  EXPECT_EQ(general::nb_tue, 12);
+}
+
+TEST_F(Menus, DeletingRenumbersSlotsAndTheirPartieFiles) {
+  slots(3);
+  writeBytes("Partie1.sav", "one");
+  writeBytes("Partie2.sav", "two");
+  // Delete slot 1, then leave the rebuilt screen with Escape: the game ends.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE});
+  Chargement();
+  EXPECT_EQ(readBytes("Systeme0.sav"), octets_slot(10));
+  EXPECT_EQ(readBytes("Systeme1.sav"), octets_slot(12));
+  EXPECT_FALSE(fileExists("Systeme2.sav"));
+  EXPECT_EQ(readBytes("Partie1.sav"), "two");
+  EXPECT_FALSE(fileExists("Partie2.sav"));
+  EXPECT_EQ(general::fichier_utilise, -1);
+  EXPECT_FALSE(general::continuer);
+}
+
+TEST_F(Menus, DeletingTheOnlySave) {
+  slots(1);
+  writeBytes("Partie0.sav", "x");
+  int n = Relever_Nb_Partie();
+  ASSERT_EQ(n, 1);
+  SupprimerSauvegarde(0, n);
+  EXPECT_EQ(n, 0);
+  EXPECT_FALSE(fileExists("Systeme0.sav"));
+  EXPECT_FALSE(fileExists("Partie0.sav"));
+}
+
+TEST_F(Menus, CountStopsAtTheFirstGap) {
+  writeBytes("Systeme0.sav", octets_slot(1));
+  writeBytes("Systeme2.sav", octets_slot(1));
+  EXPECT_EQ(Relever_Nb_Partie(), 1);
+}
+
+TEST_F(Menus, NewGameAfterDeletingSlot0TakesTheFirstMissingNumber) {
+  slots(2);
+  // Delete slot 0 (old slot 1 becomes 0), then "New Game" in the rebuilt screen.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN});
+  quitter_menu();
+  Chargement();
+  EXPECT_EQ(general::fichier_utilise, 1);
+  EXPECT_EQ(readBytes("Systeme0.sav"), octets_slot(11));
+  EXPECT_TRUE(fileExists("Systeme1.sav"));
+}
+
+TEST_F(Menus, MissionListWithOneFinishedMission) {
+  writeBytes("mission1.txt", "a1.map\nb1.map\nc1.map");
+  general::nb_mission_accompli = 1;
+  general::nb_map_accompli_mission = 2;
+  // "Story", Mission-2 (the current one) goes on from its next map.
+  touches({SDLK_RETURN, SDLK_DOWN, SDLK_RETURN});
+  EcranTitre2(nullptr);
+  ASSERT_EQ(g_missions.size(), 1u);
+  EXPECT_EQ(g_missions[0].id, 1);
+  EXPECT_EQ(g_missions[0].stade, 2);
+  // Mission-1 is finished: its map list comes first; the third map is replayed.
+  general::continuer = true;
+  g_missions.clear();
+  touches({SDLK_RETURN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+  EcranTitre2(nullptr);
+  ASSERT_EQ(g_missions.size(), 1u);
+  EXPECT_EQ(g_missions[0].id, 0);
+  EXPECT_EQ(g_missions[0].stade, 2);
+  EXPECT_EQ(general::nb_map_mission, 3);
+}
+
+TEST_F(Menus, EscapeInTheMapListRunsNothing) {
+  writeBytes("mission1.txt", "a1.map\nb1.map");
+  general::nb_mission_accompli = 1;
+  touches({SDLK_ESCAPE});
+  EXPECT_EQ(choisir_map(nullptr, 0), -1);
+  touches({SDLK_DOWN, SDLK_RETURN});
+  EXPECT_EQ(choisir_map(nullptr, 0), 1);
+  // Through the menus: Escape in the map list brings the main menu back, which then quits.
+  touches({SDLK_RETURN, SDLK_RETURN, SDLK_ESCAPE});
+  quitter_menu();
+  EcranTitre2(nullptr);
+  EXPECT_TRUE(g_missions.empty());
+  EXPECT_TRUE(tout_lu());
+}
+
+TEST_F(Menus, ALowResultShowsTheMainMenuAgain) {
+  g_resultat_mission = 1;
+  touches({SDLK_RETURN, SDLK_RETURN});
+  quitter_menu();
+  EcranTitre2(nullptr);
+  EXPECT_EQ(g_missions.size(), 1u);
+  EXPECT_TRUE(tout_lu());
+}
+
+TEST_F(Menus, CorruptMissionCountListsTheSevenMissionsOnly) {
+  writeBytes("mission7.txt", "x.map\ny.map\nz.map");
+  general::nb_mission_accompli = 200;  // from an edited slot
+  // Up from the first mission wraps to the last listed one, Mission-7, a finished mission.
+  touches({SDLK_RETURN, SDLK_UP, SDLK_RETURN, SDLK_UP, SDLK_RETURN});
+  EcranTitre2(nullptr);
+  ASSERT_EQ(g_missions.size(), 1u);
+  EXPECT_EQ(g_missions[0].id, 6);
+  EXPECT_EQ(g_missions[0].stade, 2);
+}
+
+TEST_F(Menus, RepeatedEscapeInTheMainMenuUnwinds) {
+  // Each Escape nests a new main menu; every one must free what it made.
+  for (int i = 0; i < 300; ++i) touches({SDLK_ESCAPE});
+  quitter_menu();
+  EcranTitre2(nullptr);
+  EXPECT_FALSE(general::continuer);
+  EXPECT_TRUE(tout_lu());
+}
+
+TEST_F(Menus, ClosingTheWindowEndsEveryScreen) {
+  slots(1);
+  touches({SDLK_DOWN, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN});  // load slot 0, then "Story"
+  platform::scheduleQuit(0);
+  Chargement();
+  EXPECT_FALSE(general::continuer);
+  EXPECT_TRUE(g_missions.empty());
+}
+
+TEST_F(Menus, TitleChords) {
+  auto lettre = [](char c, bool bas) { platform::scheduleKey(0, c, bas, bas ? static_cast<Uint16>(c) : 0); };
+  for (char c : ACCORD_CODE) lettre(c, true);
+  for (char c : ACCORD_EDITEUR) lettre(c, true);
+  platform::scheduleKey(0, SDLK_RETURN, true, 13);
+  platform::scheduleKey(0, SDLK_ESCAPE, true, 27);  // the slot screen: leave, the game ends
+  EcranTitre();
+  EXPECT_TRUE(general::code);
+  EXPECT_EQ(g_editeur, 1);  // the chord's keys are cleared once the editor opens
+  EXPECT_FALSE(general::continuer);
+  EXPECT_EQ(demarrage::EcranTitre, &EcranTitre);
+}
+
+TEST_F(Menus, HeroChoice) {
+  struct Cas {
+    int mode;
+    std::vector<int> keys;
+    bool suite;
+    int perso;
+  } cas[] = {
+      {0, {SDLK_LEFT, SDLK_RIGHT, SDLK_RETURN}, true, 0},
+      {1, {SDLK_LEFT, SDLK_RETURN}, true, 2},
+      {1, {SDLK_LEFT, SDLK_RIGHT, SDLK_RETURN}, true, 0},
+      {2, {SDLK_RIGHT, SDLK_RETURN}, true, 2},
+      {7, {SDLK_RETURN}, true, 7},  // a map byte outside the modes: one hero shown, the byte kept
+      {1, {SDLK_ESCAPE}, false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.mode);
+    for (int k : c.keys) platform::scheduleKey(0, k, true);
+    EXPECT_EQ(Selectionner_Perso(nullptr, c.mode), c.suite);
+    EXPECT_EQ(general::perso_choisi, c.perso);
+  }
+}
+
+namespace {
+// Replaces the arsenal lists by weapons with chosen requirements for one test.
+class Arsenal {
+ public:
+  Arsenal() {
+    for (int i = 0; i < 8; ++i) {
+      fusils_[i] = Fusils[i];
+      Fusils[i] = new Armes(("Rifle" + std::to_string(i)).c_str());
+      Fusils[i]->wex_requis = i * 100;
+    }
+    for (int i = 0; i < 4; ++i) {
+      pistolets_[i] = Pistolets[i];
+      Pistolets[i] = new Armes(("Gun" + std::to_string(i)).c_str());
+      Pistolets[i]->wex_requis = i * 10;
+    }
+    for (int i = 0; i < 3; ++i) {
+      auras_[i] = Element::Auras[i];
+      Element::Auras[i] = new Armes("Aura");
+      Element::Auras[i]->wex_requis = 1000 + i;
+    }
+  }
+  ~Arsenal() {
+    for (int i = 0; i < 8; ++i) delete Fusils[i], Fusils[i] = fusils_[i];
+    for (int i = 0; i < 4; ++i) delete Pistolets[i], Pistolets[i] = pistolets_[i];
+    for (int i = 0; i < 3; ++i) delete Element::Auras[i], Element::Auras[i] = auras_[i];
+  }
+
+ private:
+  Armes* fusils_[8];
+  Armes* pistolets_[4];
+  Armes* auras_[3];
+};
+}  // namespace
+
+TEST_F(Menus, LoadoutOffersOnlyUnlockedWeapons) {
+  Arsenal arsenal;
+  general::wex_actuelle = 250;  // rifles 0..2 unlocked
+  EXPECT_EQ(zone_dispo(Fusils, 8), 3);
+  general::fusil_choisi = general::aura_choisie = 9;
+  general::pistolet_choisi = 8;
+  // Main weapon > rifles: Up wraps over the three offered rifles to the third; Escape stores it.
+  // Then light weapons: Down Down picks the pistol at position 2 (stored as 10).
+  // Then Escape back to the loadout, secondary > aura (none unlocked): Return stores 0, and the
+  // loadout menu comes back; "Start the Mission".
+  touches({SDLK_RETURN, SDLK_RETURN, SDLK_UP, SDLK_ESCAPE,
+           SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN,
+           SDLK_ESCAPE,
+           SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN, SDLK_RETURN,
+           SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+  Selectionner_Armes(nullptr);
+  EXPECT_EQ(general::fusil_choisi, 2);
+  EXPECT_EQ(general::pistolet_choisi, 10);
+  EXPECT_EQ(general::aura_choisie, 0);
+  EXPECT_TRUE(tout_lu());
+  EXPECT_TRUE(general::continuer);
+}
+
+TEST_F(Menus, KeyAssignment) {
+  controles::C_SAUT = 32;
+  // Row 2: Return then p assigns p; Return then Escape changes nothing and keeps the page;
+  // row 1 takes the key of row 0 (both share it); Escape closes and saves.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, 'p', SDLK_RETURN, SDLK_ESCAPE, SDLK_UP, SDLK_RETURN,
+           static_cast<int>(controles::C_DROITE), SDLK_UP, SDLK_UP, SDLK_RETURN, SDLK_DOWN, SDLK_ESCAPE});
+  Assignations();
+  EXPECT_EQ(controles::C_SAUT, 'p');
+  EXPECT_EQ(controles::C_GAUCHE, controles::C_DROITE);
+  EXPECT_EQ(controles::C_MENU, SDLK_DOWN);  // row 13 reached by wrapping up from row 0
+  EXPECT_TRUE(tout_lu());
+  const std::string f = readBytes("Touches.sp");
+  ASSERT_EQ(f.size(), 56u);
+  EXPECT_EQ(static_cast<unsigned char>(f[8]), 'p');
+  EXPECT_EQ(static_cast<unsigned char>(f[52]), SDLK_DOWN & 0xFF);
+  EXPECT_EQ(static_cast<unsigned char>(f[53]), SDLK_DOWN >> 8);
+}
+
+TEST_F(Menus, PauseResults) {
+  ASSERT_EQ(boucle_crochets::Pause, &Pause);
+  struct Cas {
+    std::vector<int> keys;
+    int resultat;
+  } cas[] = {
+      {{SDLK_RETURN}, 0},
+      {{SDLK_DOWN, SDLK_RETURN}, 1},
+      {{SDLK_UP, SDLK_RETURN}, 2},                    // Up from "Continue" wraps to "Quit the Level"
+      {{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, 0},
+      {{SDLK_DOWN, SDLK_DOWN, SDLK_ESCAPE}, 0},       // Escape resumes whatever is highlighted
+  };
+  bool en_pause = false;
+  for (const Cas& c : cas) {
+    platform::resetScript();
+    platform::setFrameHook([&](long) { en_pause = general::pause; });
+    for (int k : c.keys) platform::scheduleKey(0, k, true);
+    EXPECT_EQ(Pause(), c.resultat);
+    EXPECT_TRUE(en_pause);
+    EXPECT_FALSE(general::pause);
+    EXPECT_EQ(Interface::derniere_interface, widgets_);
+  }
+}
+
+TEST_F(Menus, GameOver) {
+  touches({SDLK_DOWN, SDLK_ESCAPE});  // Escape picks "Retry ?": the map is replayed
+  EXPECT_EQ(MenuOver(3, 4), 7);
+  ASSERT_EQ(g_maps.size(), 1u);
+  EXPECT_EQ(g_maps[0].id, 3);
+  EXPECT_EQ(g_maps[0].stade, 4);
+  touches({SDLK_DOWN, SDLK_RETURN});
+  EXPECT_EQ(MenuOver(3, 4), 1);
+  EXPECT_EQ(g_maps.size(), 1u);
+}
+
+TEST_F(Menus, StatisticsAndCreditsLeaveWithEscapeOnly) {
+  general::temps_de_jeu = 3725;
+  touches({SDLK_RETURN, SDLK_DOWN, SDLK_ESCAPE});  // Return does nothing here; Escape: main menu
+  quitter_menu();
+  statistiques(nullptr);
+  EXPECT_TRUE(tout_lu());
+  general::continuer = true;
+  touches({SDLK_RETURN, SDLK_ESCAPE});
+  quitter_menu();
+  credits(nullptr);
+  EXPECT_TRUE(tout_lu());
+}

@@ -1,0 +1,448 @@
+// Vehicles in the level sandbox: the kinds, boarding and leaving, player and AI driving, firing
+// modes, damage and destruction, respawn, falling and the table bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Armes.h"
+#include "Fonctions.h"
+#include "Headers.h"
+#include "Tramer.h"
+#include "Vehicules.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "support/LevelSandbox.h"
+#include "support/SoldierKit.h"
+
+namespace {
+
+using testsupport::LevelSandbox;
+using testsupport::SoldierKit;
+using testsupport::writePNG;
+
+constexpr int RW = 240, RH = 120;  // the rider's picture
+const char* const RIDER = "Vehicules/Terrestres/rider/";
+const char* const TOURELLE = "Vehicules/Terrestres/tourelles/";
+const char* const HELI = "Vehicules/Aeriens/helicopter/";
+const char* const SKY = "Vehicules/Polyvalents/skyhunter/";
+
+void frame(LevelSandbox& n) {
+  n.passe_seule();
+  platform::advanceClock(10);
+}
+
+int nb_tirs() {
+  int n = 0;
+  for (long i = 0; i < Mapping::dernier_objet; ++i) {
+    Mapping* o = Mapping::Objets[i];
+    if (dynamic_cast<TirV*>(o) || dynamic_cast<Tir*>(o)) ++n;
+  }
+  return n;
+}
+
+TirV* dernier_tirv() {
+  TirV* t = nullptr;
+  for (long i = 0; i < Mapping::dernier_objet; ++i)
+    if (TirV* v = dynamic_cast<TirV*>(Mapping::Objets[i])) t = v;
+  return t;
+}
+
+struct Vehicules : ::testing::Test {
+  LevelSandbox niveau;
+  SoldierKit kit;
+  Tramer* hero = nullptr;
+
+  Vehicules() {
+    Touches.effacer();
+    Souris.effacer();
+    general::infiltration = 0;
+    general::hero = -1;  // no player until a test makes the hero
+    writePNG(std::string(RIDER) + "normal.png", RW, RH, 40, 120, 40);
+    writePNG(std::string(RIDER) + "die.png", RW, RH, 30, 30, 30);
+    writePNG(std::string(RIDER) + "Tourelle.png", 60, 12, 200, 200, 0);
+    for (const char* r : {"roues-1.png", "roues-2.png", "roues-stop.png"})
+      writePNG(std::string(RIDER) + r, RW, 20, 10, 10, 10);
+    writePNG(std::string(TOURELLE) + "normal.png", 100, 80, 90, 90, 90);
+    writePNG(std::string(HELI) + "normal.png", 500, 200, 90, 90, 200);
+    writePNG(std::string(SKY) + "normal.png", 300, 150, 160, 60, 60);
+    writePNG("Vehicules/tourelle.png", 50, 10, 200, 0, 0);
+    writePNG("viseur.png", 10, 10, 255, 0, 0);
+    writePNG("HUD/barre.png", 66, 8, 0, 0, 0);
+    writePNG("HUD/VieAlliee.png", 6, 4, 0, 200, 0);
+    writePNG("HUD/VieEnnemie.png", 6, 4, 200, 0, 0);
+    SoldierKit::ecrire("ami", SoldierKit::perso(0));
+    SoldierKit::ecrire("ennemi", SoldierKit::perso(1));
+  }
+  ~Vehicules() override {
+    Touches.effacer();
+    Souris.effacer();
+    general::infiltration = 0;
+    Vehicule::ReinitialiserVehicules();
+  }
+  Vehicule* vehicule(int categorie, const char* nom, int x, int y) {
+    Vehicule* v = Vehicule::Creer(categorie, nom, SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0});
+    if (v) v->Invincibilite.duree_de_depart = platform::ticks() - 5000;  // past the protection
+    return v;
+  }
+  static int sol(const Vehicule* v) { return 544 - v->TramePrincipale.h - 15; }
+};
+
+TEST_F(Vehicules, KindsTakeTheirValuesAndUnknownFoldersGetASafeNeutralDefault) {
+  struct Cas {
+    int categorie;
+    const char* nom;
+    int vie, vitesse, places, w, h, mode0, mode1;
+    bool image;
+  } cas[] = {
+      {8, RIDER, 250, 50, 4, RW, RH, 1, 0, true},
+      {8, TOURELLE, 250, 80, 4, 100, 80, 0, 3, true},
+      {9, HELI, 250, 40, 8, 500, 200, 0, 3, true},
+      {11, SKY, 120, 110, 2, 300, 150, 1, 2, true},
+      // Known kinds without pictures: base frame, no body.
+      {9, "Vehicules/Aeriens/transport/", 1, 38, 3, 100, 100, 1, 0, false},
+      // Not a kind of the table (the empty entry of a final line feed, a stray folder).
+      {8, "Vehicules/Terrestres/", 1, 40, 0, 100, 100, 3, 3, false},
+      {11, "Vehicules/Polyvalents/inconnu/", 1, 40, 0, 100, 100, 3, 3, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Vehicule* v = vehicule(c.categorie, c.nom, 100, 100);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->vie, c.vie);
+    EXPECT_EQ(v->vie_max, c.vie);
+    EXPECT_EQ(v->vitesse, c.vitesse);
+    EXPECT_EQ(v->nb_passager_possible, c.places);
+    EXPECT_EQ(v->TramePrincipale.w, c.w);
+    EXPECT_EQ(v->TramePrincipale.h, c.h);
+    EXPECT_EQ(v->UtilisationArmes[0], c.mode0);
+    EXPECT_EQ(v->UtilisationArmes[1], c.mode1);
+    EXPECT_EQ(v->Image != nullptr, c.image);
+    EXPECT_EQ(v->camp, 2);
+    EXPECT_EQ(v->type_objet, OBJET_VEHICULE);
+    EXPECT_EQ(Vehicule::Vehicules[v->get_id()], v);
+  }
+  // Drawing every one of them, pictures or not, is safe.
+  for (int i = 0; i < 3; ++i) frame(niveau);
+}
+
+TEST_F(Vehicules, BoardingTakesTheSideRefusesOtherSidesAndCountsSeats) {
+  Vehicule* v = vehicule(8, RIDER, 400, 0);
+  Tramer* e[5];
+  for (int i = 0; i < 5; ++i) e[i] = kit.soldat("ennemi", 400);
+  Tramer* a = kit.soldat("ami", 400);
+  v->interragir(e[0]);
+  EXPECT_EQ(v->camp, 1);
+  EXPECT_FALSE(e[0]->affichage);
+  v->interragir(a);  // an ally cannot board an enemy vehicle
+  EXPECT_EQ(v->nb_passager, 1);
+  EXPECT_TRUE(a->affichage);
+  for (int i = 1; i < 5; ++i) v->interragir(e[i]);
+  EXPECT_EQ(v->nb_passager, 4);  // the fifth is refused by the four seats
+  EXPECT_TRUE(e[4]->affichage);
+  EXPECT_EQ(v->passagers[3], e[3]);
+  // A passenger who leaves is shown again at the vehicle's place; the list closes up.
+  v->position.x = 800;
+  v->RetirerPassager(1);
+  EXPECT_EQ(v->nb_passager, 3);
+  EXPECT_TRUE(e[1]->affichage);
+  EXPECT_EQ(e[1]->position.x, 800);
+  EXPECT_EQ(v->passagers[1], e[2]);
+  EXPECT_EQ(v->passagers[3], nullptr);
+}
+
+TEST_F(Vehicules, HeroBoardsWithTheKeyDrivesAtTwiceTheSpeedAndLeaves) {
+  hero = kit.hero(300);
+  Vehicule* v = vehicule(8, RIDER, 300, 0);
+  for (int i = 0; i < 40; ++i) frame(niveau);  // the vehicle settles on the ground line
+  ASSERT_EQ(v->position.y, sol(v));
+  platform::advanceClock(600);
+  Touches[controles::C_INTERRAGIR] = true;
+  frame(niveau);
+  Touches[controles::C_INTERRAGIR] = false;
+  ASSERT_EQ(v->nb_passager, 1);
+  EXPECT_EQ(v->camp, 0);
+  EXPECT_FALSE(hero->affichage);
+  EXPECT_EQ(Mapping::centre_scrolling, v);
+  // Right held: the player's ground vehicle moves twice its speed in one frame.
+  const int x0 = v->position.x;
+  Touches[controles::C_DROITE] = true;
+  frame(niveau);
+  Touches[controles::C_DROITE] = false;
+  EXPECT_EQ(v->position.x, x0 + 2 * 50);
+  EXPECT_EQ(v->direction, 0);
+  frame(niveau);
+  EXPECT_EQ(hero->position.x, v->position.x);  // the crew rides along
+  // Blocked ahead: only the second move is made.
+  auto* mur = niveau.ajouter(v->position.x + RW + 10, 0, 40, 544, 0x808080);
+  mur->physique = true;
+  mur->type_objet = OBJET_OBSTACLE;
+  const int x1 = v->position.x;
+  Touches[controles::C_DROITE] = true;
+  frame(niveau);
+  Touches[controles::C_DROITE] = false;
+  EXPECT_EQ(v->position.x, x1 + 50);
+  // Leaving: the interaction key, 500 ms after boarding.
+  platform::advanceClock(600);
+  Touches[controles::C_INTERRAGIR] = true;
+  frame(niveau);
+  Touches[controles::C_INTERRAGIR] = false;
+  EXPECT_EQ(v->nb_passager, 0);
+  EXPECT_TRUE(hero->affichage);
+  EXPECT_EQ(Mapping::centre_scrolling, hero);
+}
+
+TEST_F(Vehicules, DestructionKillsTheCrewAndEvenAnAIVehicleIsSafeToDestroy) {
+  hero = kit.hero(100);
+  Vehicule* v = vehicule(8, RIDER, 600, 0);
+  Tramer* e1 = kit.soldat("ennemi", 600);
+  Tramer* e2 = kit.soldat("ennemi", 600);
+  v->interragir(e1);
+  v->interragir(e2);
+  // A hit within 2 s of the last counted one does not count and lets the bullet fly on.
+  v->Invincibilite.remise_a_zero();
+  TirV balle;
+  balle.vivant = false;
+  EXPECT_FALSE(v->recevoirdegats(100, &balle, 0, 0, 0));
+  EXPECT_EQ(v->vie, 250);
+  EXPECT_TRUE(balle.vivant);
+  platform::advanceClock(2100);
+  EXPECT_FALSE(v->recevoirdegats(100, &balle, 0, 0, 0));
+  EXPECT_EQ(v->vie, 150);
+  platform::advanceClock(2100);
+  EXPECT_TRUE(v->recevoirdegats(200, &balle, 0, 0, 0));
+  EXPECT_FALSE(v->vivant);
+  EXPECT_FALSE(v->physique);
+  EXPECT_EQ(v->nb_passager, 0);
+  for (Tramer* t : {e1, e2}) {
+    EXPECT_LE(t->stats.pv_restants, 0);
+    EXPECT_TRUE(t->affichage);
+  }
+  // The player was not aboard: the camera stays on the hero.
+  EXPECT_EQ(Mapping::centre_scrolling, hero);
+  for (int i = 0; i < 3; ++i) frame(niveau);
+}
+
+TEST_F(Vehicules, PlayerAboardADestroyedVehicleGetsTheCameraBack) {
+  hero = kit.hero(100);
+  Vehicule* v = vehicule(8, RIDER, 100, 0);
+  v->interragir(hero);
+  ASSERT_EQ(Mapping::centre_scrolling, v);
+  v->recevoirdegats(1000, hero, 0, 0, 0);
+  EXPECT_EQ(Mapping::centre_scrolling, hero);
+  EXPECT_TRUE(hero->affichage);
+  EXPECT_LE(hero->stats.pv_restants, 0);
+}
+
+TEST_F(Vehicules, ComesBackNeutralTwentySecondsAfterDestructionButNotOnInfiltrationLevels) {
+  for (char infiltration : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(infiltration));
+    general::infiltration = infiltration;
+    Vehicule* v = vehicule(8, RIDER, 500, 0);
+    Tramer* e = kit.soldat("ennemi", 500);
+    v->interragir(e);
+    v->position.x = 900;
+    v->recevoirdegats(1000, e, 0, 0, 0);
+    ASSERT_FALSE(v->vivant);
+    platform::advanceClock(19900);
+    frame(niveau);
+    EXPECT_FALSE(v->vivant);
+    platform::advanceClock(200);
+    frame(niveau);
+    EXPECT_EQ(v->vivant, !infiltration);
+    if (!infiltration) {
+      EXPECT_EQ(v->camp, 2);
+      EXPECT_EQ(v->vie, 250);
+      EXPECT_EQ(v->position.x, 500);
+      EXPECT_TRUE(v->physique);
+    }
+    Vehicule::ReinitialiserVehicules();
+  }
+}
+
+TEST_F(Vehicules, UnmannedVehiclesFallSixteenPixelsAFrameAndSettleOnTheGroundLine) {
+  Vehicule* v = vehicule(8, RIDER, 100, 0);
+  Vehicule* t = vehicule(8, TOURELLE, 600, 0);  // a fixed turret never falls
+  frame(niveau);
+  EXPECT_EQ(v->position.y, 16);
+  for (int i = 0; i < 60; ++i) frame(niveau);
+  EXPECT_EQ(v->position.y, sol(v));
+  EXPECT_EQ(t->position.y, 0);
+  // Underwater it keeps sinking.
+  general::sous_marin = true;
+  frame(niveau);
+  EXPECT_EQ(v->position.y, sol(v) + 16);
+  general::sous_marin = false;
+}
+
+TEST_F(Vehicules, FixedTurretTurnsEveryFourSeconds) {
+  Vehicule* t = vehicule(8, TOURELLE, 600, 0);
+  t->interragir(kit.soldat("ennemi", 600));
+  ASSERT_EQ(t->camp, 1);
+  t->Ronde.remise_a_zero();
+  const short d0 = t->direction;
+  platform::advanceClock(3900);
+  frame(niveau);
+  EXPECT_EQ(t->direction, d0);
+  platform::advanceClock(200);
+  frame(niveau);
+  EXPECT_NE(t->direction, d0);
+  const int x0 = t->position.x;
+  platform::advanceClock(4100);
+  frame(niveau);
+  EXPECT_EQ(t->direction, d0);
+  EXPECT_EQ(t->position.x, x0);  // it never drives
+}
+
+TEST_F(Vehicules, AIVehicleApproachesAndFiresAtTheNearestEnemy) {
+  Tramer* loin = kit.soldat("ami", 2500);
+  Tramer* proche = kit.soldat("ami", 1400);
+  (void)loin;
+  Vehicule* v = vehicule(8, RIDER, 0, 0);
+  v->interragir(kit.soldat("ennemi", 0));
+  const int total = v->ArmesVehic[0]->charge_actuelle + v->ArmesVehic[0]->nb_munition;
+  for (int i = 0; i < 30; ++i) frame(niveau);
+  ASSERT_EQ(v->camp, 1);
+  EXPECT_EQ(v->direction, 0);
+  EXPECT_GT(v->position.x, 0);
+  // It stops within half a screen width and fires its first weapon (horizontal) at it.
+  for (int i = 0; i < 60; ++i) frame(niveau);
+  EXPECT_LE(std::abs(v->calcul_distance_x(proche)), 480 + 50);
+  EXPECT_GT(std::abs(v->calcul_distance_x(proche)), 200);
+  const int x = v->position.x;
+  frame(niveau);
+  EXPECT_EQ(v->position.x, x);
+  Armes* a = v->ArmesVehic[0];
+  ASSERT_NE(a, nullptr);
+  EXPECT_LT(a->charge_actuelle + a->nb_munition, total);  // its horizontal gun fired
+}
+
+TEST_F(Vehicules, ConvoyWaitsBehindAVehicleOfItsSideAhead) {
+  kit.soldat("ami", 3000);
+  Vehicule* tete = vehicule(8, RIDER, 400, 0);
+  Vehicule* suite = vehicule(8, RIDER, 250, 0);
+  tete->interragir(kit.soldat("ennemi", 400));
+  suite->interragir(kit.soldat("ennemi", 250));
+  tete->position.x = 400;
+  suite->position.x = 250;
+  frame(niveau);
+  EXPECT_EQ(tete->position.x, 450);
+  EXPECT_EQ(suite->position.x, 250);  // within 200 px behind the leader: waits
+}
+
+TEST_F(Vehicules, FiringModesAimedHorizontalDownAndNever) {
+  Vehicule* v = vehicule(11, "Vehicules/Polyvalents/zeus/", 200, 100);  // modes 0, 1
+  Vehicule* s = vehicule(11, SKY, 1200, 100);                           // modes 1, 2
+  v->camp = s->camp = 1;
+  v->direction = 0;
+  // Mode 0: aimed at the aim point (straight up here) with unlimited ammunition, then recoil.
+  v->cible = {static_cast<Sint16>(200 + 113), -400, 0, 0};
+  Armes* a = v->ArmesVehic[0];
+  ASSERT_NE(a, nullptr);
+  a->TimerExpire();
+  const int total = a->charge_actuelle + a->nb_munition;
+  v->tirer[0] = true;
+  v->Tirs();
+  TirV* t = dernier_tirv();
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->Angle, 90.0, 1.0);
+  EXPECT_EQ(a->charge_actuelle + a->nb_munition, total);
+  const int recul = std::abs(v->cible.x - (200 + 113));
+  EXPECT_EQ(recul, static_cast<int>(std::lround(a->get_force() * 0.7)));
+  // Mode 2: straight down from the magazine.
+  Armes* b = s->ArmesVehic[1];
+  ASSERT_NE(b, nullptr);
+  b->TimerExpire();
+  s->tirer[1] = true;
+  s->Tirs();
+  t = dernier_tirv();
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->Angle, 270.0, 0.01);
+  EXPECT_EQ(t->position.x, 1200 + 131);
+  // Mode 3 never fires.
+  Vehicule* h = vehicule(9, HELI, 2000, 100);
+  h->camp = 1;
+  const int n = nb_tirs();
+  h->tirer[1] = true;
+  h->Tirs();
+  EXPECT_EQ(nb_tirs(), n);
+}
+
+TEST_F(Vehicules, MapLoaderFactoryStopsAtAThousandVehicles) {
+  ASSERT_NE(carte_crochets::creer_vehicule, nullptr);
+  for (int i = 0; i < Vehicule::CAPACITE; ++i)
+    ASSERT_NE(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}), nullptr);
+  const long objets = Mapping::dernier_objet;
+  EXPECT_EQ(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}), nullptr);
+  EXPECT_EQ(Vehicule::nb_vehicule, Vehicule::CAPACITE);
+  EXPECT_EQ(Mapping::dernier_objet, objets);
+  EXPECT_EQ(carte_crochets::creer_vehicule(3, const_cast<char*>(RIDER), SDL_Rect{0, 0, 0, 0}), nullptr);
+}
+
+TEST_F(Vehicules, DeletedSoldierLeavesPassengerListsAndObjectives) {
+  Vehicule* v = vehicule(8, RIDER, 100, 0);
+  Tramer* clone = new Tramer(kit.soldat("ennemi", 100));
+  Tramer* reste = kit.soldat("ennemi", 100);
+  v->interragir(clone);
+  v->interragir(reste);
+  v->set_objectif(clone);
+  ASSERT_EQ(v->nb_passager, 2);
+  delete clone;
+  EXPECT_EQ(v->nb_passager, 1);
+  EXPECT_EQ(v->passagers[0], reste);
+  EXPECT_EQ(v->get_objectif(), nullptr);
+}
+
+TEST_F(Vehicules, InitialBoardingPutsOverlappingSoldiersAboard) {
+  Vehicule* v = vehicule(8, RIDER, 500, SoldierKit::SOL);
+  Tramer* dessus = kit.soldat("ennemi", 550);
+  Tramer* loin = kit.soldat("ennemi", 1500);
+  EmbarquementInitial();
+  EXPECT_EQ(v->nb_passager, 1);
+  EXPECT_EQ(v->passagers[0], dessus);
+  EXPECT_TRUE(loin->affichage);
+}
+
+// The hero walks to the tank, boards it, destroys an enemy vehicle with its turret and leaves,
+// all by scripted input through the real frame loop.
+TEST_F(Vehicules, ScriptedTankFightThroughTheFrameLoop) {
+  platform::useManualClock(true);
+  hero = kit.hero(300);
+  Vehicule* tank = vehicule(8, RIDER, 350, SoldierKit::SOL);
+  Vehicule* ennemi = vehicule(8, RIDER, 750, SoldierKit::SOL);
+  ennemi->interragir(kit.soldat("ennemi", 750));
+  ennemi->vie = 1;
+  ennemi->vitesse = 0;
+  ASSERT_NE(ennemi->ArmesVehic[0], nullptr);
+  ennemi->ArmesVehic[0]->set_force(0);  // the enemy's own fire does not decide the test
+  platform::advanceClock(1000);
+  long f = platform::frameCount();
+  platform::scheduleKey(f + 2, controles::C_INTERRAGIR, true);
+  platform::scheduleKey(f + 3, controles::C_INTERRAGIR, false);
+  niveau.passes(5);
+  ASSERT_EQ(tank->nb_passager, 1);
+  ASSERT_EQ(Mapping::centre_scrolling, tank);
+  // Aim the turret (the second weapon, right button) at the enemy vehicle and hold the button.
+  const int ax = ennemi->position.x + RW / 2 - general::Scrolling.x;
+  const int ay = ennemi->position.y + RH / 2 - general::Scrolling.y;
+  ASSERT_TRUE(ax > 0 && ax < 960 && ay > 0 && ay < 544) << ax << "," << ay;
+  f = platform::frameCount();
+  platform::scheduleMouseMotion(f, ax, ay);
+  platform::scheduleMouseButton(f + 1, 3, true, ax, ay);
+  platform::scheduleMouseButton(f + 50, 3, false, ax, ay);
+  niveau.passes(20);
+  niveau.capture("tank.png");
+  niveau.passes(40);
+  EXPECT_FALSE(ennemi->vivant);
+  EXPECT_TRUE(tank->vivant);
+  f = platform::frameCount();
+  platform::scheduleKey(f + 1, controles::C_INTERRAGIR, true);
+  platform::scheduleKey(f + 2, controles::C_INTERRAGIR, false);
+  niveau.passes(4);
+  EXPECT_EQ(tank->nb_passager, 0);
+  EXPECT_TRUE(hero->affichage);
+  EXPECT_EQ(Mapping::centre_scrolling, hero);
+}
+
+}  // namespace
