@@ -259,3 +259,35 @@ TEST(CrashSafeFiles, SaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     EXPECT_EQ(version_carte(ancien), 9);
   }
 }
+
+// Names read from outside (a mission list line, a catalog line) may designate a device or a
+// pipe: the map, character and catalog readers treat those as missing files instead of reading
+// forever ("/dev/zero") or waiting forever for a writer (a pipe).
+TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
+  Sandbox box;
+  ASSERT_EQ(mkfifo("tube", 0644), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const Perso p = LirePerso("/dev/zero");
+    const Perso q = LirePerso("tube");
+    general::Choix_perso = 5;
+    LireMap3("/dev/zero");
+    LireMap3("tube");
+    const bool intact = general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
+    _exit(intact ? 0 : 1);
+  }
+  int statut = 0;
+  pid_t fini = 0;
+  for (int i = 0; i < 200 && fini == 0; ++i) {
+    fini = waitpid(pid, &statut, WNOHANG);
+    if (fini == 0) usleep(50000);
+  }
+  if (fini == 0) {
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &statut, 0);
+    FAIL() << "a reader did not come back from a device or a pipe";
+  }
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+}

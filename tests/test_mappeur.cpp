@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Mappeur.h"
+#include "Ombre.h"
 #include "cc.h"
 #include "support/EditeurScript.h"
 #include "support/PaletteSandbox.h"
@@ -112,7 +114,7 @@ struct Editeur : PaletteSandbox {
   }
   void sortir(const std::string& perso = "Heros") {
     s.attendre(10).touche(SDLK_RETURN, true, 13);
-    s.texte(perso).entree();
+    s.effacer(14).texte(perso).entree();  // over the offered "Nouveau_soldat"
   }
 
   EditeurScript s;
@@ -312,7 +314,7 @@ TEST(MapEditor, UnwritableNamesKeepTheOldFileAndTheEditorRuns) {
     if (c.lecture_seule)
       EXPECT_EQ(readBytes(fichier), "OLD");
     else
-      EXPECT_FALSE(fileExists(fichier));
+      EXPECT_EQ(std::fopen(fichier.c_str(), "rb"), nullptr);
   }
 }
 

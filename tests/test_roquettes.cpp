@@ -71,7 +71,8 @@ struct Roquettes : ::testing::Test {
     for (int k = 1; k <= 3; ++k)
       testsupport::writePNG("Armes/Explosion-Roquette/" + std::to_string(k) + ".png", 60, 60, 255,
                             static_cast<Uint8>(60 * k), 0);
-    testsupport::writePNG("Armes/Fumee/1.png", 16, 16, 120, 120, 120);
+    // No smoke strip: a puff without frames still lives its two seconds (and the strip cache
+    // stays as other tests expect it).
     lanceur = new LanceRoquette(const_cast<char*>("kit-lanceur"), 1, 90, 80, 500, 20, 80, 5000);
     lanceur->set_camp(0);
     lanceur->set_direction(0);

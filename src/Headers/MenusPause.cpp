@@ -8,6 +8,7 @@
 #include "Mapping.h"
 #include "Menus.h"
 #include "Missions.h"
+#include "Objectifs.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -260,4 +261,5 @@ void Assignations() {
   SauvegarderAssign();
 }
 
-static const bool branche_pause = (boucle_crochets::Pause = &Pause, true);
+static const bool branche_pause = (boucle_crochets::Pause = &Pause,
+                                   menus_crochets::LireObjectifs = &LireObjectifs, true);

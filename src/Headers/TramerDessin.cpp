@@ -195,7 +195,10 @@ void Tramer::blit_only() {
   if (vivant && diffusion >= n) diffusion = 0;
   const int x = static_cast<int>(position.x + decalage.x * general::zoom - general::Scrolling.x);
   const int y = position.y - general::Scrolling.y;
+  // A frozen redraw must never release a thrown item caught on its release frame.
+  armes_crochets::dessin_seul = true;
   dessiner(x, y, frame_visible());
+  armes_crochets::dessin_seul = false;
 }
 
 void Tramer::bliting() {

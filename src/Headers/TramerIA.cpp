@@ -253,7 +253,12 @@ void ComportementIA(Tramer* t) {
   if (!t) return;
   // The test seam: the hero's body is played by the AI as an ordinary soldier for this step.
   const bool pilote = ia_essais::hero_par_ia && t->classe == 4;
-  if (pilote) t->classe = 0;
+  if (pilote) {
+    t->classe = 0;
+    // Its weapons stay the player's: its kills and head shots count as his.
+    if (t->ArmePrincipale) t->ArmePrincipale->sethero(true);
+    if (t->ArmeSecondaire) t->ArmeSecondaire->sethero(true);
+  }
 
   // 1. The hidden, the dying and the dead only fall.
   if (!t->affichage || t->action == ACTION_MOURIR || !t->vivant) {

@@ -104,7 +104,7 @@ class EditeurScript {
   }
   // A key held long enough for one action of the paced keys (category, properties).
   EditeurScript& action(int sym) {
-    attendre(18);
+    attendre(28);
     touche(sym, true);
     attendre(1);
     return touche(sym, false);

@@ -1,0 +1,398 @@
+// The soldiers' AI under the driven clock: target searches and postures, aiming, squad spacing,
+// patrols, objective pursuit and capture, the infiltration alert chain, reinforcements, the
+// objective clean-up, and a whole fight of two squads under the real frame loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Armes.h"
+#include "Headers.h"
+#include "Missions.h"
+#include "Objectifs.h"
+#include "Tramer.h"
+#include "TramerIA.h"
+#include "cc.h"
+#include "platform/Clock.h"
+#include "support/LevelSandbox.h"
+#include "support/SoldierKit.h"
+
+namespace {
+
+using testsupport::LevelSandbox;
+using testsupport::SoldierKit;
+
+void frame(LevelSandbox& n) {
+  n.passe_seule();
+  platform::advanceClock(10);
+}
+
+long cx(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
+long cy(const Mapping* m) { return m->position.y + m->TramePrincipale.h / 2; }
+
+struct IA : ::testing::Test {
+  LevelSandbox niveau;
+  SoldierKit kit;
+  char infiltration_avant = 0;
+  void SetUp() override {
+    Touches.effacer();
+    Souris.effacer();
+    testsupport::writePNG("Divers/cc-allie.png", 100, 100, 0, 176, 0);
+    testsupport::writePNG("Divers/cc-ennemi.png", 100, 100, 176, 0, 0);
+    testsupport::writePNG("Divers/cc-neutre.png", 100, 100, 176, 176, 176);
+    SoldierKit::ecrire("allie", SoldierKit::perso(0, 0));
+    SoldierKit::ecrire("ennemi", SoldierKit::perso(1, 0));
+    SoldierKit::ecrire("tireur", SoldierKit::perso(0, 3));
+    cc::nb_cc = 0;
+  }
+  void TearDown() override {
+    ia_essais::hero_par_ia = false;
+    cc::nb_cc = 0;
+  }
+  Tramer* soldat(const char* nom, int x, short direction) {
+    Tramer* t = kit.soldat(nom, x);
+    EXPECT_NE(t, nullptr);
+    t->direction = direction;
+    t->Init2();
+    return t;
+  }
+  cc* centre(int camp, int x) {
+    return niveau.adopter(new cc(camp, SDL_Rect{static_cast<Sint16>(x), SoldierKit::SOL + 50, 0, 0}));
+  }
+};
+
+// --------------------------------------------------------------------------- searches
+
+TEST_F(IA, NearestVisibleEnemyIsInFrontLevelAndNotHidden) {
+  Tramer* moi = soldat("allie", 1000, 0);
+  Tramer* proche = soldat("ennemi", 1300, 1);
+  Tramer* loin = soldat("ennemi", 1600, 1);
+  Tramer* derriere = soldat("ennemi", 900, 1);  // nearer, but behind
+  Tramer* haut = soldat("ennemi", 1200, 1);
+  haut->position.y = SoldierKit::SOL - 400;  // not level with it
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), proche);
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProche(), derriere);
+  // A crouched enemy counts twice as far: the far one wins over a crouched near one.
+  proche->action = ACTION_ACCROUPI;  // 300 x 2 = 600
+  loin->action = ACTION_COURIR;      // 600 x 1: the first smallest key wins
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), proche);
+  proche->action = ACTION_COUCHE;    // 900
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), loin);
+  // Hidden (crouched in a hiding place, not moving) or dead: not seen.
+  loin->action = ACTION_ACCROUPI;
+  loin->cacher = true;
+  loin->En_mouvement = false;
+  proche->vivant = false;
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), nullptr);
+  moi->direction = 1;
+  EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), derriere);
+  EXPECT_EQ(moi->ReleverAllieLePlusProcheVisible(), nullptr);
+}
+
+// An AI soldier facing an enemy in range fires at it, at a quarter of the weapon's rate.
+TEST_F(IA, AnEnemyInRangeIsShotAtAQuarterOfTheRate) {
+  Tramer* moi = soldat("allie", 100, 0);
+  Tramer* e = soldat("ennemi", 400, 0);  // turned away: it does not fire back
+  e->posseder_arme = false;
+  Armes* arme = moi->ArmePrincipale;
+  ASSERT_NE(arme, nullptr);
+  const short cadence = arme->frequence;
+  const short charge = arme->charge_actuelle;
+  for (int i = 0; i < 100; ++i) frame(niveau);  // 1 s
+  const int tirs = charge - arme->charge_actuelle;
+  EXPECT_EQ(moi->action, ACTION_TIRER);
+  EXPECT_EQ(arme->frequence, cadence);  // the stretched interval is given back
+  // 50 ms weapon: 4 shots a second at a quarter rate (not 20).
+  EXPECT_GE(tirs, 3);
+  EXPECT_LE(tirs, 5);
+  EXPECT_EQ(moi->position.x, 100);  // it stands while firing
+}
+
+// --------------------------------------------------------------------------- aiming
+
+TEST_F(IA, AimConvergesTenPixelsPerFrameAndWaitsOnAVerticalLine) {
+  Tramer* moi = soldat("allie", 100, 0);
+  soldat("ennemi", 400, 0)->posseder_arme = false;
+  moi->posseder_arme = false;  // no recoil in the way
+  moi->cible.y = static_cast<Sint16>(cy(moi) + 250);  // slope 250 / 200 = 1: misses low
+  ComportementIA(moi);
+  EXPECT_EQ(moi->cible.x, cx(moi) + 200);
+  EXPECT_EQ(moi->cible.y, cy(moi) + 240);
+  ComportementIA(moi);
+  EXPECT_EQ(moi->cible.y, cy(moi) + 230);
+
+  // A sniper keeps its own x; right above its centre the line has no slope: nothing moves.
+  Tramer* s = soldat("tireur", 1000, 0);
+  ASSERT_TRUE(s->ArmePrincipale->snipe);
+  s->posseder_arme = false;
+  soldat("ennemi", 1400, 1)->posseder_arme = false;
+  const int vx = s->ArmePrincipale->viseur ? s->ArmePrincipale->viseur->w / 2 : 0;
+  s->cible.x = static_cast<Sint16>(cx(s) - vx);
+  s->cible.y = 5;
+  ComportementIA(s);
+  EXPECT_EQ(s->cible.x, cx(s) - vx);
+  EXPECT_EQ(s->cible.y, 5);
+  // Without an enemy in sight the aim rests 30 px below the centre.
+  Tramer* seul = soldat("allie", 3000, 0);
+  seul->posseder_arme = false;
+  ComportementIA(seul);
+  EXPECT_EQ(seul->cible.y, cy(seul) + 30);
+}
+
+// --------------------------------------------------------------------------- squad, patrol
+
+TEST_F(IA, SquadSpacingStopsTheOneBehindWhileTheLeaderCloses) {
+  Tramer* arriere = soldat("allie", 100, 0);
+  Tramer* tete = soldat("allie", 160, 0);
+  Tramer* e = soldat("ennemi", 1200, 0);  // visible, beyond sight, turned away
+  e->posseder_arme = false;
+  e->affichage = true;
+  frame(niveau);
+  EXPECT_EQ(arriere->position.x, 100);  // within 99 px of the ally ahead: waits
+  EXPECT_GT(tete->position.x, 160);     // nobody ahead of it: walks
+  // In range both fire, spacing or not.
+  e->position.x = 480;
+  const short a = arriere->ArmePrincipale->charge_actuelle, t = tete->ArmePrincipale->charge_actuelle;
+  for (int i = 0; i < 60; ++i) frame(niveau);
+  EXPECT_LT(arriere->ArmePrincipale->charge_actuelle, a);
+  EXPECT_LT(tete->ArmePrincipale->charge_actuelle, t);
+}
+
+TEST_F(IA, ACalmPatrolTurnsFourHundredPixelsFromItsStart) {
+  general::infiltration = 1;
+  Tramer* garde = soldat("ennemi", 1000, 1);
+  Tramer* loin = soldat("allie", 4000, 0);  // an enemy exists, far out of sight
+  loin->affichage = false;
+  long mini = 1000, maxi = 1000;
+  for (int i = 0; i < 200; ++i) {
+    frame(niveau);
+    mini = std::min<long>(mini, garde->position.x);
+    maxi = std::max<long>(maxi, garde->position.x);
+  }
+  EXPECT_EQ(garde->statut, 0);
+  EXPECT_GE(mini, 580);
+  EXPECT_LE(mini, 600);  // half speed: 10 px a step
+  EXPECT_GE(maxi, 1400);
+  EXPECT_LE(maxi, 1420);
+}
+
+// --------------------------------------------------------------------------- alert states
+
+TEST_F(IA, PostureDecidesWhetherAnInfiltrationGuardSpotsAnEnemy) {
+  general::infiltration = 1;
+  struct Cas { short action; int statut; } cas[] = {
+      {ACTION_COURIR, 2}, {ACTION_ACCROUPI, 2}, {ACTION_COUCHE, 0}};  // 150 x 3 >= 380
+  for (const Cas& c : cas) {
+    Tramer* cible = soldat("allie", 100, 0);
+    Tramer* garde = soldat("ennemi", 250, 1);
+    EXPECT_EQ(garde->statut, 0);
+    cible->action = c.action;
+    ComportementIA(garde);
+    EXPECT_EQ(garde->statut, c.statut) << "action " << c.action;
+    cible->vivant = garde->vivant = false;
+    cible->affichage = garde->affichage = false;
+  }
+}
+
+TEST_F(IA, AlertChainSpottedCallingReinforcementsEveryHalfSecond) {
+  general::infiltration = 1;
+  centre(1, 2000);
+  Tramer* intrus = soldat("allie", 100, 0);
+  intrus->posseder_arme = false;
+  Tramer* garde = soldat("ennemi", 300, 1);
+  garde->posseder_arme = false;
+  ComportementIA(garde);
+  ASSERT_EQ(garde->statut, 2);
+  platform::advanceClock(990);
+  ComportementIA(garde);
+  EXPECT_EQ(garde->statut, 2);
+  platform::advanceClock(20);
+  ComportementIA(garde);
+  EXPECT_EQ(garde->statut, 1);
+  EXPECT_EQ(Tramer::nb_renfort, 0);
+  for (int k = 1; k <= 3; ++k) {
+    platform::advanceClock(501);
+    ComportementIA(garde);
+    EXPECT_EQ(Tramer::nb_renfort, k);
+    EXPECT_EQ(garde->statut, 1);
+  }
+  Tramer* r = Tramer::Renforts[0];
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->clone);
+  EXPECT_EQ(r->statut, 3);
+  EXPECT_EQ(r->position.x, 2000);
+  EXPECT_EQ(r->position.y, SoldierKit::SOL + 50 - 100);
+  EXPECT_EQ(r->direction, 1);  // faces the intruder
+  EXPECT_EQ(Tramer::nb_persos, 2);  // clones are not in Persos
+}
+
+TEST_F(IA, AHitGuardSearchesFiveSecondsThenCalmsButClonesKeepSearching) {
+  general::infiltration = 1;
+  for (bool clone : {false, true}) {
+    Tramer* garde = soldat("ennemi", 1000, 1);
+    Tramer* loin = soldat("allie", 4000, 0);  // behind it, far
+    loin->affichage = false;
+    garde->clone = clone;
+    garde->statut = 3;
+    garde->DureeStatut.remise_a_zero();
+    for (int i = 0; i < 490; ++i) frame(niveau);
+    EXPECT_EQ(garde->statut, 3);
+    for (int i = 0; i < 20; ++i) frame(niveau);
+    EXPECT_EQ(garde->statut, clone ? 3 : 0) << "clone " << clone;
+    garde->vivant = loin->vivant = false;
+    garde->affichage = false;
+  }
+}
+
+TEST_F(IA, ReinforcementsStopAtTenOutstanding) {
+  centre(1, 2000);
+  soldat("allie", 100, 0);
+  Tramer* garde = soldat("ennemi", 3000, 1);
+  const long objets = Mapping::dernier_objet;
+  for (int i = 0; i < 10; ++i) garde->appeler_renfort();
+  EXPECT_EQ(Tramer::nb_renfort, 10);
+  const long apres_dix = Mapping::dernier_objet;
+  EXPECT_GE(apres_dix, objets + 10);
+  garde->appeler_renfort();
+  EXPECT_EQ(Tramer::nb_renfort, 10);
+  EXPECT_EQ(Mapping::dernier_objet, apres_dix);
+  EXPECT_EQ(Tramer::nb_persos, 2);
+  EXPECT_EQ(Tramer::relever_nb_persos(1), 1);  // not counted either
+  // Without a centre of its side or without an enemy, no call is made.
+  Tramer::nb_renfort = 0;
+  for (int i = 0; i < Tramer::CAPACITE_RENFORTS; ++i) Tramer::Renforts[i] = nullptr;
+  Tramer* sans = soldat("allie", 500, 0);
+  sans->appeler_renfort();  // no allied centre
+  EXPECT_EQ(Tramer::nb_renfort, 0);
+}
+
+// --------------------------------------------------------------------------- objectives
+
+TEST_F(IA, AnObjectiveCentreIsReachedAndCapturedThenADeadObjectiveIsDropped) {
+  Tramer* s = soldat("allie", 0, 0);
+  s->posseder_arme = false;
+  cc* c = centre(1, 800);
+  Tramer* cache = soldat("ennemi", 5000, 1);  // an enemy exists, out of play
+  cache->affichage = false;
+  s->set_objectif(c);
+  int i = 0;
+  for (; i < 1500 && c->camp != 0; ++i) frame(niveau);
+  EXPECT_EQ(c->camp, 0) << "after " << i << " frames";
+  EXPECT_LT(std::abs(s->calcul_distance(c)), 200);
+  // An objective that dies is dropped and the soldier goes back to fighting.
+  Tramer* escorte = soldat("allie", 300, 0);
+  s->set_objectif(escorte);
+  escorte->vivant = false;
+  frame(niveau);
+  EXPECT_EQ(s->Objectif, nullptr);
+  EXPECT_EQ(s->comportement_actuel, 1);
+}
+
+TEST_F(IA, DeletingAnObjectClearsEveryObjectivePointingAtIt) {
+  Tramer* s = soldat("allie", 0, 0);
+  centre(1, 2000);
+  Tramer* garde = soldat("ennemi", 3000, 1);
+  garde->appeler_renfort();
+  Tramer* clone = Tramer::Renforts[0];
+  ASSERT_NE(clone, nullptr);
+  s->set_objectif(clone);
+  Tramer::ordre_escouades[0][1] = clone;
+  Objectif* rec = new Objectif(clone, 1);
+  delete clone;
+  EXPECT_EQ(s->Objectif, nullptr);
+  EXPECT_EQ(Tramer::ordre_escouades[0][1], nullptr);
+  EXPECT_EQ(rec->objectif, nullptr);
+  frame(niveau);  // nothing left to touch the deleted clone
+  Objectif::Vider();
+}
+
+// --------------------------------------------------------------------------- the test seam
+
+TEST_F(IA, TheSeamHandsTheHerosBodyToTheAI) {
+  Tramer* h = kit.hero(100);
+  h->direction = 0;
+  h->Init2();
+  Tramer* e = soldat("ennemi", 400, 0);
+  e->posseder_arme = false;
+  ia_essais::hero_par_ia = true;
+  const short charge = h->ArmePrincipale->charge_actuelle;
+  for (int i = 0; i < 60; ++i) frame(niveau);
+  EXPECT_LT(h->ArmePrincipale->charge_actuelle, charge);  // no key pressed, yet it fires
+  EXPECT_EQ(h->classe, 4);
+  EXPECT_TRUE(h->ArmePrincipale->hero);  // its kills count as the player's
+  ia_essais::hero_par_ia = false;
+  const short apres = h->ArmePrincipale->charge_actuelle;
+  h->action = ACTION_COURIR;
+  for (int i = 0; i < 60; ++i) frame(niveau);
+  EXPECT_EQ(h->ArmePrincipale->charge_actuelle, apres);  // back to the keys
+  EXPECT_EQ(h->comportement_actuel, 3);
+}
+
+// --------------------------------------------------------------------------- a whole fight
+
+struct Bilan {
+  int passes = 0, morts[2] = {0, 0}, retours = 0, tirs = 0;
+  int statut = 1;
+};
+
+Bilan combat(IA& f, bool avec_hero) {
+  Bilan b;
+  general::effectifs_map[0] = general::effectifs_map[1] = 7;
+  // Hits are at most one per 2 s per soldier and 10 points come back each second: a rifle of 40
+  // is needed for anyone to fall.
+  f.kit.modeles[0]->force = 40;
+  f.centre(0, 0);
+  f.centre(1, 2400);
+  SoldierKit::ecrire("ennemi7", [] { Perso p = SoldierKit::perso(1, 0); p.Wex = 7; return p; }());
+  std::vector<Tramer*> tous;
+  for (int i = 0; i < 5; ++i) {
+    if (i == 0 && avec_hero)
+      tous.push_back(f.kit.hero(200));
+    else
+      tous.push_back(f.soldat("allie", 200 + 110 * i, 0));
+    tous.push_back(f.soldat("ennemi7", 2000 + 110 * i, 1));
+  }
+  ia_essais::hero_par_ia = avec_hero;
+  boucle_crochets::check_statut_de_jeu = &check_statut_de_jeu;
+  Creer_Objectifs();
+  std::vector<bool> vivant(tous.size(), true);
+  std::vector<short> charges;
+  for (Tramer* t : tous) charges.push_back(t->ArmePrincipale->charge_actuelle);
+  for (; b.passes < 20000 && general::statut_jeu == 1; ++b.passes) {
+    f.niveau.passes(1);
+    for (size_t i = 0; i < tous.size(); ++i) {
+      if (vivant[i] && !tous[i]->vivant) ++b.morts[tous[i]->camp];
+      if (!vivant[i] && tous[i]->vivant) ++b.retours;
+      vivant[i] = tous[i]->vivant;
+      if (tous[i]->ArmePrincipale->charge_actuelle != charges[i]) ++b.tirs;
+      charges[i] = tous[i]->ArmePrincipale->charge_actuelle;
+    }
+  }
+  b.statut = general::statut_jeu;
+  boucle_crochets::check_statut_de_jeu = nullptr;
+  SupprimerCompteAReboursCC();
+  return b;
+}
+
+TEST_F(IA, TwoSquadsFightUnderTheAIAloneUntilOneSideIsSpent) {
+  const Bilan b = combat(*this, false);
+  EXPECT_NE(b.statut, 1) << "undecided after " << b.passes << " passes";
+  EXPECT_GT(b.tirs, 20);
+  EXPECT_GT(b.morts[0] + b.morts[1], 5);
+  EXPECT_GT(b.retours, 0);
+  EXPECT_TRUE(general::effectifs_map[0] < 1 || general::effectifs_map[1] < 1);
+  EXPECT_EQ(b.statut, general::effectifs_map[1] < 1 ? 0 : 2);
+  // Nobody is the player: no kill, no experience.
+  EXPECT_EQ(general::nb_tue, 0);
+  EXPECT_EQ(general::wex_actuelle, 0);
+}
+
+TEST_F(IA, AnAIDrivenHerosKillsEarnTheVictimsExperience) {
+  const Bilan b = combat(*this, true);
+  EXPECT_NE(b.statut, 1) << "undecided after " << b.passes << " passes";
+  EXPECT_LE(general::nb_tue, b.morts[1]);
+  EXPECT_EQ(general::wex_actuelle, 7 * general::nb_tue);
+}
+
+}  // namespace
