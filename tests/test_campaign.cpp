@@ -24,6 +24,7 @@
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Mapping.h"
+#include "Missions.h"
 #include "Ombre.h"
 #include "Tramer.h"
 #include "cc.h"
@@ -129,8 +130,7 @@ class Campagne : public ::testing::Test {
     general::debut_partie = false;
   }
   static void TearDownTestSuite() {
-    general::debut_partie = false;
-    Tramer::ReinitialiserMap();
+    LibererNiveau();
     ViderPalette();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
   }
@@ -146,8 +146,7 @@ class Campagne : public ::testing::Test {
 
   // Loads a map into the world the way the level run does.
   void charger(const std::string& fichier, std::vector<VehiculeDemande>& vehicules) {
-    general::debut_partie = false;
-    Tramer::ReinitialiserMap();
+    LibererNiveau();
     g_vehicules = &vehicules;
     general::Debut_map = Rect(-1, -1, 0, 0);
     general::Fin_map = Rect(0, 10000, 0, 0);

@@ -19,7 +19,36 @@ using namespace testsupport;
 namespace {
 
 // Men: 0 "Aucun", 1 "Veste" (jacket layer and sleeves), 2 "Casque" (helmet only); women: 0, 1 "Robe".
+// The creator's state in namespace general, put back after each test.
+struct EtatCreateur {
+  char sexe = general::sexe, peau = general::couleur_de_peau, arme = general::armeprincipale,
+       melee = general::arme_melee, projectile = general::projectile, aura = general::aura,
+       camp = general::camp_perso;
+  long vie = general::vie_perso, wex = general::Wex;
+  P_char nom = general::nom_perso;
+  int couches[Element::NB_COUCHES];
+  int bras = Element::Bras_en_cours;
+  EtatCreateur() {
+    for (int i = 0; i < Element::NB_COUCHES; ++i) couches[i] = Element::Construction_en_cours[i];
+  }
+  ~EtatCreateur() {
+    general::sexe = sexe;
+    general::couleur_de_peau = peau;
+    general::armeprincipale = arme;
+    general::arme_melee = melee;
+    general::projectile = projectile;
+    general::aura = aura;
+    general::camp_perso = camp;
+    general::vie_perso = vie;
+    general::Wex = wex;
+    general::nom_perso = nom;
+    for (int i = 0; i < Element::NB_COUCHES; ++i) Element::Construction_en_cours[i] = couches[i];
+    Element::Bras_en_cours = bras;
+  }
+};
+
 struct Createur {
+  EtatCreateur etat;
   Createur() {
     ecran.fill(0, 0, 0);
     for (int s = 0; s < 2; ++s) {

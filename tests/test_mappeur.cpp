@@ -72,6 +72,8 @@ struct Editeur : PaletteSandbox {
     titres() = 0;
   }
   ~Editeur() {
+    general::Scrolling = scrolling_avant;
+    general::Scrolling_Mappeur = palette_avant;
     mappeur::CreerPerso = creer_avant;
     mappeur::EcranTitre = titre_avant;
   }
@@ -122,6 +124,8 @@ struct Editeur : PaletteSandbox {
   int cat = 5;
   Objet_de_Reference *mur, *caisse, *ennemi, *allie, *equipage;
   void (*creer_avant)(char*) = mappeur::CreerPerso;
+  SDL_Rect scrolling_avant = general::Scrolling;
+  SDL_Rect palette_avant = general::Scrolling_Mappeur;
   void (*titre_avant)() = mappeur::EcranTitre;
 };
 

@@ -101,17 +101,7 @@ struct Carte {
 };
 
 // The world the level run leaves behind, emptied the way the next level run does it.
-void vider_monde() {
-  for (long i = 0; i < Mapping::dernier_objet; ++i) {
-    Mapping* o = Mapping::Objets[i];
-    if (!o || Mapping::est_emplacement_libre(o) || o->Tas) continue;
-    if (dynamic_cast<Tramer*>(o) || dynamic_cast<Vehicule*>(o)) continue;
-    o->Tas = true;
-  }
-  general::debut_partie = false;
-  Tramer::ReinitialiserMap();
-  Mapping::centre_scrolling = nullptr;
-}
+void vider_monde() { LibererNiveau(); }
 
 // What the check of the level outcome answers, pass by pass (scripted per test).
 std::vector<int> g_issues;

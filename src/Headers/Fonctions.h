@@ -45,6 +45,8 @@ void InitialiserMappeur();
 // Deletes the placed items and empties the widget table (the widgets themselves stay alive).
 void DesallouerMappeur();
 
+class Interface;
+
 namespace catalogues {
 // Short-list line rules: every LF ends a line, a CR right before an LF is dropped, the text after
 // the last LF is one more line (empty after a final LF). A file that cannot be opened reads as
@@ -58,6 +60,8 @@ bool LignesListeLongue(const char* fichier, bool ombres, std::vector<std::string
 // catalog hooks. Done automatically when the program is linked with this module; calling it
 // again does nothing.
 void brancher();
+// The map editor's frame widget, made once at start-up.
+extern Interface* cadre_editeur;
 }  // namespace catalogues
 
 // ===================================================================================

@@ -174,9 +174,15 @@ void LectureFemmes() { lire_elements("Femmes/Femmes.txt", 1); }
 // =============================================================================================
 // Editor sentinels and release
 
+// The editor frame lives for the whole run, even once the widget table has let it go.
+namespace catalogues {
+Interface* cadre_editeur = nullptr;
+}
+
 void InitialiserMappeur() {
   Interface* cadre = new Interface("cadre.png", general::origine);
   cadre->layer = 2;
+  catalogues::cadre_editeur = cadre;
 
   Objet_de_Reference* vide = new Objet_de_Reference();
   vide->vivant = true;

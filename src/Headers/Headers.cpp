@@ -299,7 +299,10 @@ void remplir_repertoires() {
 void ouvrir_fenetre() {
   if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_Init(SDL_INIT_VIDEO);
   SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
-  if (icone) SDL_WM_SetIcon(icone, nullptr);
+  if (icone) {
+    SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
+    SDL_FreeSurface(icone);
+  }
   SDL_WM_SetCaption("Orvantis 2.0", nullptr);
   general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);

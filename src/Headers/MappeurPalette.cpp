@@ -160,7 +160,7 @@ Objet_de_Reference::~Objet_de_Reference() {
     }
   }
   if (Vide == this) Vide = nullptr;
-  if (liberer_toutes_vignettes && vignette_possedee) {
+  if (vignette_possedee) {  // an entry owns its half-size thumbnail
     SDL_FreeSurface(vignette_possedee);
     vignette_possedee = nullptr;
   }

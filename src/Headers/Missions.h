@@ -73,6 +73,10 @@ int ReleverTempsdeJeu();
 // general::Choix_perso is 1, else general::Choix_perso; 0 "Varkon", 1 "Erreur", else "Lisk".
 const char* NomHeroNiveau();
 
+// Destroys everything the last loaded level made, the way the next level run does before it
+// builds its own world (the editor, tools and tests use it to leave a clean table behind).
+void LibererNiveau();
+
 // Step 15 of the set-up, replaceable (tests watch the set-up there). A null pointer is skipped.
 namespace niveau_crochets {
 extern void (*Creer_Objectifs)();  // default: Creer_Objectifs() of the objectives module

@@ -89,6 +89,14 @@ const char* NomHeroNiveau() {
   return retourneur("Varkon", "Erreur", "Lisk", static_cast<unsigned char>(v == 0 ? 0 : v == 1 ? 1 : 2));
 }
 
+void LibererNiveau() {
+  confier_monde_a_la_table();
+  general::debut_partie = false;
+  Tramer::ReinitialiserMap();
+  Mapping::centre_scrolling = nullptr;
+  monde_construit = false;
+}
+
 int JouerMap(int mission, int map) {
   // 1. A fresh world.
   Souris.effacer();

@@ -6,8 +6,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
-std::vector<SDL_Surface*> Images[2];
+TableImages& Images = *reinterpret_cast<TableImages*>(new std::vector<SDL_Surface*>[2]);
 std::deque<P_char> nom_Images;
 std::vector<bool> garderImage;
 std::vector<long> nb_apparition;
@@ -31,10 +32,17 @@ SDL_Surface* convertir(SDL_Surface* brut) {
   return s;
 }
 
+std::unordered_set<SDL_Surface*>& surfaces_du_cache() {
+  static std::unordered_set<SDL_Surface*> ensemble;
+  return ensemble;
+}
+
 long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   long i = nb_images;
   Images[0].push_back(s);
   Images[1].push_back(rotozoomSurface(s, 0, 0.5, 0));
+  if (Images[0].back()) surfaces_du_cache().insert(Images[0].back());
+  if (Images[1].back()) surfaces_du_cache().insert(Images[1].back());
   nom_Images.emplace_back(nom);
   garderImage.push_back(garder);
   nb_apparition.push_back(1);
@@ -44,6 +52,8 @@ long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   return i;
 }
 }  // namespace
+
+bool EstImageDuCache(SDL_Surface* s) { return s && surfaces_du_cache().count(s) > 0; }
 
 long ReleverSlotImage(const char* nom) {
   auto it = index_images().find(nom ? nom : "");

@@ -12,7 +12,10 @@
 
 // Images[scale][i]: scale 0 the image as loaded, 1 the same scaled by 0.5. Index like the fixed
 // arrays of old: Images[0][i], nom_Images[i], ... for 0 <= i < nb_images.
-extern std::vector<SDL_Surface*> Images[2];
+// The tables live for the whole run and are never destroyed, not even at exit: cached surfaces stay
+// reachable (nothing is released at exit).
+using TableImages = std::vector<SDL_Surface*>[2];
+extern TableImages& Images;
 extern std::deque<P_char> nom_Images;
 extern std::vector<bool> garderImage;
 extern std::vector<long> nb_apparition;
@@ -43,5 +46,16 @@ inline SDL_Surface*** TotalAllouerImage(char* nom) {
 
 // Cache look-up without loading or counting: the slot of a name, or -1.
 long ReleverSlotImage(const char* nom);
+
+// True when the surface is one of the image cache's pictures (full or half size): such a picture
+// lives for the whole run, so whatever is derived from it may be kept.
+bool EstImageDuCache(SDL_Surface* s);
+
+// Rotated arm and weapon pieces of the soldiers are kept between frames (TramerDessin.cpp);
+// `actif` false rotates them afresh every frame, `vider` drops what is kept.
+namespace rotations_soldats {
+extern bool actif;
+void vider();
+}  // namespace rotations_soldats
 
 #endif

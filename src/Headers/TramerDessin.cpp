@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 #include "Armes.h"
 #include "Fonctions.h"
@@ -35,13 +37,70 @@ int nb_frames(Partie* p) { return p ? p->relever_nb_frame() : 0; }
 int kind_bras(int k) { return k < 0 || k > 4 ? 1 : k; }
 int kind_ancre(int k) { return k < 0 || k > 2 ? 1 : k; }
 
-// A rotated copy (owned by the caller), null for a null source.
-SDL_Surface* tourner(SDL_Surface* s, double angle) {
+// Rotated arm and weapon pieces, kept between frames: a soldier holding its aim asks for the same
+// piece at the same angle frame after frame. The key is the source picture, its blending state and
+// the exact angle, so a piece drawn from the cache is the very picture a fresh rotation would give.
+// Only pictures of the image cache are kept (they live for the whole run); the store is emptied
+// when it grows past its byte budget.
+struct CleRotation {
+  SDL_Surface* source;
+  Uint32 drapeaux, cle_couleur;
+  Uint8 alpha;
+  std::uint64_t angle;
+  bool operator==(const CleRotation& o) const {
+    return source == o.source && drapeaux == o.drapeaux && cle_couleur == o.cle_couleur &&
+           alpha == o.alpha && angle == o.angle;
+  }
+};
+struct HachageRotation {
+  std::size_t operator()(const CleRotation& c) const {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(c.source) * 0x9E3779B97F4A7C15ULL;
+    h ^= c.angle + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h ^= (static_cast<std::uint64_t>(c.drapeaux) << 32 | c.cle_couleur) + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h ^ c.alpha);
+  }
+};
+constexpr std::size_t BUDGET_ROTATIONS = 24u << 20;  // bytes of rotated pictures kept
+std::unordered_map<CleRotation, SDL_Surface*, HachageRotation>& rotations() {
+  static auto* m = new std::unordered_map<CleRotation, SDL_Surface*, HachageRotation>();
+  return *m;
+}
+std::size_t octets_rotations = 0;
+
+void vider_rotations() {
+  for (auto& kv : rotations()) SDL_FreeSurface(kv.second);
+  rotations().clear();
+  octets_rotations = 0;
+}
+
+// A rotated copy, null for a null source. `a_liberer` tells the caller to free it (a picture that
+// is not from the image cache is rotated afresh every time).
+SDL_Surface* tourner(SDL_Surface* s, double angle, bool& a_liberer) {
+  a_liberer = false;
   if (!s) return nullptr;
-  return rotozoomSurface(s, angle, 1.0, 0);
+  if (!rotations_soldats::actif || !EstImageDuCache(s)) {
+    a_liberer = true;
+    return rotozoomSurface(s, angle, 1.0, 0);
+  }
+  CleRotation cle{s, s->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), s->format->colorkey,
+                  s->format->alpha, 0};
+  std::memcpy(&cle.angle, &angle, sizeof angle);
+  auto it = rotations().find(cle);
+  if (it != rotations().end()) return it->second;
+  SDL_Surface* r = rotozoomSurface(s, angle, 1.0, 0);
+  if (!r) return nullptr;
+  const std::size_t octets = static_cast<std::size_t>(r->pitch) * r->h + sizeof(SDL_Surface);
+  rotations().emplace(cle, r);
+  octets_rotations += octets;
+  return r;
 }
 
 }  // namespace
+
+namespace rotations_soldats {
+bool actif = true;
+void vider() { vider_rotations(); }
+}  // namespace rotations_soldats
 
 double angle_de_visee(long ox, long oy, long tx, long ty, int direction) {
   const long dx = tx - ox, dy = oy - ty;
@@ -151,18 +210,21 @@ void Tramer::dessiner(int x, int y, int frame) {
   if (classe == 4 && action != 11) blit(viseur, ax, ay);
 
   SDL_Surface* pieces[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  bool a_liberer[5] = {false, false, false, false, false};
   int largeurs[5] = {0, 0, 0, 0, 0};
   if (x > -200 && x < W) {
     Partie* sources[4] = {Bras[0][k], VBras[0][k], Bras[1][k], VBras[1][k]};
     const double rot = angle - 180.0 * direction;
+    // Emptied only here, before this soldier takes its pieces from it.
+    if (octets_rotations > BUDGET_ROTATIONS) vider_rotations();
     for (int i = 0; i < 4; ++i) {
       SDL_Surface* img = sources[i] ? sources[i]->ReleverImage(0, direction) : nullptr;
       largeurs[i] = img ? img->w : 0;
-      pieces[i] = tourner(img, rot);
+      pieces[i] = tourner(img, rot, a_liberer[i]);
     }
     SDL_Surface* arme = ArmePrincipale ? ArmePrincipale->donnerImage(direction, general::dezoom) : nullptr;
     largeurs[4] = arme ? arme->w : 0;
-    pieces[4] = tourner(arme, rot);
+    pieces[4] = tourner(arme, rot, a_liberer[4]);
   }
   SDL_Surface* bras_loin = Bras[0][k] ? Bras[0][k]->ReleverImage(0, direction) : nullptr;
   const long h0 = bras_loin ? bras_loin->h : 0;
@@ -185,8 +247,8 @@ void Tramer::dessiner(int x, int y, int frame) {
   placer(4);
   placer(2);
   placer(3);
-  for (SDL_Surface* p : pieces)
-    if (p) SDL_FreeSurface(p);
+  for (int i = 0; i < 5; ++i)
+    if (pieces[i] && a_liberer[i]) SDL_FreeSurface(pieces[i]);
 }
 
 void Tramer::blit_only() {
