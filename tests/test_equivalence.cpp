@@ -6,9 +6,12 @@
 #include <random>
 #include <vector>
 
+#include "Fonctions.h"
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
+#include "TramerRecherche.h"
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
 
@@ -69,6 +72,163 @@ TEST(EquivalenceRotations, OnlyPicturesOfTheImageCacheAreKept) {
   EXPECT_TRUE(EstImageDuCache(AllouerImage("eq/piece.png", 1)));
   EXPECT_FALSE(EstImageDuCache(niveau.surface(12, 6, 0x102030)));
   EXPECT_FALSE(EstImageDuCache(nullptr));
+}
+
+// A picture with per-pixel alpha: transparent margins and holes, opaque and half-seen pixels, in the
+// screen's format with alpha (as loaded pictures are) or in the RGBA order of mirrored and turned
+// pictures.
+SDL_Surface* image_aleatoire(std::mt19937& alea, bool format_ecran) {
+  const int w = 1 + static_cast<int>(alea() % 150), h = 1 + static_cast<int>(alea() % 150);
+  SDL_Surface* brute =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  const int cx = static_cast<int>(alea() % static_cast<unsigned>(w));
+  const int rayon = 1 + static_cast<int>(alea() % 60);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8 a = 0;
+      const int dx = x - cx - (y * static_cast<int>(alea() % 3)) / 4;  // a slanted shape
+      if (dx * dx < rayon * rayon && alea() % 9 != 0) {
+        switch (alea() % 4) {
+          case 0: a = 255; break;
+          case 1: a = 0; break;
+          default: a = static_cast<Uint8>(alea()); break;
+        }
+      }
+      const Uint32 c = alea();
+      static_cast<Uint32*>(brute->pixels)[y * (brute->pitch / 4) + x] =
+          SDL_MapRGBA(brute->format, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, a);
+    }
+  if (!format_ecran) return brute;
+  SDL_Surface* s = SDL_DisplayFormatAlpha(brute);
+  SDL_FreeSurface(brute);
+  return s;
+}
+
+TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(4321);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  // A noisy background, with its unused byte set, so that a kept or lost byte shows.
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  for (int essai = 0; essai < 120; ++essai) {
+    const bool format_ecran = essai % 3 != 0;
+    SDL_Surface* s = image_aleatoire(alea, format_ecran);
+    ASSERT_NE(s, nullptr);
+    images_rapides::garder(s);
+    // A clip rectangle now and then, as the zoomed views set; positions past every edge.
+    SDL_Rect clip = {0, 0, static_cast<Uint16>(e->w), static_cast<Uint16>(e->h)};
+    if (essai % 4 == 0)
+      clip = {static_cast<Sint16>(alea() % 300), static_cast<Sint16>(alea() % 200),
+              static_cast<Uint16>(alea() % 500), static_cast<Uint16>(alea() % 300)};
+    SDL_SetClipRect(e, &clip);
+    for (int k = 0; k < 3; ++k) {
+      const int x = static_cast<int>(alea() % (e->w + 300)) - 150;
+      const int y = static_cast<int>(alea() % (e->h + 300)) - 150;
+      SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+      // Part of the picture now and then (as props draw their frame), past its edges too.
+      SDL_Rect part = {static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                       static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                       static_cast<Uint16>(alea() % 200), static_cast<Uint16>(alea() % 200)};
+      const SDL_Rect* zone = k == 1 ? &part : nullptr;
+      SDL_LockSurface(e);
+      std::memcpy(e->pixels, fond.data(), fond.size());
+      SDL_UnlockSurface(e);
+      images_rapides::actif = false;
+      BlitImage(s, zone, e, d);
+      const std::vector<Uint8> simple = image_ecran(e);
+      SDL_LockSurface(e);
+      std::memcpy(e->pixels, fond.data(), fond.size());
+      SDL_UnlockSurface(e);
+      images_rapides::actif = true;
+      BlitImage(s, zone, e, d);
+      const std::vector<Uint8> rapide = image_ecran(e);
+      size_t premier = 0;
+      while (premier < simple.size() && simple[premier] == rapide[premier]) ++premier;
+      ASSERT_TRUE(simple == rapide) << "first differing byte " << premier << " (pixel "
+                                    << premier % e->pitch / 4 << ", " << premier / e->pitch
+                                    << ") of picture " << essai << " (" << s->w << " x " << s->h
+                                << ") at " << x << ", " << y;
+      EXPECT_EQ(d.x, x);  // the position given is left alone
+    }
+    images_rapides::oublier(s);
+    SDL_FreeSurface(s);
+  }
+  SDL_SetClipRect(e, nullptr);
+  images_rapides::actif = true;
+  // Both fast ways were taken: runs on the screen's format, SDL bands on the other one.
+  EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+  EXPECT_GT(images_rapides::compteurs().par_bandes, 0);
+}
+
+TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
+  testsupport::LevelSandbox niveau;
+  std::mt19937 alea(99);
+  SDL_Surface* libre = image_aleatoire(alea, true);
+  SDL_Surface* opaque = niveau.surface(20, 10, 0x405060);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  BlitImage(libre, niveau.ecran(), Rect(10, 10, 0, 0));
+  BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
+  EXPECT_EQ(images_rapides::compteurs().entieres, 2);
+  EXPECT_EQ(niveau.pixel(15, 15), 0x405060u);
+  // Alpha switched off on a kept picture: SDL copies every pixel, so must BlitImage.
+  images_rapides::garder(libre);
+  SDL_SetAlpha(libre, 0, 255);
+  BlitImage(libre, niveau.ecran(), Rect(0, 0, 0, 0));
+  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
+  images_rapides::oublier(libre);
+  SDL_FreeSurface(libre);
+}
+
+// The searches of what a soldier sees in front of it, with and without their short cuts, on random
+// crowds: sides, facings, postures, hidden, dead or undisplayed soldiers, two floors, and positions
+// on a coarse grid so that equal distances (and the first-in-table rule) come up often.
+TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCrowds) {
+  testsupport::LevelSandbox niveau;
+  testsupport::SoldierKit kit;
+  testsupport::SoldierKit::ecrire("eq-allie", testsupport::SoldierKit::perso(0));
+  testsupport::SoldierKit::ecrire("eq-ennemi", testsupport::SoldierKit::perso(1));
+  std::vector<Tramer*> foule;
+  for (int i = 0; i < 24; ++i) {
+    Tramer* t = kit.soldat(i % 2 ? "eq-ennemi" : "eq-allie", 40 * i);
+    ASSERT_NE(t, nullptr);
+    foule.push_back(t);
+  }
+  static const short actions[] = {ACTION_COURIR, ACTION_TIRER, ACTION_ACCROUPI, ACTION_TIRER_ACCROUPI,
+                                  ACTION_COUCHE, ACTION_TIRER_COUCHE, ACTION_TOMBER, ACTION_MOURIR};
+  std::mt19937 alea(77);
+  int trouves = 0, differents_du_premier = 0;
+  for (int monde = 0; monde < 150; ++monde) {
+    for (Tramer* t : foule) {
+      t->position.x = static_cast<Sint16>(20 * (alea() % 40));
+      t->position.y = static_cast<Sint16>(testsupport::SoldierKit::SOL - (alea() % 4 == 0 ? 200 : 0));
+      t->direction = static_cast<short>(alea() % 2);
+      t->camp = static_cast<short>(alea() % 3 == 0 ? 1 - (t->camp % 2) : t->camp);
+      t->action = actions[alea() % 8];
+      t->vivant = alea() % 8 != 0;
+      t->affichage = alea() % 10 != 0;
+      t->stats.pv_restants = alea() % 10 == 0 ? 0 : 50;
+      t->cacher = alea() % 3 == 0;
+      t->En_mouvement = alea() % 2 == 0;
+    }
+    for (Tramer* s : foule) {
+      recherches_rapides::actif = false;
+      Tramer* ennemi = s->ReleverEnnemiLePlusProcheVisible();
+      Tramer* allie = s->ReleverAllieLePlusProcheVisible();
+      recherches_rapides::actif = true;
+      ASSERT_EQ(ennemi, s->ReleverEnnemiLePlusProcheVisible()) << "world " << monde;
+      ASSERT_EQ(allie, s->ReleverAllieLePlusProcheVisible()) << "world " << monde;
+      trouves += (ennemi != nullptr) + (allie != nullptr);
+      // A posture that outweighs distance: the answer is not always the first one seen.
+      if (ennemi && ennemi->nature_mvt() > 0) ++differents_du_premier;
+    }
+  }
+  recherches_rapides::actif = true;
+  EXPECT_GT(trouves, 1000);
+  EXPECT_GT(differents_du_premier, 50);
 }
 
 }  // namespace

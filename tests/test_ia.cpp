@@ -260,8 +260,12 @@ TEST_F(IA, ReinforcementsStopAtTenOutstanding) {
   EXPECT_EQ(Tramer::nb_persos, 2);
   EXPECT_EQ(Tramer::relever_nb_persos(1), 1);  // not counted either
   // Without a centre of its side or without an enemy, no call is made.
+  for (int i = 0; i < Tramer::CAPACITE_RENFORTS; ++i) {
+    Tramer* r = Tramer::Renforts[i];
+    Tramer::Renforts[i] = nullptr;
+    delete r;
+  }
   Tramer::nb_renfort = 0;
-  for (int i = 0; i < Tramer::CAPACITE_RENFORTS; ++i) Tramer::Renforts[i] = nullptr;
   Tramer* sans = soldat("allie", 500, 0);
   sans->appeler_renfort();  // no allied centre
   EXPECT_EQ(Tramer::nb_renfort, 0);

@@ -78,8 +78,8 @@ short LanceRoquette::Tirer(SDL_Rect pos, bool ne_pas_tirer, bool viser, double a
         // The picture is turned once per shot; the rocket owns its two turned copies.
         SDL_Surface* src = AllouerImage(kRoquette, 0);
         if (src) {
-          r->tournees[0] = rotozoomSurface(src, angle, 1.0, 0);
-          r->tournees[1] = rotozoomSurface(src, angle, 0.5, 0);
+          r->tournees[0] = TournerImage(src, angle, 1.0);
+          r->tournees[1] = TournerImage(src, angle, 0.5);
         }
         ImageDeBase(r, r->tournees[0], r->tournees[1]);
         const long w0 = r->tournees[0] ? r->tournees[0]->w : 0;

@@ -31,7 +31,7 @@ std::vector<SDL_Surface*> ImagesTournees(char* const* rangee, int max, int d, do
       delete[] t;
     }
     if (!src) break;
-    SDL_Surface* r = rotozoomSurface(src, angle, 1.0, 0);
+    SDL_Surface* r = TournerImage(src, angle, 1.0);
     if (!r) break;
     v.push_back(r);
   }

@@ -191,7 +191,7 @@ void Objet_de_Reference::charger_vignette(const char* chemin) {
   SDL_Surface* pleine = IMG_Load(chemin);
   SDL_Surface* demi = nullptr;
   if (pleine) {
-    demi = rotozoomSurface(pleine, 0, 0.5, 0);
+    demi = TournerImage(pleine, 0, 0.5);
     SDL_FreeSurface(pleine);
   }
   image[0] = nullptr;

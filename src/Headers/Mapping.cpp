@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "MappingInterne.h"
 #include "OuvrirImage.h"
 #include "OuvrirSon.h"
@@ -281,7 +282,7 @@ void Mapping::bliting() {
     return;
   SDL_Rect src = TramePrincipale;
   SDL_Rect dst = {sature16(sx), sature16(sy), 0, 0};
-  SDL_BlitSurface(s, &src, general::ecran, &dst);
+  BlitImage(s, &src, general::ecran, dst);
 }
 
 void Mapping::blit_only() { bliting(); }

@@ -40,7 +40,7 @@ std::unordered_set<SDL_Surface*>& surfaces_du_cache() {
 long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   long i = nb_images;
   Images[0].push_back(s);
-  Images[1].push_back(rotozoomSurface(s, 0, 0.5, 0));
+  Images[1].push_back(TournerImage(s, 0, 0.5));
   if (Images[0].back()) surfaces_du_cache().insert(Images[0].back());
   if (Images[1].back()) surfaces_du_cache().insert(Images[1].back());
   nom_Images.emplace_back(nom);
@@ -52,6 +52,13 @@ long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   return i;
 }
 }  // namespace
+
+SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom) {
+  if (!s) return nullptr;
+  SDL_Surface* r = rotozoomSurface(s, angle, zoom, 0);
+  if (r) SDL_SetClipRect(r, nullptr);
+  return r;
+}
 
 bool EstImageDuCache(SDL_Surface* s) { return s && surfaces_du_cache().count(s) > 0; }
 

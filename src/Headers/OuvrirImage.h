@@ -44,6 +44,14 @@ inline SDL_Surface*** TotalAllouerImage(char* nom) {
   return TotalAllouerImage(static_cast<const char*>(nom));
 }
 
+// rotozoomSurface, with the result's clip rectangle set to its own size. The turned or scaled
+// copy comes back with a clip rectangle two rows taller than the picture (the rows the library
+// works in and then hides); once such a copy has been drawn its pixels are kept encoded, and the
+// next lock decodes them into a buffer of the real size, cleared through that clip rectangle:
+// two rows are written past the buffer. Every turned or scaled copy the game keeps or locks is
+// made here.
+SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom);
+
 // Cache look-up without loading or counting: the slot of a name, or -1.
 long ReleverSlotImage(const char* nom);
 

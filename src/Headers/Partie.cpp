@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 
 std::vector<Partie*>& Partie::Parties = *new std::vector<Partie*>();
@@ -139,6 +140,5 @@ void Partie::bliting(int frame, SDL_Rect pos, int direction, bool scale) {
   if (f < 0) f += nb_frame;
   SDL_Surface* s = Image[scale ? 1 : 0][direction == 1 ? 1 : 0][f];
   if (!s) return;
-  SDL_Rect dest = pos;
-  SDL_BlitSurface(s, nullptr, general::ecran, &dest);
+  BlitImage(s, general::ecran, pos);
 }

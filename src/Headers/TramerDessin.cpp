@@ -11,6 +11,7 @@
 #include "Armes.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
 
@@ -21,8 +22,7 @@ int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 void blit(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
-  SDL_Rect d = Rect(static_cast<int>(x), static_cast<int>(y), 0, 0);
-  SDL_BlitSurface(s, nullptr, general::ecran, &d);
+  BlitImage(s, general::ecran, Rect(static_cast<int>(x), static_cast<int>(y), 0, 0));
 }
 
 void dessiner_bande(Partie* p, int frame, long x, long y, int direction) {
@@ -68,7 +68,10 @@ std::unordered_map<CleRotation, SDL_Surface*, HachageRotation>& rotations() {
 std::size_t octets_rotations = 0;
 
 void vider_rotations() {
-  for (auto& kv : rotations()) SDL_FreeSurface(kv.second);
+  for (auto& kv : rotations()) {
+    images_rapides::oublier(kv.second);
+    SDL_FreeSurface(kv.second);
+  }
   rotations().clear();
   octets_rotations = 0;
 }
@@ -80,17 +83,18 @@ SDL_Surface* tourner(SDL_Surface* s, double angle, bool& a_liberer) {
   if (!s) return nullptr;
   if (!rotations_soldats::actif || !EstImageDuCache(s)) {
     a_liberer = true;
-    return rotozoomSurface(s, angle, 1.0, 0);
+    return TournerImage(s, angle, 1.0);
   }
   CleRotation cle{s, s->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), s->format->colorkey,
                   s->format->alpha, 0};
   std::memcpy(&cle.angle, &angle, sizeof angle);
   auto it = rotations().find(cle);
   if (it != rotations().end()) return it->second;
-  SDL_Surface* r = rotozoomSurface(s, angle, 1.0, 0);
+  SDL_Surface* r = TournerImage(s, angle, 1.0);
   if (!r) return nullptr;
   const std::size_t octets = static_cast<std::size_t>(r->pitch) * r->h + sizeof(SDL_Surface);
   rotations().emplace(cle, r);
+  images_rapides::garder(r);
   octets_rotations += octets;
   return r;
 }

@@ -5,6 +5,7 @@
 
 #include "Tramer.h"
 #include "TramerIA.h"
+#include "TramerRecherche.h"
 #include "Vehicules.h"
 
 namespace {
@@ -30,8 +31,13 @@ Tramer* plus_proche_en_vue(Tramer* s, bool meme_camp) {
   long cle_min = 0;
   for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
     Tramer* t = Tramer::Persos[i];
-    if (!t || (t->camp == s->camp) != meme_camp || !en_vue(s, t)) continue;
-    const long cle = std::labs(centre_x(t) - centre_x(s)) * (t->nature_mvt() + 1);
+    if (!t || (t->camp == s->camp) != meme_camp) continue;
+    const long ecart = std::labs(centre_x(t) - centre_x(s));
+    // The posture only multiplies the distance: a soldier no nearer than the best so far cannot
+    // beat it, whatever it shows.
+    if (recherches_rapides::actif && meilleur && ecart >= cle_min) continue;
+    if (!en_vue(s, t)) continue;
+    const long cle = ecart * (t->nature_mvt() + 1);
     if (!meilleur || cle < cle_min) {
       meilleur = t;
       cle_min = cle;

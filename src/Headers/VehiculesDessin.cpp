@@ -72,7 +72,7 @@ void Vehicule::dessiner(bool animer) {
       if (ax < mx) a += 180;
       if (joueur) blit(viseur, ax, ay);
       if (mx < 0 || my < 0 || mx >= W || my >= H) continue;
-      SDL_Surface* r = rotozoomSurface(Tourelle, a, 1.0, 0);
+      SDL_Surface* r = TournerImage(Tourelle, a, 1.0);
       if (!r) continue;
       const double rad = a * kPi / 180.0;
       const double tw2 = Tourelle->w / 2.0, th2 = Tourelle->h / 2.0;

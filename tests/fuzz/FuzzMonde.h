@@ -102,6 +102,9 @@ inline void soldats() {
     }
   general::pos_epaule[0] = {3, 8, 0, 0};
   general::pos_epaule[1] = {4, 8, 0, 0};
+  // A weapon picture (turned with the arms) and a three-frame blade strip.
+  image("Armes/fz-arme/fz-arme.png", 20, 6);
+  for (int k = 1; k <= 3; ++k) image("Armes/fz-lame/" + std::to_string(k) + ".png", 16, 4);
   for (int i = 0; i < 12; ++i) {
     Armes* a = new Armes("fz-arme", static_cast<short>(i == 2 ? 2 : (i >= 8 ? 0 : 1)), 10, 80, 50,
                          30, 90, 1000, i == 3);
@@ -113,12 +116,33 @@ inline void soldats() {
   for (int i = 0; i < 3; ++i) Element::Auras[i] = new Aura("fz-aura", static_cast<short>(6 + i));
   Inventaire = new Armes*[2];
   Inventaire[0] = Inventaire[1] = nullptr;
-  // "None" and two dressed elements of each sex (with sleeve strips under the second one).
+  // The clothing strip names of every layer ("/Haut-1/run", ...), as the start-up sets them.
+  static const char* const couches[11] = {"/Bas-1/", "/Bas-2/",   "/Bas-3/",    "/Haut-1/",
+                                          "/Haut-2/", "/Poches/", "/Cou/",      "/Lunettes/",
+                                          "/Cheveux/", "/Yeux/",  "/Casque/"};
+  static const char* const mouvements[][2] = {{"run", nullptr}, {"saut", nullptr}, {"saut", nullptr},
+                                              {"die", nullptr}, {"discret", nullptr},
+                                              {"ejecte", nullptr}, {"couche", nullptr}};
+  static const int cases[] = {0, 4, 5, 7, 8, 14, 15};
+  static std::vector<std::string> noms_couches;
+  noms_couches.reserve(11 * 7);
+  for (int j = 0; j < 11; ++j)
+    for (int m = 0; m < 7; ++m)
+      if (!RepertoiresPersos[j][cases[m]]) {
+        noms_couches.push_back(std::string(couches[j]) + mouvements[m][0]);
+        RepertoiresPersos[j][cases[m]] = const_cast<char*>(noms_couches.back().c_str());
+      }
+  // "None" and two dressed elements of each sex: a jacket (a run strip of three frames and a
+  // death strip of two) and sleeves (arm strips of every kind, two-frame melee and throw strips
+  // that the soldier completes to three).
   for (int s = 0; s < 2; ++s) {
     const std::string dossier = s ? "Femmes/" : "Hommes/";
-    image(dossier + "veste/haut-1/1.png", 30, 30);
-    image(dossier + "manches/bras/cc1.png", 12, 4);
-    image(dossier + "manches/bras/projectile1.png", 12, 4);
+    for (int k = 1; k <= 3; ++k) image(dossier + "veste/Haut-1/run" + std::to_string(k) + ".png", 30, 30);
+    for (int k = 1; k <= 2; ++k) image(dossier + "veste/Haut-1/die" + std::to_string(k) + ".png", 30, 30);
+    for (const char* b : {"gun", "rifle", "riflei", "hrifle"})
+      image(dossier + "manches/Bras/" + b + "1.png", 12, 4);
+    for (const char* b : {"cc", "projectile"})
+      for (int k = 1; k <= 2; ++k) image(dossier + "manches/Bras/" + b + std::to_string(k) + ".png", 12, 4);
     new Element("Aucun", s);
     new Element("veste", s);
     new Element("manches", s);

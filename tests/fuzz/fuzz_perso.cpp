@@ -1,5 +1,5 @@
 // Character files: LirePerso and LirePersoEditeur on any bytes; a full file written back by the
-// creator is the same 23 bytes; a soldier and a palette entry (drawn) built from the file.
+// creator is the same 23 bytes; a soldier and a palette entry built from the file, both drawn.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,8 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // A soldier of the map and the editor's palette entry made from that character.
-  if (Tramer* t = Tramer::AllouerPerso(const_cast<char*>("fz-perso"), false))
+  // Drawn zoomed in or out, aiming at a point that changes with the input: every input turns the
+  // arm and weapon pictures to a new angle, after the previous inputs have drawn them as they are.
+  std::uint32_t h = 2166136261u;
+  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+  general::dezoom = static_cast<int>(h & 1);
+  if (Tramer* t = Tramer::AllouerPerso(const_cast<char*>("fz-perso"), false)) {
     t->position = Rect(100, 100, 0, 0);
+    t->cible = Rect(static_cast<int>(h >> 1 & 1023) - 200, static_cast<int>(h >> 11 & 1023) - 300, 0, 0);
+    t->bliting();
+  }
   fuzzmonde::viderMonde();
   ViderPalette();
   Objet_de_Reference* e;

@@ -47,6 +47,10 @@ inline const FichePerso SOLDATS[] = {
      "allied medic (regeneration aura, smoke, high life)"},
     {"Persos/allie_eclaireuse", 1, 0, 11, 4, 0, 0, CAMP_TENUE_ALLIE(5), 1, 100, 0, 0, "allied sniper"},
     {"Persos/allie_equipage", 0, 1, 2, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied vehicle crew"},
+    // Rifle rounds of 15 points (at most one hit every 2 seconds) never outpace the 10 points a
+    // second every soldier regains: the marksmen's 40-point rounds are what brings soldiers down
+    // on the first map, where the enemy fields nothing heavier than rifles.
+    {"Persos/allie_tireur", 0, 0, 4, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied marksman"},
     // Enemies.
     {"Persos/ennemi_fusilier", 0, 0, 1, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 100, 45, 1, "enemy rifleman"},
     {"Persos/ennemie_fusiliere", 1, 1, 6, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 100, 50, 1, "enemy rifleman"},

@@ -1,0 +1,341 @@
+// Fast drawing of long-lived pictures with per-pixel alpha (see ImagesRapides.h).
+#include "ImagesRapides.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "OuvrirImage.h"
+
+namespace images_rapides {
+bool actif = true;
+Compteurs& compteurs() {
+  static Compteurs c;
+  return c;
+}
+}  // namespace images_rapides
+
+namespace {
+
+// The blend of SDL's 32-bit to 32-bit per-pixel alpha blitter, pixel for pixel: red and blue
+// blended together, green apart, the destination's alpha byte kept; opaque pixels copied.
+inline Uint32 melange(Uint32 s, Uint32 d) {
+  const Uint32 alpha = s >> 24;
+  if (!alpha) return d;
+  if (alpha == SDL_ALPHA_OPAQUE) return (s & 0x00ffffff) | (d & 0xff000000);
+  const Uint32 dalpha = d & 0xff000000;
+  Uint32 s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+  const Uint32 sg = s & 0xff00, dg = d & 0xff00;
+  const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00;
+  return d1 | g | dalpha;
+}
+
+// The visible pixels of a picture: per row the runs [x0, x1) of pixels whose alpha is not 0, and
+// bands of rows (rectangles) covering them all, chosen to keep the area plus a per-blit cost small.
+struct Plan {
+  void* pixels = nullptr;
+  int w = 0, h = 0, pitch = 0;
+  Uint32 masques[4] = {0, 0, 0, 0};
+  std::vector<std::uint32_t> debut;   // h + 1 offsets into runs (pairs)
+  std::vector<std::uint16_t> runs;    // x0, x1, x0, x1, ...
+  std::vector<SDL_Rect> bandes;
+};
+
+constexpr long COUT_BLIT = 48;  // a blit call counted as this many pixels
+constexpr int FENETRE = 64;     // rows a band may span at most
+
+bool decrit(const Plan& p, const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return p.pixels == s->pixels && p.w == s->w && p.h == s->h && p.pitch == s->pitch &&
+         p.masques[0] == f->Rmask && p.masques[1] == f->Gmask && p.masques[2] == f->Bmask &&
+         p.masques[3] == f->Amask;
+}
+
+void construire(Plan& p, SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  p.pixels = s->pixels;
+  p.w = s->w;
+  p.h = s->h;
+  p.pitch = s->pitch;
+  p.masques[0] = f->Rmask;
+  p.masques[1] = f->Gmask;
+  p.masques[2] = f->Bmask;
+  p.masques[3] = f->Amask;
+  p.debut.assign(static_cast<size_t>(s->h) + 1, 0);
+  p.runs.clear();
+  p.bandes.clear();
+  std::vector<int> gauche(static_cast<size_t>(s->h), -1), droite(static_cast<size_t>(s->h), -1);
+  const Uint32 am = f->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    p.debut[y] = static_cast<std::uint32_t>(p.runs.size() / 2);
+    const Uint32* l = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<long>(y) * s->pitch);
+    int x = 0;
+    while (x < s->w) {
+      while (x < s->w && !(l[x] & am)) ++x;
+      if (x >= s->w) break;
+      const int x0 = x;
+      while (x < s->w && (l[x] & am)) ++x;
+      p.runs.push_back(static_cast<std::uint16_t>(x0));
+      p.runs.push_back(static_cast<std::uint16_t>(x));
+      if (gauche[y] < 0) gauche[y] = x0;
+      droite[y] = x;
+    }
+  }
+  p.debut[s->h] = static_cast<std::uint32_t>(p.runs.size() / 2);
+  // Bands: each stretch of rows with visible pixels is cut where it lowers area + call costs.
+  int y = 0;
+  while (y < s->h) {
+    if (gauche[y] < 0) {
+      ++y;
+      continue;
+    }
+    int fin = y;
+    while (fin < s->h && gauche[fin] >= 0) ++fin;
+    const int n = fin - y;
+    std::vector<long> cout(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> coupe(static_cast<size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+      long meilleur = -1;
+      int g = s->w, d = 0;
+      for (int i = j - 1; i >= 0 && j - i <= FENETRE; --i) {
+        g = std::min(g, gauche[y + i]);
+        d = std::max(d, droite[y + i]);
+        const long c = cout[i] + COUT_BLIT + static_cast<long>(j - i) * (d - g);
+        if (meilleur < 0 || c < meilleur) {
+          meilleur = c;
+          coupe[j] = i;
+        }
+      }
+      cout[j] = meilleur;
+    }
+    std::vector<SDL_Rect> morceaux;
+    for (int j = n; j > 0; j = coupe[j]) {
+      const int i = coupe[j];
+      int g = s->w, d = 0;
+      for (int k = i; k < j; ++k) {
+        g = std::min(g, gauche[y + k]);
+        d = std::max(d, droite[y + k]);
+      }
+      SDL_Rect r;
+      r.x = static_cast<Sint16>(g);
+      r.y = static_cast<Sint16>(y + i);
+      r.w = static_cast<Uint16>(d - g);
+      r.h = static_cast<Uint16>(j - i);
+      morceaux.push_back(r);
+    }
+    p.bandes.insert(p.bandes.end(), morceaux.rbegin(), morceaux.rend());
+    y = fin;
+  }
+}
+
+std::unordered_map<SDL_Surface*, Plan>& plans() {
+  static auto* m = new std::unordered_map<SDL_Surface*, Plan>();
+  return *m;
+}
+std::unordered_set<SDL_Surface*>& gardees() {
+  static auto* g = new std::unordered_set<SDL_Surface*>();
+  return *g;
+}
+
+// Whether SDL blends this pair of formats exactly as `melange` does, tried once per pair on every
+// alpha and a spread of colours.
+struct Essai {
+  Uint32 masques[8];
+  bool egal;
+};
+
+bool formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
+  static std::vector<Essai>* essais = new std::vector<Essai>();
+  const Uint32 m[8] = {sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask,
+                       df->Rmask, df->Gmask, df->Bmask, df->Amask};
+  for (const Essai& e : *essais)
+    if (std::equal(m, m + 8, e.masques)) return e.egal;
+  bool egal = false;
+  constexpr int W = 256, H = 48;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[0], m[1], m[2], m[3]);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[4], m[5], m[6], m[7]);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    SDL_SetAlpha(src, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    std::uint64_t g = 0x2545F4914F6CDD1DULL;
+    auto alea = [&g] {
+      g = g * 6364136223846793005ULL + 1442695040888963407ULL;
+      return static_cast<Uint32>(g >> 32);
+    };
+    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00,
+                                      0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const Uint32 cs = y < 8 ? extremes[y] : alea() & 0xFFFFFF;
+        const Uint32 cd = (y % 8 == 1) ? extremes[(x + y) % 8] | (alea() & 0xFF000000) : alea();
+        sp[y * W + x] = (static_cast<Uint32>(x) << 24) | cs;
+        dp[y * W + x] = cd;
+      }
+    std::vector<Uint32> attendu(dp, dp + W * H);
+    for (int i = 0; i < W * H; ++i) attendu[i] = melange(sp[i], attendu[i]);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) egal = std::equal(attendu.begin(), attendu.end(), dp);
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  Essai e;
+  std::copy(m, m + 8, e.masques);
+  e.egal = egal;
+  essais->push_back(e);
+  return egal;
+}
+
+bool par_pixels_alpha(const SDL_Surface* s) {
+  return s->format->BytesPerPixel == 4 && s->format->Amask && (s->flags & SDL_SRCALPHA) &&
+         !(s->flags & SDL_RLEACCEL) && !SDL_MUSTLOCK(s) && s->pixels;
+}
+
+// The part of a blit SDL draws: source rectangle (sx, sy, w, h) to destination (dx, dy), cut to
+// the source picture and to the destination's clip rectangle as SDL_UpperBlit cuts them.
+struct Zone {
+  int sx, sy, w, h, dx, dy;
+};
+
+bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface* dst,
+                 const SDL_Rect& dest, Zone& z) {
+  Sint16 px = dest.x, py = dest.y;
+  if (source) {
+    z.sx = source->x;
+    z.w = source->w;
+    if (z.sx < 0) {
+      z.w += z.sx;
+      px = static_cast<Sint16>(px - z.sx);
+      z.sx = 0;
+    }
+    z.w = std::min(z.w, s->w - z.sx);
+    z.sy = source->y;
+    z.h = source->h;
+    if (z.sy < 0) {
+      z.h += z.sy;
+      py = static_cast<Sint16>(py - z.sy);
+      z.sy = 0;
+    }
+    z.h = std::min(z.h, s->h - z.sy);
+  } else {
+    z.sx = z.sy = 0;
+    z.w = s->w;
+    z.h = s->h;
+  }
+  const SDL_Rect& clip = dst->clip_rect;
+  int d = clip.x - px;
+  if (d > 0) {
+    z.w -= d;
+    px = static_cast<Sint16>(px + d);
+    z.sx += d;
+  }
+  d = px + z.w - clip.x - clip.w;
+  if (d > 0) z.w -= d;
+  d = clip.y - py;
+  if (d > 0) {
+    z.h -= d;
+    py = static_cast<Sint16>(py + d);
+    z.sy += d;
+  }
+  d = py + z.h - clip.y - clip.h;
+  if (d > 0) z.h -= d;
+  z.dx = px;
+  z.dy = py;
+  return z.w > 0 && z.h > 0;
+}
+
+void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+  const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
+  Uint8* base_d = static_cast<Uint8*>(dst->pixels);
+  const int x0 = z.sx, x1 = z.sx + z.w;
+  for (int y = z.sy; y < z.sy + z.h; ++y) {
+    const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
+    if (a == b) continue;
+    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + static_cast<long>(y) * p.pitch);
+    // Destination row, shifted so that source column x lands on it at index x.
+    Uint32* ld = reinterpret_cast<Uint32*>(base_d + static_cast<long>(z.dy + y - z.sy) * dst->pitch) +
+                 (z.dx - z.sx);
+    for (std::uint32_t r = a; r < b; ++r) {
+      const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      for (int x = g; x < d; ++x) ld[x] = melange(ls[x], ld[x]);
+    }
+  }
+}
+
+void blit_bandes(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+  for (const SDL_Rect& b : p.bandes) {
+    const int g = std::max<int>(b.x, z.sx), d = std::min<int>(b.x + b.w, z.sx + z.w);
+    const int h = std::max<int>(b.y, z.sy), bas = std::min<int>(b.y + b.h, z.sy + z.h);
+    if (g >= d || h >= bas) continue;
+    // Already inside the clip rectangle: SDL draws this piece as it is.
+    SDL_Rect src;
+    src.x = static_cast<Sint16>(g);
+    src.y = static_cast<Sint16>(h);
+    src.w = static_cast<Uint16>(d - g);
+    src.h = static_cast<Uint16>(bas - h);
+    SDL_Rect o;
+    o.x = static_cast<Sint16>(z.dx + g - z.sx);
+    o.y = static_cast<Sint16>(z.dy + h - z.sy);
+    o.w = o.h = 0;
+    SDL_BlitSurface(s, &src, dst, &o);
+  }
+}
+
+}  // namespace
+
+namespace images_rapides {
+void garder(SDL_Surface* s) {
+  if (s) gardees().insert(s);
+}
+void oublier(SDL_Surface* s) {
+  gardees().erase(s);
+  plans().erase(s);
+}
+}  // namespace images_rapides
+
+void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) {
+  BlitImage(s, nullptr, dst, dest);
+}
+
+void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest) {
+  if (!s || !dst) return;
+  using images_rapides::compteurs;
+  auto entiere = [&] {
+    ++compteurs().entieres;
+    SDL_Rect d = dest;
+    if (source) {
+      SDL_Rect r = *source;
+      SDL_BlitSurface(s, &r, dst, &d);
+    } else {
+      SDL_BlitSurface(s, nullptr, dst, &d);
+    }
+  };
+  if (!images_rapides::actif || !par_pixels_alpha(s) || s->locked || dst->locked || !dst->pixels)
+    return entiere();
+  auto it = plans().find(s);
+  if (it == plans().end()) {
+    if (!EstImageDuCache(s) && !gardees().count(s)) return entiere();
+    it = plans().emplace(s, Plan()).first;
+    construire(it->second, s);
+  } else if (!decrit(it->second, s)) {
+    construire(it->second, s);
+  }
+  const Plan& p = it->second;
+  Zone z;
+  if (!zone_de_sdl(s, source, dst, dest, z)) return;
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  const bool runs = df->BytesPerPixel == 4 && !SDL_MUSTLOCK(dst) && !(dst->flags & SDL_HWSURFACE) &&
+                    sf->Amask == 0xff000000 && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask &&
+                    sf->Bmask == df->Bmask && formule_de_sdl(sf, df);
+  if (runs) {
+    ++compteurs().par_runs;
+    blit_runs(p, s, dst, z);
+  } else {
+    ++compteurs().par_bandes;
+    blit_bandes(p, s, dst, z);
+  }
+}

@@ -1,0 +1,30 @@
+// Fast drawing of long-lived pictures with per-pixel alpha: most pixels of a soldier's layers and of
+// its turned arm pieces are fully transparent, and a blit leaves the screen unchanged under them.
+// A picture's non-transparent pixels are listed once (per row, as runs); a blit then touches only
+// those, with the very blend the SDL blitter applies (checked against it once per pair of
+// formats, the plain blit being kept whenever the check fails), or, for other formats, blits with
+// SDL only the bands of rows that hold visible pixels.
+#ifndef ORVANTIS_HEADERS_IMAGESRAPIDES_H
+#define ORVANTIS_HEADERS_IMAGESRAPIDES_H
+#include <SDL.h>
+
+// Same effect on `dst` as SDL_BlitSurface(s, nullptr, dst, dest) (dest gives the position only and
+// is left unchanged here). Pictures of the image cache and pictures given to images_rapides::garder
+// are drawn the fast way; any other picture is blitted by SDL.
+void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest);
+// The same for a part of the picture: SDL_BlitSurface(s, source, dst, dest) (source may be null).
+void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest);
+
+namespace images_rapides {
+extern bool actif;  // false: every BlitImage is a plain SDL blit
+// A picture made in memory that lives until images_rapides::oublier is called for it (its pixels
+// must not change meanwhile).
+void garder(SDL_Surface* s);
+void oublier(SDL_Surface* s);
+// How pictures were drawn (for the tests): by runs of pixels, by SDL bands, or whole by SDL.
+struct Compteurs {
+  long par_runs = 0, par_bandes = 0, entieres = 0;
+};
+Compteurs& compteurs();
+}  // namespace images_rapides
+#endif

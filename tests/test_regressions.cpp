@@ -1,0 +1,108 @@
+// Faults found by the fuzzing campaigns, each kept with the case that showed it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "Headers.h"
+#include "OuvrirImage.h"
+#include "Partie.h"
+#include "Tramer.h"
+#include "platform/Clock.h"
+#include "support/LevelSandbox.h"
+#include "support/Sandbox.h"
+#include "support/SoldierKit.h"
+
+namespace {
+
+using testsupport::LevelSandbox;
+using testsupport::SoldierKit;
+
+// A picture whose clip rectangle is taller than the picture itself gets two rows written past
+// its pixel buffer when, after being drawn (its pixels are then kept encoded), it is locked again
+// (the decoding clears the buffer through the clip rectangle): heap memory outside the game's
+// reach, so no sanitizer sees it, and a crash frames later. The half-size copies of the cache
+// and the turned arm pieces are drawn, then turned again at the next aim angle (which locks them).
+::testing::AssertionResult coupeALaTaille(SDL_Surface* s) {
+  if (!s) return ::testing::AssertionFailure() << "no picture";
+  const SDL_Rect& c = s->clip_rect;
+  if (c.x == 0 && c.y == 0 && c.w == s->w && c.h == s->h) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "clip " << c.x << "," << c.y << " " << c.w << "x" << c.h
+                                       << " on a " << s->w << "x" << s->h << " picture";
+}
+
+TEST(Regressions, TurnedAndHalfSizeCopiesClipToTheirOwnSize) {
+  LevelSandbox niveau;
+  struct Cas {
+    int w, h;
+  };
+  const Cas cas[] = {{1, 1}, {12, 4}, {13, 7}, {150, 150}, {3, 200}};
+  const double angles[] = {0.0, 33.0, 90.0, -127.5, 181.25};
+  for (const Cas& c : cas) {
+    const std::string nom = "piece" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+    ASSERT_TRUE(testsupport::writePNG(nom, c.w, c.h, 200, 40, 40));
+    SCOPED_TRACE(nom);
+    SDL_Surface* pleine = AllouerImage(nom.c_str(), 0);
+    SDL_Surface* demi = AllouerImage(nom.c_str(), 1);
+    EXPECT_TRUE(coupeALaTaille(pleine));
+    EXPECT_TRUE(coupeALaTaille(demi));
+    // Drawn (its pixels are encoded away), then locked: still the picture's own clip.
+    SDL_BlitSurface(demi, nullptr, niveau.ecran(), nullptr);
+    ASSERT_EQ(SDL_LockSurface(demi), 0);
+    ASSERT_NE(demi->pixels, nullptr);
+    SDL_UnlockSurface(demi);
+    EXPECT_TRUE(coupeALaTaille(demi));
+    for (double a : angles)
+      for (double z : {1.0, 0.5}) {
+        SDL_Surface* r = TournerImage(demi, a, z);
+        EXPECT_TRUE(coupeALaTaille(r)) << "angle " << a << " zoom " << z;
+        if (!r) continue;
+        SDL_BlitSurface(r, nullptr, niveau.ecran(), nullptr);
+        SDL_Surface* encore = TournerImage(r, a, 1.0);  // locks the drawn piece
+        EXPECT_TRUE(coupeALaTaille(encore));
+        SDL_FreeSurface(encore);
+        SDL_FreeSurface(r);
+      }
+  }
+  EXPECT_EQ(TournerImage(nullptr, 10.0, 1.0), nullptr);
+}
+
+// The zoomed-out view: a soldier strikes (the half-size arm strip is drawn as it is), then aims
+// at a target that moves every frame (each new angle turns the drawn half-size arm again).
+TEST(Regressions, ZoomedOutSoldierStrikesThenAimsAround) {
+  LevelSandbox niveau;
+  SoldierKit kit;
+  SoldierKit::ecrire("Ennemi", SoldierKit::perso(1));
+  Tramer* t = kit.soldat("Ennemi", 300, 150);
+  ASSERT_NE(t, nullptr);
+  general::dezoom = 1;
+  t->physique = false;
+  Partie* bras = t->Bras[1][1];
+  ASSERT_NE(bras, nullptr);
+  const Uint32 fond = niveau.pixel(0, 0);
+  int points_dessines = 0;
+  for (int tour = 0; tour < 3; ++tour) {
+    t->action = ACTION_COGNER;
+    t->diffusion = 0;
+    t->blit_only();
+    t->action = ACTION_COURIR;
+    for (int i = 0; i < 60; ++i) {
+      t->cible = {static_cast<Sint16>(300 + 200 * (i % 7) - 600), static_cast<Sint16>(40 + 13 * i), 0,
+                  0};
+      t->blit_only();
+      platform::advanceClock(20);
+    }
+  }
+  for (int y = 0; y < 544; y += 2)
+    for (int x = 0; x < 960; x += 2) points_dessines += niveau.pixel(x, y) != fond;
+  for (int d = 0; d < 2; ++d)
+    for (int k = 0; k < bras->relever_nb_frame(); ++k) {
+      SCOPED_TRACE("direction " + std::to_string(d) + " frame " + std::to_string(k));
+      EXPECT_TRUE(coupeALaTaille(bras->ReleverImage(k, d)));
+    }
+  // The soldier was drawn at all.
+  EXPECT_GT(points_dessines, 0);
+}
+
+}  // namespace

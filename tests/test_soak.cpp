@@ -1,0 +1,136 @@
+// Unattended play of the shipped campaign (tools/soak/Soak.h): every map run through the real level
+// run with every soldier, the hero included, played by the AI, under the driven clock; and the
+// first map played by the AI-driven hero until it is won and saved. The full-length soak (100,000
+// passes a map under the sanitizers) is the orvantis_soak tool, see docs/SOAK.md.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../tools/soak/Soak.h"
+#include "Headers.h"
+#include "Mappeur.h"
+#include "Missions.h"
+#include "Tramer.h"
+#include "support/Sandbox.h"
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
+
+namespace {
+
+// Passes a map in the shortened soak: a pass costs about 5 ms under the sanitizers, so the nine
+// maps stay within a CI budget there. ORVANTIS_SOAK_PASSES overrides it.
+long passes_courtes() {
+  if (const char* v = std::getenv("ORVANTIS_SOAK_PASSES")) {
+    const long n = std::strtol(v, nullptr, 10);
+    if (n > 0) return n;
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  return 600;
+#else
+  return 2000;
+#endif
+}
+
+bool campagne_generee() {
+  return testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Persos.txt") &&
+         testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt");
+}
+
+class Soak : public ::testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    char cwd[4096];
+    ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    if (!campagne_generee()) return;
+    testsupport::headlessScreen();
+    demarre_ = soak::Demarrer(ORVANTIS_DATA_DIR);
+    if (demarre_) cartes_ = soak::Cartes();
+  }
+  static void TearDownTestSuite() {
+    if (demarre_) {
+      soak::Terminer();
+      ViderPalette();
+    }
+    demarre_ = false;
+    cartes_.clear();
+    if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
+  }
+  static std::string ancien_;
+  static bool demarre_;
+  static std::vector<soak::Carte> cartes_;
+};
+std::string Soak::ancien_;
+bool Soak::demarre_ = false;
+std::vector<soak::Carte> Soak::cartes_;
+
+TEST_P(Soak, MapPlaysByItselfWithoutFaultAndWithFighting) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_) << "the game did not start in the data tree";
+  ASSERT_EQ(cartes_.size(), 9u) << "the mission lists should name nine maps";
+  const soak::Carte& c = cartes_[static_cast<size_t>(GetParam())];
+  const long n = passes_courtes();
+  const soak::Resultat r = soak::SoakerCarte(c, n);
+  SCOPED_TRACE(c.fichier);
+  EXPECT_EQ(r.faute, "");
+  EXPECT_EQ(r.passes, n) << "the map stopped being played before its passes";
+  // Every run of the level ended either decided (won or lost) or cut by the soak at its last pass.
+  EXPECT_GE(r.parties, 1);
+  EXPECT_LE(r.coupees, 1);
+  EXPECT_EQ(r.parties, r.victoires + r.defaites + r.coupees) << "a run ended for another reason";
+  EXPECT_GT(r.tirs, 0) << "nobody fired";
+  EXPECT_GE(r.soldats_max, 3) << "the map put too few soldiers in the field";
+  // The world is left as a level: the hero stands in it and the soldier table is in bounds.
+  EXPECT_NE(Tramer::Hero, nullptr);
+  EXPECT_LE(Tramer::nb_persos, static_cast<long>(sizeof(Tramer::Persos) / sizeof(Tramer::Persos[0])));
+  EXPECT_EQ(general::continuer, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9), [](const ::testing::TestParamInfo<int>& i) {
+  return "carte" + std::to_string(i.param + 1);
+});
+
+// The first map, played through the level run to its real end by the AI-driven hero and his
+// squad: the run ends won, the campaign moves on and the slot on disk counts the map.
+TEST(SoakVictoire, FirstMapIsWonByTheAiDrivenHeroAndSaved) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  testsupport::Sandbox box;
+  std::filesystem::copy(ORVANTIS_DATA_DIR, box.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove("Systeme0.sav");
+  testsupport::headlessScreen();
+  ASSERT_TRUE(soak::Demarrer(box.path()));
+  general::fichier_utilise = 0;
+  general::nb_mission_accompli = general::nb_map_accompli = general::nb_map_accompli_mission = 0;
+  general::temps_de_jeu = 0;
+  const std::vector<soak::Carte> cartes = soak::Cartes();
+  ASSERT_FALSE(cartes.empty());
+  ASSERT_EQ(cartes[0].mission, 0);
+  ASSERT_EQ(cartes[0].map, 0);
+
+  // 30,000 passes are five minutes of play.
+  const soak::Resultat r = soak::SoakerCarte(cartes[0], 30000, /*laisser_victoire=*/true);
+  EXPECT_EQ(r.faute, "");
+  EXPECT_EQ(r.victoires, 1) << "not won in " << r.passes << " passes (" << r.morts << " deaths, " << r.defaites
+                            << " lost runs)";
+  EXPECT_EQ(r.defaites, 0);
+  EXPECT_LT(r.passes, 30000);
+  EXPECT_GT(r.morts, 0);
+  EXPECT_EQ(general::nb_map_accompli, 1);
+  EXPECT_EQ(general::nb_map_accompli_mission, 1);
+  const std::string s = testsupport::readBytes("Systeme0.sav");
+  ASSERT_EQ(s.size(), 22u) << "the won map was not saved";
+  EXPECT_EQ(static_cast<unsigned char>(s[10]), 1u) << "maps completed";
+  EXPECT_EQ(static_cast<unsigned char>(s[13]), 1u) << "maps completed in the mission";
+
+  soak::Terminer();
+  ViderPalette();
+  general::continuer = true;
+}
+
+}  // namespace
