@@ -12,8 +12,10 @@
 #include "OuvrirImage.h"
 #include "Tramer.h"
 #include "TramerRecherche.h"
+#include "Vehicules.h"
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -72,6 +74,53 @@ TEST(EquivalenceRotations, OnlyPicturesOfTheImageCacheAreKept) {
   EXPECT_TRUE(EstImageDuCache(AllouerImage("eq/piece.png", 1)));
   EXPECT_FALSE(EstImageDuCache(niveau.surface(12, 6, 0x102030)));
   EXPECT_FALSE(EstImageDuCache(nullptr));
+}
+
+// A vehicle's turrets turned toward random aims: the kept turns draw the very screen fresh turns
+// draw, on the first drawing of an angle and on later ones.
+TEST(EquivalenceRotations, KeptTurretTurnsDrawLikeFreshTurnsOnRandomAims) {
+  testsupport::LevelSandbox niveau;
+  const char* const dossier = "Vehicules/Terrestres/rider/";
+  testsupport::writePNG(std::string(dossier) + "normal.png", 240, 120, 40, 120, 40);
+  testsupport::writePNG(std::string(dossier) + "die.png", 240, 120, 30, 30, 30);
+  testsupport::writePNG(std::string(dossier) + "Tourelle.png", 60, 12, 200, 200, 0);
+  for (const char* r : {"roues-1.png", "roues-2.png", "roues-stop.png"})
+    testsupport::writePNG(std::string(dossier) + r, 240, 20, 10, 10, 10);
+  testsupport::writePNG("Vehicules/tourelle.png", 50, 10, 200, 0, 0);
+  Vehicule* v = Vehicule::Creer(8, dossier, SDL_Rect{200, 250, 0, 0});
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->Tourelle, nullptr);
+  v->Invincibilite.duree_de_depart = platform::ticks() - 5000;
+  SDL_Surface* e = niveau.ecran();
+  auto dessiner_vehicule = [&] {
+    SDL_FillRect(e, nullptr, SDL_MapRGB(e->format, 90, 110, 130));
+    v->blit_only();
+    return image_ecran(e);
+  };
+  std::mt19937 alea(555);
+  rotations_vehicules::vider();
+  std::vector<Uint8> precedent;
+  int changements = 0;
+  for (int essai = 0; essai < 60; ++essai) {
+    v->direction = static_cast<short>(alea() % 2);
+    // Aims all around, some repeated so that the kept turns are used.
+    const int k = static_cast<int>(alea() % 10);
+    v->cible.x = static_cast<Sint16>(v->position.x - 300 + 80 * k);
+    v->cible.y = static_cast<Sint16>(v->position.y - 250 + 60 * ((k * 3) % 10));
+    rotations_vehicules::actif = false;
+    const std::vector<Uint8> frais = dessiner_vehicule();
+    rotations_vehicules::actif = true;
+    const std::vector<Uint8> premier = dessiner_vehicule();
+    const std::vector<Uint8> garde = dessiner_vehicule();
+    ASSERT_EQ(frais, premier) << "aim " << essai;
+    ASSERT_EQ(frais, garde) << "aim " << essai;
+    if (!precedent.empty() && precedent != frais) ++changements;
+    precedent = frais;
+  }
+  rotations_vehicules::actif = true;
+  rotations_vehicules::vider();
+  EXPECT_GT(changements, 20);  // the turrets were drawn, and turned with the aim
+  Vehicule::ReinitialiserVehicules();
 }
 
 // A picture with per-pixel alpha: transparent margins and holes, opaque and half-seen pixels, in the
@@ -159,9 +208,10 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   }
   SDL_SetClipRect(e, nullptr);
   images_rapides::actif = true;
-  // Both fast ways were taken: runs on the screen's format, SDL bands on the other one.
+  // Both formats were drawn the fast way: runs on the screen's format, and on the other one runs
+  // with SDL's generic blend (or, where SDL blends otherwise, SDL bands).
   EXPECT_GT(images_rapides::compteurs().par_runs, 0);
-  EXPECT_GT(images_rapides::compteurs().par_bandes, 0);
+  EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
 }
 
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
@@ -229,6 +279,58 @@ TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCro
   recherches_rapides::actif = true;
   EXPECT_GT(trouves, 1000);
   EXPECT_GT(differents_du_premier, 50);
+}
+
+// The nearest enemy (seen or not) with and without the horizontal-gap short cut: same soldier, the
+// last of equal keys in table order, on random crowds over two floors with crouched (doubled)
+// soldiers and positions on a coarse grid so that ties come up.
+TEST(EquivalenceRecherches, NearestEnemyIsTheSameAsThePlainScanOnRandomCrowds) {
+  testsupport::LevelSandbox niveau;
+  testsupport::SoldierKit kit;
+  testsupport::SoldierKit::ecrire("eq-allie", testsupport::SoldierKit::perso(0));
+  testsupport::SoldierKit::ecrire("eq-ennemi", testsupport::SoldierKit::perso(1));
+  std::vector<Tramer*> foule;
+  for (int i = 0; i < 30; ++i) {
+    Tramer* t = kit.soldat(i % 2 ? "eq-ennemi" : "eq-allie", 40 * i);
+    ASSERT_NE(t, nullptr);
+    foule.push_back(t);
+  }
+  static const short actions[] = {ACTION_COURIR, ACTION_ACCROUPI, ACTION_TIRER_ACCROUPI,
+                                  ACTION_COUCHE, ACTION_TIRER, ACTION_TOMBER};
+  std::mt19937 alea(2024);
+  int trouves = 0, pas_le_premier = 0, egalites = 0;
+  for (int monde = 0; monde < 200; ++monde) {
+    for (Tramer* t : foule) {
+      t->position.x = static_cast<Sint16>(30 * (alea() % 30));
+      t->position.y = static_cast<Sint16>(testsupport::SoldierKit::SOL - 90 * (alea() % 3));
+      t->camp = static_cast<short>(alea() % 2);
+      t->action = actions[alea() % 6];
+      t->vivant = alea() % 8 != 0;
+      t->stats.pv_restants = alea() % 10 == 0 ? 0 : 50;
+    }
+    for (Tramer* s : foule) {
+      recherches_rapides::actif = false;
+      Tramer* simple = s->ReleverEnnemiLePlusProche();
+      recherches_rapides::actif = true;
+      ASSERT_EQ(simple, s->ReleverEnnemiLePlusProche()) << "world " << monde;
+      if (!simple) continue;
+      ++trouves;
+      // Which enemy the plain scan met first, and whether another one had the same key.
+      const double cle = s->calcul_distance(simple) * (simple->get_etre_discret() ? 2.0 : 1.0);
+      bool premier = true;
+      for (Tramer* t : foule) {
+        if (t == s || !t->vivant || t->camp == s->camp || t->stats.pv_restants <= 0) continue;
+        if (t != simple && s->calcul_distance(t) * (t->get_etre_discret() ? 2.0 : 1.0) == cle) ++egalites;
+        if (t != simple) premier = false;
+        break;
+      }
+      if (!premier) ++pas_le_premier;
+    }
+  }
+  recherches_rapides::actif = true;
+  EXPECT_GT(trouves, 4000);
+  EXPECT_GT(pas_le_premier, 1000);  // the short cut really passed soldiers over
+  EXPECT_GT(egalites, 10);          // and ties were met
 }
 
 }  // namespace

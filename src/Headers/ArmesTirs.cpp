@@ -9,6 +9,7 @@
 
 #include "Armes.h"
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "OuvrirSon.h"
 
@@ -97,8 +98,7 @@ SDL_Rect PositionVue(long x, long y) {
 
 void BlitEcran(SDL_Surface* s, SDL_Rect* source, long x, long y) {
   if (!s || !general::ecran) return;
-  SDL_Rect dst = {sature16(x), sature16(y), 0, 0};
-  SDL_BlitSurface(s, source, general::ecran, &dst);
+  BlitImage(s, source, general::ecran, SDL_Rect{sature16(x), sature16(y), 0, 0});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Fonctions.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 
 namespace {
@@ -15,8 +16,7 @@ int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 void blit(SDL_Surface* s, int x, int y) {
   if (!s || !general::ecran) return;
-  SDL_Rect dst{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(s, nullptr, general::ecran, &dst);
+  BlitImage(s, general::ecran, SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0});
 }
 
 // "M min S sec"

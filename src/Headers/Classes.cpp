@@ -2,6 +2,7 @@
 // in ClassesSaisie.cpp.
 #include "Classes.h"
 
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 
 Interface** Interface::Interfaces = nullptr;
@@ -118,8 +119,7 @@ void Interface::ToutDesenregistrer() {
 void Interface::comportement() {
   SDL_Surface* s = Bliting::image ? Bliting::image[0] : nullptr;
   if (!s || !general::ecran) return;
-  SDL_Rect dst = position;
-  SDL_BlitSurface(s, nullptr, general::ecran, &dst);
+  BlitImage(s, general::ecran, position);
 }
 
 Interface::~Interface() {

@@ -33,7 +33,61 @@ inline Uint32 melange(Uint32 s, Uint32 d) {
   return d1 | g | dalpha;
 }
 
-// The visible pixels of a picture: per row the runs [x0, x1) of pixels whose alpha is not 0, and
+// The same blend for a pixel known to be neither transparent nor opaque (alpha 1 to 254), without
+// tests, so that a run of such pixels is blended in one straight loop.
+inline Uint32 melange_partiel(Uint32 s, Uint32 d) {
+  const Uint32 alpha = s >> 24;
+  const Uint32 dalpha = d & 0xff000000;
+  Uint32 s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+  const Uint32 sg = s & 0xff00, dg = d & 0xff00;
+  const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00;
+  return d1 | g | dalpha;
+}
+
+// Pictures whose colours are not in the screen's order are blended by SDL's generic per-pixel alpha
+// blitter: each channel taken apart, blended with or without rounding, put back unmasked (a blend
+// below the screen's value leaves its carry above the channel, as SDL does), the destination's own
+// alpha kept only when it has one. Channels are 8-bit at these shifts.
+struct Canaux {
+  unsigned sr, sg, sb, sa, dr, dg, db, da;
+  bool alpha_dst;
+  Uint32 arrondi;  // 255 or 0
+};
+
+inline Uint32 melange_canaux(Uint32 s, Uint32 d, const Canaux& c) {
+  const Uint32 a = (s >> c.sa) & 0xff;
+  if (!a) return d;
+  Uint32 sR = (s >> c.sr) & 0xff, sG = (s >> c.sg) & 0xff, sB = (s >> c.sb) & 0xff;
+  Uint32 dR = (d >> c.dr) & 0xff, dG = (d >> c.dg) & 0xff, dB = (d >> c.db) & 0xff;
+  dR = (((sR - dR) * a + c.arrondi) >> 8) + dR;
+  dG = (((sG - dG) * a + c.arrondi) >> 8) + dG;
+  dB = (((sB - dB) * a + c.arrondi) >> 8) + dB;
+  const Uint32 dA = c.alpha_dst ? ((d >> c.da) & 0xff) << c.da : 0;
+  return (dR << c.dr) | (dG << c.dg) | (dB << c.db) | dA;
+}
+
+// The shift of an 8-bit channel mask, or -1.
+int decalage(Uint32 m) {
+  for (int k = 0; k <= 24; k += 8)
+    if (m == (0xffu << k)) return k;
+  return -1;
+}
+
+bool canaux_de(const SDL_PixelFormat* sf, const SDL_PixelFormat* df, Uint32 arrondi, Canaux& c) {
+  const int v[8] = {decalage(sf->Rmask), decalage(sf->Gmask), decalage(sf->Bmask), decalage(sf->Amask),
+                    decalage(df->Rmask), decalage(df->Gmask), decalage(df->Bmask),
+                    df->Amask ? decalage(df->Amask) : 0};
+  for (int k : v)
+    if (k < 0) return false;
+  c = Canaux{static_cast<unsigned>(v[0]), static_cast<unsigned>(v[1]), static_cast<unsigned>(v[2]),
+             static_cast<unsigned>(v[3]), static_cast<unsigned>(v[4]), static_cast<unsigned>(v[5]),
+             static_cast<unsigned>(v[6]), static_cast<unsigned>(v[7]), df->Amask != 0, arrondi};
+  return true;
+}
+
+// The visible pixels of a picture: per row the runs [x0, x1) of pixels whose alpha is not 0 (each
+// either all opaque or all half-seen), and
 // bands of rows (rectangles) covering them all, chosen to keep the area plus a per-blit cost small.
 struct Plan {
   void* pixels = nullptr;
@@ -41,6 +95,7 @@ struct Plan {
   Uint32 masques[4] = {0, 0, 0, 0};
   std::vector<std::uint32_t> debut;   // h + 1 offsets into runs (pairs)
   std::vector<std::uint16_t> runs;    // x0, x1, x0, x1, ...
+  std::vector<std::uint8_t> opaques;  // per run: 1 when all its pixels are opaque
   std::vector<SDL_Rect> bandes;
 };
 
@@ -66,6 +121,7 @@ void construire(Plan& p, SDL_Surface* s) {
   p.masques[3] = f->Amask;
   p.debut.assign(static_cast<size_t>(s->h) + 1, 0);
   p.runs.clear();
+  p.opaques.clear();
   p.bandes.clear();
   std::vector<int> gauche(static_cast<size_t>(s->h), -1), droite(static_cast<size_t>(s->h), -1);
   const Uint32 am = f->Amask;
@@ -79,8 +135,16 @@ void construire(Plan& p, SDL_Surface* s) {
       if (x >= s->w) break;
       const int x0 = x;
       while (x < s->w && (l[x] & am)) ++x;
-      p.runs.push_back(static_cast<std::uint16_t>(x0));
-      p.runs.push_back(static_cast<std::uint16_t>(x));
+      // Cut into stretches of opaque and of half-seen pixels.
+      for (int a = x0; a < x;) {
+        const bool plein = (l[a] & am) == am;
+        int b = a + 1;
+        while (b < x && ((l[b] & am) == am) == plein) ++b;
+        p.runs.push_back(static_cast<std::uint16_t>(a));
+        p.runs.push_back(static_cast<std::uint16_t>(b));
+        p.opaques.push_back(plein ? 1 : 0);
+        a = b;
+      }
       if (gauche[y] < 0) gauche[y] = x0;
       droite[y] = x;
     }
@@ -145,16 +209,18 @@ std::unordered_set<SDL_Surface*>& gardees() {
 // alpha and a spread of colours.
 struct Essai {
   Uint32 masques[8];
-  bool egal;
+  int mode;
 };
 
-bool formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
+// How SDL blends this pair of formats: 1 as `melange`, 2 as `melange_canaux` with rounding, 3
+// without, 0 none of them (then SDL itself draws).
+int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
   static std::vector<Essai>* essais = new std::vector<Essai>();
   const Uint32 m[8] = {sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask,
                        df->Rmask, df->Gmask, df->Bmask, df->Amask};
   for (const Essai& e : *essais)
-    if (std::equal(m, m + 8, e.masques)) return e.egal;
-  bool egal = false;
+    if (std::equal(m, m + 8, e.masques)) return e.mode;
+  int mode = 0;
   constexpr int W = 256, H = 48;
   SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[0], m[1], m[2], m[3]);
   SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[4], m[5], m[6], m[7]);
@@ -176,17 +242,26 @@ bool formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
         sp[y * W + x] = (static_cast<Uint32>(x) << 24) | cs;
         dp[y * W + x] = cd;
       }
-    std::vector<Uint32> attendu(dp, dp + W * H);
-    for (int i = 0; i < W * H; ++i) attendu[i] = melange(sp[i], attendu[i]);
-    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) egal = std::equal(attendu.begin(), attendu.end(), dp);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> attendu(W * H);
+      for (int essai = 1; essai <= 3 && !mode; ++essai) {
+        Canaux c;
+        if (essai == 1 && (m[0] != m[4] || m[1] != m[5] || m[2] != m[6])) continue;
+        if (essai > 1 && !canaux_de(sf, df, essai == 2 ? 255 : 0, c)) continue;
+        for (int i = 0; i < W * H; ++i)
+          attendu[i] = essai == 1 ? melange(sp[i], avant[i]) : melange_canaux(sp[i], avant[i], c);
+        if (std::equal(attendu.begin(), attendu.end(), dp)) mode = essai;
+      }
+    }
   }
   if (src) SDL_FreeSurface(src);
   if (dst) SDL_FreeSurface(dst);
   Essai e;
   std::copy(m, m + 8, e.masques);
-  e.egal = egal;
+  e.mode = mode;
   essais->push_back(e);
-  return egal;
+  return mode;
 }
 
 bool par_pixels_alpha(const SDL_Surface* s) {
@@ -247,6 +322,11 @@ bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface
   return z.w > 0 && z.h > 0;
 }
 
+// Built twice, for plain x86-64 and for AVX2 processors (chosen when the program starts): the same
+// integer arithmetic, eight pixels at a time instead of four.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
@@ -260,7 +340,28 @@ void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      for (int x = g; x < d; ++x) ld[x] = melange(ls[x], ld[x]);
+      if (p.opaques[r]) {
+        for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
+      } else {
+        for (int x = g; x < d; ++x) ld[x] = melange_partiel(ls[x], ld[x]);
+      }
+    }
+  }
+}
+
+void blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
+  const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
+  Uint8* base_d = static_cast<Uint8*>(dst->pixels);
+  const int x0 = z.sx, x1 = z.sx + z.w;
+  for (int y = z.sy; y < z.sy + z.h; ++y) {
+    const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
+    if (a == b) continue;
+    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + static_cast<long>(y) * p.pitch);
+    Uint32* ld = reinterpret_cast<Uint32*>(base_d + static_cast<long>(z.dy + y - z.sy) * dst->pitch) +
+                 (z.dx - z.sx);
+    for (std::uint32_t r = a; r < b; ++r) {
+      const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
     }
   }
 }
@@ -328,12 +429,17 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   if (!zone_de_sdl(s, source, dst, dest, z)) return;
   const SDL_PixelFormat* sf = s->format;
   const SDL_PixelFormat* df = dst->format;
-  const bool runs = df->BytesPerPixel == 4 && !SDL_MUSTLOCK(dst) && !(dst->flags & SDL_HWSURFACE) &&
-                    sf->Amask == 0xff000000 && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask &&
-                    sf->Bmask == df->Bmask && formule_de_sdl(sf, df);
-  if (runs) {
+  const int mode = df->BytesPerPixel == 4 && !SDL_MUSTLOCK(dst) && !(dst->flags & SDL_HWSURFACE) &&
+                           sf->Amask == 0xff000000
+                       ? formule_de_sdl(sf, df)
+                       : 0;
+  Canaux c;
+  if (mode == 1) {
     ++compteurs().par_runs;
     blit_runs(p, s, dst, z);
+  } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
+    ++compteurs().par_canaux;
+    blit_runs_canaux(p, s, dst, z, c);
   } else {
     ++compteurs().par_bandes;
     blit_bandes(p, s, dst, z);

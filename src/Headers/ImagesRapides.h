@@ -21,10 +21,18 @@ extern bool actif;  // false: every BlitImage is a plain SDL blit
 // must not change meanwhile).
 void garder(SDL_Surface* s);
 void oublier(SDL_Surface* s);
-// How pictures were drawn (for the tests): by runs of pixels, by SDL bands, or whole by SDL.
+// How pictures were drawn (for the tests): by runs of pixels (in the screen's colour order, or in
+// another one with SDL's generic blend), by SDL bands, or whole by SDL.
 struct Compteurs {
-  long par_runs = 0, par_bandes = 0, entieres = 0;
+  long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0;
 };
 Compteurs& compteurs();
 }  // namespace images_rapides
+
+// Turned vehicle turrets kept between frames (VehiculesDessin.cpp): `actif` false turns them
+// afresh on every frame (for the tests that compare both); `vider` frees the kept ones.
+namespace rotations_vehicules {
+extern bool actif;
+void vider();
+}  // namespace rotations_vehicules
 #endif

@@ -7,6 +7,7 @@
 
 #include "Armes.h"
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -36,8 +37,7 @@ SDL_Rect PointEcranZoome(SDL_Rect p) {
 
 void BlitEntier(SDL_Surface* s, long sx, long sy) {
   if (!s || !general::ecran) return;
-  SDL_Rect dst = {sature16(sx), sature16(sy), 0, 0};
-  SDL_BlitSurface(s, nullptr, general::ecran, &dst);
+  BlitImage(s, general::ecran, SDL_Rect{sature16(sx), sature16(sy), 0, 0});
 }
 
 namespace {
@@ -89,6 +89,7 @@ int ChargerFrames(const char* prefixe, char* const* noms, int max, SDL_Surface**
     std::string nom = avec(prefixe, noms[k]);
     SDL_Surface* s = convertir(IMG_Load(nom.c_str()));
     if (!s) break;
+    images_rapides::garder(s);  // unchanged until LibererFrames: drawn by its visible pixels
     frames[n++] = s;
   }
   return n;
@@ -96,6 +97,7 @@ int ChargerFrames(const char* prefixe, char* const* noms, int max, SDL_Surface**
 
 void LibererFrames(SDL_Surface** frames, int n) {
   for (int k = 0; k < n; ++k) {
+    images_rapides::oublier(frames[k]);
     if (frames[k]) SDL_FreeSurface(frames[k]);
     frames[k] = nullptr;
   }

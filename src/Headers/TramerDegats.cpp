@@ -8,6 +8,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Tramer.h"
+#include "TramerRecherche.h"
 #include "cc.h"
 #include "eau.h"
 
@@ -49,10 +50,18 @@ Mapping* cc_de_reapparition(Mapping* m, int c) {
 Tramer* Tramer::ReleverEnnemiLePlusProche() {
   Tramer* meilleur = nullptr;
   double cle_min = 0;
+  const long moi = centre_x(this);
   for (long i = 0; i < nb_persos && i < CAPACITE; ++i) {
     Tramer* t = Persos[i];
     if (!t || t == this || !t->vivant || t->camp == camp || t->stats.pv_restants <= 0) continue;
-    const double cle = calcul_distance(t) * (t->get_etre_discret() ? 2.0 : 1.0);
+    const double facteur = t->get_etre_discret() ? 2.0 : 1.0;
+    // The distance is never below the horizontal gap: a soldier whose gap alone puts it past the
+    // best one so far cannot be chosen.
+    if (meilleur && recherches_rapides::actif) {
+      const long dx = centre_x(t) - moi;  // as calcul_distance measures it
+      if (static_cast<double>(dx < 0 ? -dx : dx) * facteur > cle_min) continue;
+    }
+    const double cle = calcul_distance(t) * facteur;
     if (!meilleur || cle <= cle_min) {
       meilleur = t;
       cle_min = cle;

@@ -141,18 +141,22 @@ void Tramer::frapper() {
   const long cx = position.x + TramePrincipale.w / 2;
   const long haut = position.y, bas = position.y + TramePrincipale.h;
   const short degats = static_cast<short>(ArmeSecondaire->get_force() * force);
+  // Every object hit is struck, in table order. The reach tests come first: they turn away
+  // nearly every object of the level without reading its pictures.
   for (long i = 0; i < Mapping::dernier_objet; ++i) {
     Mapping* o = Mapping::Objets[i];
-    if (!o || o == this || !o->image || !o->image[0] || !o->physique || o->camp == camp) continue;
+    if (!o || o == this) continue;
     const long ox = o->position.x, ow = o->TramePrincipale.w;
-    const long oy = o->position.y, oh = o->TramePrincipale.h;
-    if (!(oy < bas - 40 && oy + oh > haut)) continue;
     bool touche;
     if (direction == 1)
       touche = cx > ox && cx + portee < ox + ow;
     else
       touche = cx < ox + ow && cx + portee > ox;
-    if (touche) o->recevoirdegats(degats, this, direction == 1 ? 1 : 0, 0.0, 35);
+    if (!touche) continue;
+    const long oy = o->position.y, oh = o->TramePrincipale.h;
+    if (!(oy < bas - 40 && oy + oh > haut)) continue;
+    if (!o->image || !o->image[0] || !o->physique || o->camp == camp) continue;
+    o->recevoirdegats(degats, this, direction == 1 ? 1 : 0, 0.0, 35);
   }
 }
 

@@ -2,9 +2,14 @@
 #include <SDL_rotozoom.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <tuple>
 
 #include "Armes.h"
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "Vehicules.h"
 
@@ -14,8 +19,52 @@ constexpr double kPi = 3.14159265358979323846;
 
 void blit(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
-  SDL_Rect r = {sature16(x), sature16(y), 0, 0};
-  SDL_BlitSurface(s, nullptr, general::ecran, &r);
+  BlitImage(s, general::ecran, SDL_Rect{sature16(x), sature16(y), 0, 0});
+}
+
+// Turned turrets, kept between frames: a vehicle holding its aim asks for the same turn of the
+// same picture frame after frame. The key is the source picture, its blending state and the exact
+// angle (its bits), so a kept turret is the very picture a fresh turn gives. Only pictures of the
+// image cache are kept (they live for the run); the store is emptied past its byte budget.
+using CleTourelle = std::tuple<SDL_Surface*, Uint32, Uint32, Uint8, std::uint64_t>;
+constexpr std::size_t BUDGET_TOURELLES = 8u << 20;
+std::map<CleTourelle, SDL_Surface*>& tourelles() {
+  static auto* m = new std::map<CleTourelle, SDL_Surface*>();
+  return *m;
+}
+std::size_t octets_tourelles = 0;
+
+void vider_tourelles() {
+  for (auto& kv : tourelles()) {
+    images_rapides::oublier(kv.second);
+    SDL_FreeSurface(kv.second);
+  }
+  tourelles().clear();
+  octets_tourelles = 0;
+}
+
+// The turret turned by `angle`; `a_liberer` tells the caller to free it after use.
+SDL_Surface* tourelle_tournee(SDL_Surface* s, double angle, bool& a_liberer) {
+  a_liberer = false;
+  if (!s) return nullptr;
+  if (!rotations_vehicules::actif || !EstImageDuCache(s)) {
+    a_liberer = true;
+    return TournerImage(s, angle, 1.0);
+  }
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &angle, sizeof angle);
+  const CleTourelle cle{s, s->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), s->format->colorkey,
+                        s->format->alpha, bits};
+  auto it = tourelles().find(cle);
+  if (it != tourelles().end()) return it->second;
+  SDL_Surface* r = TournerImage(s, angle, 1.0);
+  if (!r) return nullptr;
+  const std::size_t octets = static_cast<std::size_t>(r->pitch) * r->h + sizeof(SDL_Surface);
+  if (octets_tourelles + octets > BUDGET_TOURELLES) vider_tourelles();
+  tourelles().emplace(cle, r);
+  images_rapides::garder(r);
+  octets_tourelles += octets;
+  return r;
 }
 
 SDL_Surface* de(SDL_Surface*** t, int dir) {
@@ -25,6 +74,11 @@ SDL_Surface* de(SDL_Surface*** t, int dir) {
 }
 
 }  // namespace
+
+namespace rotations_vehicules {
+bool actif = true;
+void vider() { vider_tourelles(); }
+}  // namespace rotations_vehicules
 
 void Vehicule::bliting() { dessiner(true); }
 void Vehicule::blit_only() { dessiner(false); }
@@ -72,7 +126,8 @@ void Vehicule::dessiner(bool animer) {
       if (ax < mx) a += 180;
       if (joueur) blit(viseur, ax, ay);
       if (mx < 0 || my < 0 || mx >= W || my >= H) continue;
-      SDL_Surface* r = TournerImage(Tourelle, a, 1.0);
+      bool a_liberer = false;
+      SDL_Surface* r = tourelle_tournee(Tourelle, a, a_liberer);
       if (!r) continue;
       const double rad = a * kPi / 180.0;
       const double tw2 = Tourelle->w / 2.0, th2 = Tourelle->h / 2.0;
@@ -80,7 +135,7 @@ void Vehicule::dessiner(bool animer) {
       const double xs = std::cos(rad) * (tw2 - ox) - std::sin(rad) * (oy - th2);
       const double ys = -(std::cos(rad) * (oy - th2) + std::sin(rad) * (tw2 - ox));
       blit(r, mx + std::lround(xs) - r->w / 2, my + std::lround(ys) - r->h / 2);
-      SDL_FreeSurface(r);
+      if (a_liberer) SDL_FreeSurface(r);
     }
   }
 

@@ -51,6 +51,10 @@ inline const FichePerso SOLDATS[] = {
     // second every soldier regains: the marksmen's 40-point rounds are what brings soldiers down
     // on the first map, where the enemy fields nothing heavier than rifles.
     {"Persos/allie_tireur", 0, 0, 4, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied marksman"},
+    // Heavier squad weapons for the later maps: a shotgun (25-point pellets at close range) and
+    // a rocket launcher, against the sturdier troops and the vehicles met there.
+    {"Persos/allie_pompe", 1, 0, 3, 4, 1, 0, CAMP_TENUE_ALLIE(5), 1, 130, 0, 0, "allied shotgunner"},
+    {"Persos/allie_roquette", 0, 1, 8, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 130, 0, 0, "allied rocket trooper"},
     // Enemies.
     {"Persos/ennemi_fusilier", 0, 0, 1, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 100, 45, 1, "enemy rifleman"},
     {"Persos/ennemie_fusiliere", 1, 1, 6, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 100, 50, 1, "enemy rifleman"},
@@ -64,6 +68,9 @@ inline const FichePerso SOLDATS[] = {
     {"Persos/ennemie_equipage", 1, 1, 2, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 100, 80, 1, "vehicle crew"},
     {"Persos/ennemi_officier", 0, 1, 3, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 260, 700, 1, "officer"},
     {"Persos/ennemie_officier", 1, 0, 7, 4, 1, 0, CAMP_TENUE_DESERT(5), 3, 240, 600, 1, "officer"},
+    // The enemy's answer to the squad from the first map on: a shotgunner with the front-line
+    // riflemen (worth little more than them, so the first weapons still open on time).
+    {"Persos/ennemi_pompe", 0, 0, 3, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 110, 60, 1, "enemy shotgunner"},
 };
 
 #undef CAMP_TENUE_ALLIE
