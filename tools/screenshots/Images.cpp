@@ -64,6 +64,7 @@ bool ecrire(SDL_Surface* surface, const std::string& chemin, double echelle, boo
   SDL_Surface* petite = zoomSurface(copie, echelle, echelle, SMOOTHING_ON);
   SDL_FreeSurface(copie);
   if (!petite) return false;
+  SDL_SetClipRect(petite, nullptr);  // the scaler leaves a clip taller than the picture
   const bool ok = ecrire_png(petite, chemin, reduire);
   SDL_FreeSurface(petite);
   return ok;
