@@ -46,19 +46,7 @@ class Cible : public Mapping {
   }
 };
 
-template <class T>
-std::vector<T*> Tous() {
-  std::vector<T*> v;
-  for (long i = 0; i < Mapping::dernier_objet; ++i)
-    if (auto* t = dynamic_cast<T*>(Mapping::Objets[i]))
-      if (t->vivant) v.push_back(t);
-  return v;
-}
-
-void frame(LevelSandbox& n, long ms = 10) {
-  n.passe_seule();
-  platform::advanceClock(ms);
-}
+using testsupport::Tous;
 
 // Hides a cached picture for the life of the guard, as if its file were missing.
 class ImageAbsente {
@@ -139,14 +127,14 @@ TEST_F(Lancees, AGrenadeFliesBouncesOnTheGroundAndExplodesAfterItsFuse) {
   const long dy[] = {-16, -8, 0, 8, 16, 8, 16};
   for (int i = 0; i < 7; ++i) {
     const long x = gr->position.x, y = gr->position.y;
-    frame(niveau);
+    niveau.passe_et_avance();
     EXPECT_EQ(gr->position.x - x, dx[i]) << i;
     EXPECT_EQ(gr->position.y - y, dy[i]) << i;
   }
   bool rebond = false;
   SDL_Rect fin = gr->position;
   while (gr->vivant) {
-    frame(niveau);
+    niveau.passe_et_avance();
     EXPECT_LE(gr->position.y, 544 - 40);
     if (gr->position.y == 544 - 40 && gr->vecteur.y >= 21) rebond = true;
     fin = gr->position;
@@ -154,7 +142,7 @@ TEST_F(Lancees, AGrenadeFliesBouncesOnTheGroundAndExplodesAfterItsFuse) {
   EXPECT_TRUE(rebond);
   EXPECT_GE(platform::ticks(), 1000);
   EXPECT_TRUE(Tous<Explosion>().empty());
-  frame(niveau);  // the dead grenade is deleted: its blast
+  niveau.passe_et_avance();  // the dead grenade is deleted: its blast
   ASSERT_EQ(Tous<Explosion>().size(), 1u);
   Explosion* e = Tous<Explosion>()[0];
   EXPECT_EQ(e->camp, 0);
@@ -165,7 +153,7 @@ TEST_F(Lancees, AGrenadeFliesBouncesOnTheGroundAndExplodesAfterItsFuse) {
   Cible* ennemi = niveau.adopter(new Cible(niveau, e->position.x + 10, e->position.y + 10, 40, 40, 1));
   Cible* allie = niveau.adopter(new Cible(niveau, e->position.x + 10, e->position.y + 10, 40, 40, 0));
   const int n = e->nb_frame;  // the blast's frames (a cached folder may hold more than ours)
-  for (int i = 0; i < 50; ++i) frame(niveau);
+  for (int i = 0; i < 50; ++i) niveau.passe_et_avance();
   EXPECT_EQ(ennemi->total(), 90 / n * n);
   EXPECT_TRUE(allie->degats.empty());
 }
@@ -195,7 +183,7 @@ TEST_F(Lancees, ThrownItemsBounceOffWallsBothWays) {
     lancer(c.fumee ? static_cast<Armes&>(f) : static_cast<Armes&>(g), c.x0, 300, c.dir);
     Mapping* objet = c.fumee ? static_cast<Mapping*>(Tous<Fumigenes>().at(0))
                              : static_cast<Mapping*>(Tous<Grenades>().at(0));
-    frame(niveau);
+    niveau.passe_et_avance();
     const SDL_Rect v = c.fumee ? static_cast<Fumigenes*>(objet)->vecteur
                                : static_cast<Grenades*>(objet)->vecteur;
     EXPECT_EQ(v.x, c.vx);
@@ -203,10 +191,10 @@ TEST_F(Lancees, ThrownItemsBounceOffWallsBothWays) {
     objet->vivant = false;
     m->vivant = false;
     m->position.y = 3000;
-    for (int i = 0; i < 3; ++i) frame(niveau);
+    for (int i = 0; i < 3; ++i) niveau.passe_et_avance();
     for (Fumi* nuage : Tous<Fumi>()) nuage->vivant = false;
     for (Explosion* e : Tous<Explosion>()) e->vivant = false;
-    frame(niveau);
+    niveau.passe_et_avance();
   }
 }
 
@@ -220,11 +208,11 @@ TEST_F(Lancees, ASmokeGrenadeLeavesACloudThatHidesTheSoldiersInIt) {
   int n = 0;
   while (fg->vivant) {
     fin = fg->position;
-    frame(niveau);
+    niveau.passe_et_avance();
     ++n;
   }
   EXPECT_GE(n, 150);
-  frame(niveau);
+  niveau.passe_et_avance();
   ASSERT_EQ(Tous<Fumi>().size(), 1u);
   Fumi* nuage = Tous<Fumi>()[0];
   EXPECT_EQ(nuage->type_objet, OBJET_FUMEE);
@@ -236,7 +224,7 @@ TEST_F(Lancees, ASmokeGrenadeLeavesACloudThatHidesTheSoldiersInIt) {
   auto* dehors = niveau.ajouter(nuage->position.x + 600, nuage->position.y, 60, 100, 0xC0C000, 4);
   dehors->type_objet = OBJET_SOLDAT;
   dehors->camp = 1;
-  for (int i = 0; i < 100; ++i) frame(niveau, 100);  // the cloud lasts
+  for (int i = 0; i < 100; ++i) niveau.passe_et_avance(100);  // the cloud lasts
   EXPECT_TRUE(nuage->vivant);
   EXPECT_TRUE(dedans->collifumee());
   EXPECT_FALSE(dehors->collifumee());
@@ -269,7 +257,7 @@ TEST_F(Lancees, AShieldWallStopsEnemyShotsForTenSecondsOrUntilItsLifeIsSpent) {
     fusil.set_direction(1);
     for (int t = 0; t < c.tirs; ++t) {
       fusil.Tirer({static_cast<Sint16>(c.x + 400), 330, 0, 0});
-      for (int i = 0; i < 12; ++i) frame(niveau);
+      for (int i = 0; i < 12; ++i) niveau.passe_et_avance();
     }
     EXPECT_TRUE(derriere->degats.empty());
     // A spent wall is gone by the next pass (the table deletes it).
@@ -278,10 +266,10 @@ TEST_F(Lancees, AShieldWallStopsEnemyShotsForTenSecondsOrUntilItsLifeIsSpent) {
     if (debout) {
       EXPECT_EQ(mur->vie, 150 - 50 * c.tirs);
       platform::advanceClock(10000);
-      frame(niveau);
+      niveau.passe_et_avance();
       EXPECT_FALSE(mur->vivant);
     }
-    frame(niveau);
+    niveau.passe_et_avance();
     EXPECT_TRUE(Tous<Boucliers>().empty());
     derriere->vivant = false;
     derriere->position.y = 3000;
@@ -301,14 +289,14 @@ TEST_F(Lancees, AMineWaitsForAnEnemySoldier) {
   // Neither an ally nor an enemy object that is not a soldier sets it off.
   Cible* allie = niveau.adopter(new Cible(niveau, 350, 420, 40, 60, 0, OBJET_SOLDAT));
   Cible* caisse = niveau.adopter(new Cible(niveau, 360, 420, 40, 60, 1));
-  for (int i = 0; i < 20; ++i) frame(niveau);
+  for (int i = 0; i < 20; ++i) niveau.passe_et_avance();
   EXPECT_TRUE(mine->vivant);
   EXPECT_TRUE(Tous<Explosion>().empty());
   Cible* ennemi = niveau.adopter(new Cible(niveau, 1000, 420, 40, 60, 1, OBJET_SOLDAT));
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_TRUE(mine->vivant);
   ennemi->position.x = 350;
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_FALSE(mine->vivant);
   ASSERT_EQ(Tous<Explosion>().size(), 1u);
   Explosion* e = Tous<Explosion>()[0];
@@ -318,7 +306,7 @@ TEST_F(Lancees, AMineWaitsForAnEnemySoldier) {
   EXPECT_EQ(e->position.x, 430 - f1->w / 2);
   EXPECT_EQ(e->position.y, 498 - f1->h / 2 - 100);
   const int n = e->nb_frame;
-  for (int i = 0; i < 50; ++i) frame(niveau);
+  for (int i = 0; i < 50; ++i) niveau.passe_et_avance();
   EXPECT_EQ(ennemi->total(), 150 / n * n);
   EXPECT_EQ(caisse->total(), 150 / n * n);  // the blast hurts whatever stands in it
   EXPECT_TRUE(allie->degats.empty());
@@ -369,14 +357,14 @@ TEST_F(Lancees, ThrownObjectsWithoutPicturesStillBehaveUnseen) {
   lancer(g, 300, 300, 0);
   Grenades* gr = Tous<Grenades>().at(0);
   EXPECT_EQ(gr->TramePrincipale.w, 0);
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_EQ(gr->position.x, 350);
   Bouclier b;
   b.afficher_arme({500, 300, 0, 0}, 1, 0);
   Boucliers* mur = Tous<Boucliers>().at(0);
   EXPECT_EQ(mur->TramePrincipale.w, 0);
   platform::advanceClock(10001);
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_FALSE(mur->vivant);
   EXPECT_FALSE(gr->vivant);
   EXPECT_EQ(niveau.pixel(355, 305), niveau.pixel(900, 20)) << "nothing drawn";
@@ -414,28 +402,28 @@ TEST_F(Sol, ADeadEnemysRifleIsPickedUpByTheHero) {
   EXPECT_EQ(sol->position.y, SoldierKit::SOL - 20 + 118);
   EXPECT_EQ(sol->layer, 5);
   EXPECT_STREQ(sol->Arme->get_nom(), "kit-arme");
-  for (int i = 0; i < 10; ++i) frame(niveau);
+  for (int i = 0; i < 10; ++i) niveau.passe_et_avance();
   EXPECT_EQ(sol->position.y, 544 - 20 - 15);  // on the bottom line
   // The hero walks onto it: the silhouette shows over it.
   const SDL_Rect s = sol->position;
   const int sx = s.x - general::Scrolling.x + 30, sy = s.y - general::Scrolling.y + 10;
   EXPECT_NE(niveau.pixel(sx, sy), 0xFFFF00u);
   hero->position.x = static_cast<Sint16>(s.x - 40);
-  for (int i = 0; i < 2; ++i) frame(niveau);
+  for (int i = 0; i < 2; ++i) niveau.passe_et_avance();
   ASSERT_TRUE(hero->CollisionavecHero(sol));
   EXPECT_EQ(niveau.pixel(s.x - general::Scrolling.x + 30, s.y - general::Scrolling.y + 10),
             0xFFFF00u);
   niveau.capture("arme_au_sol.png");
   platform::advanceClock(600);
   Touches[controles::C_RAMASSER] = true;
-  frame(niveau);
+  niveau.passe_et_avance();
   Touches[controles::C_RAMASSER] = false;
   EXPECT_FALSE(sol->vivant);
   ASSERT_NE(hero->ArmePrincipale, nullptr);
   EXPECT_NE(hero->ArmePrincipale, avant);  // a copy, even of the same model
   EXPECT_NE(hero->ArmePrincipale, sol->Arme);
   EXPECT_STREQ(hero->ArmePrincipale->get_nom(), "kit-arme");
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_TRUE(Tous<ArmeSol>().empty());
 }
 
@@ -448,17 +436,17 @@ TEST_F(Sol, AFloorWeaponWithoutPictureCanBePickedUpAndOthersVanishAfterFifteenSe
   EXPECT_EQ(nu->TramePrincipale.w, 0);
   EXPECT_EQ(nu->position.y, SoldierKit::SOL + 20);
   ArmeSol* loin = new ArmeSol(new Armes("kit-arme"), {2000, 100, 0, 0});
-  frame(niveau);
+  niveau.passe_et_avance();
   ASSERT_TRUE(hero->CollisionavecHero(nu));
   platform::advanceClock(600);
   Touches[controles::C_RAMASSER] = true;
-  frame(niveau);
+  niveau.passe_et_avance();
   Touches[controles::C_RAMASSER] = false;
   EXPECT_FALSE(nu->vivant);
   EXPECT_STREQ(hero->ArmePrincipale->get_nom(), "sans-image");
   EXPECT_TRUE(loin->vivant);
   platform::advanceClock(15000);
-  frame(niveau);
+  niveau.passe_et_avance();
   EXPECT_FALSE(loin->vivant);
 }
 

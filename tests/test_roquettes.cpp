@@ -48,19 +48,7 @@ class Cible : public Mapping {
   bool premier_direct = false;  // the first hit came from an aimed rocket
 };
 
-template <class T>
-std::vector<T*> Tous() {
-  std::vector<T*> v;
-  for (long i = 0; i < Mapping::dernier_objet; ++i)
-    if (auto* t = dynamic_cast<T*>(Mapping::Objets[i]))
-      if (t->vivant) v.push_back(t);
-  return v;
-}
-
-void frame(LevelSandbox& n, long ms = 10) {
-  n.passe_seule();
-  platform::advanceClock(ms);
-}
+using testsupport::Tous;
 
 struct Roquettes : ::testing::Test {
   LevelSandbox niveau;
@@ -98,17 +86,17 @@ TEST_F(Roquettes, AHorizontalRocketExplodesOnTheEnemyAndSparesTheFirersSide) {
   Rocket* r = Tous<Rocket>().at(0);
   EXPECT_EQ(r->layer, 2);
   // One puff per frame of flight.
-  for (int i = 0; i < 4; ++i) frame(niveau);
+  for (int i = 0; i < 4; ++i) niveau.passe_et_avance();
   EXPECT_EQ(r->position.x, 100 + 4 * 80);
   EXPECT_EQ(Tous<Fumee>().size(), 4u);
-  for (int i = 0; i < 60 && Tous<Explosion>().empty(); ++i) frame(niveau);
+  for (int i = 0; i < 60 && Tous<Explosion>().empty(); ++i) niveau.passe_et_avance();
   ASSERT_EQ(Tous<Explosion>().size(), 1u);
   Explosion* e = Tous<Explosion>()[0];
   EXPECT_EQ(e->camp, 0);
   // Centred on the rocket's far corner (x + w, y + h) after its extra step, then raised by 100.
   EXPECT_EQ(e->position.x, 660 + 20 - 30);
   EXPECT_EQ(e->position.y, 300 + 8 - 30 - 100);
-  for (int i = 0; i < 60; ++i) frame(niveau);
+  for (int i = 0; i < 60; ++i) niveau.passe_et_avance();
   EXPECT_EQ(ennemi->coups_de(false), 0);  // no direct damage
   EXPECT_EQ(ennemi->total(), 90);         // the blast's three shares of 30
   EXPECT_EQ(ennemi->coups_de(true), 3);
@@ -118,7 +106,7 @@ TEST_F(Roquettes, AHorizontalRocketExplodesOnTheEnemyAndSparesTheFirersSide) {
 TEST_F(Roquettes, AnAimedRocketHitsDirectlyAndThenExplodes) {
   Cible* ennemi = niveau.adopter(new Cible(niveau, 400, 200, 80, 200, 1));
   lanceur->Tirer({200, 300, 0, 0}, false, true, 0.0);
-  for (int i = 0; i < 80; ++i) frame(niveau);
+  for (int i = 0; i < 80; ++i) niveau.passe_et_avance();
   ASSERT_GE(ennemi->degats.size(), 2u);
   EXPECT_EQ(ennemi->degats[0], 90);  // the launcher's force, from the rocket itself
   EXPECT_TRUE(ennemi->premier_direct);
@@ -157,18 +145,18 @@ TEST_F(Roquettes, RocketsMoveByTheirAngleAndEndAfterFourThousandPixels) {
     };
     const long x0 = r->position.x;
     const double y0 = hauteur();
-    frame(niveau);
+    niveau.passe_et_avance();
     EXPECT_EQ(r->position.x - x0, c.dx);
     EXPECT_NEAR(hauteur() - y0, c.dy, 0.5);
     int n = 1;
     while (r->vivant && n < 500) {
-      frame(niveau);
+      niveau.passe_et_avance();
       ++n;
     }
     EXPECT_FALSE(r->vivant);
     EXPECT_LE(n, c.vie_max);
     EXPECT_GE(n, c.vie_max - 3);
-    for (int i = 0; i < 3; ++i) frame(niveau, 1000);  // puffs fade
+    for (int i = 0; i < 3; ++i) niveau.passe_et_avance(1000);  // puffs fade
     EXPECT_TRUE(Tous<Fumee>().empty());
   }
 }

@@ -99,6 +99,21 @@ void Rebondir(Mapping* g, SDL_Rect& vecteur, short mur) {
   }
 }
 
+// One step of a flying grenade or smoke grenade: it moves by its vector (y counts upwards), the
+// air slows it down to `lent` pixels a frame in its direction, gravity takes `gravite` off its
+// rise, and a fall faster than `chute` goes back to a fall of `reprise`.
+void Voler(Mapping* g, SDL_Rect& vecteur, int lent, int gravite, int chute, int reprise) {
+  g->position.x = sature16(static_cast<long>(g->position.x) + vecteur.x);
+  g->position.y = sature16(static_cast<long>(g->position.y) - vecteur.y);
+  if (g->direction == 1) {
+    vecteur.x = static_cast<Sint16>(vecteur.x + 2 > -lent ? -lent : vecteur.x + 2);
+  } else {
+    vecteur.x = static_cast<Sint16>(vecteur.x - 2 < lent ? lent : vecteur.x - 2);
+  }
+  vecteur.y = static_cast<Sint16>(vecteur.y - gravite);
+  if (vecteur.y < -chute) vecteur.y = static_cast<Sint16>(-reprise);
+}
+
 void DessinerVol(Mapping* g) {
   if (!g->affichage || !g->image) return;
   SDL_Surface* s = g->image[general::dezoom ? 1 : 0];
@@ -208,17 +223,7 @@ Grenades::~Grenades() {
   }
 }
 
-void Grenades::comportement() {
-  position.x = sature16(static_cast<long>(position.x) + vecteur.x);
-  position.y = sature16(static_cast<long>(position.y) - vecteur.y);
-  if (direction == 1) {
-    vecteur.x = static_cast<Sint16>(vecteur.x + 2 > -10 ? -10 : vecteur.x + 2);
-  } else {
-    vecteur.x = static_cast<Sint16>(vecteur.x - 2 < 10 ? 10 : vecteur.x - 2);
-  }
-  vecteur.y = static_cast<Sint16>(vecteur.y - 8);
-  if (vecteur.y < -16) vecteur.y = -8;
-}
+void Grenades::comportement() { Voler(this, vecteur, 10, 8, 16, 8); }
 
 short Grenades::p_collision(bool) {
   return MurRencontre(this, vecteur, [](Mapping* o) { return o->type_objet == OBJET_OBSTACLE; });
@@ -257,15 +262,7 @@ short Fumigenes::p_collision(bool) {
 }
 
 void Fumigenes::bliting() {
-  position.x = sature16(static_cast<long>(position.x) + vecteur.x);
-  position.y = sature16(static_cast<long>(position.y) - vecteur.y);
-  if (direction == 1) {
-    vecteur.x = static_cast<Sint16>(vecteur.x + 2 > -6 ? -6 : vecteur.x + 2);
-  } else {
-    vecteur.x = static_cast<Sint16>(vecteur.x - 2 < 6 ? 6 : vecteur.x - 2);
-  }
-  vecteur.y = static_cast<Sint16>(vecteur.y - 4);
-  if (vecteur.y < -8) vecteur.y = -8;
+  Voler(this, vecteur, 6, 4, 8, 8);
   DessinerVol(this);
   if (vie.cycle(1500) == 3) vivant = false;
   Rebondir(this, vecteur, p_collision(false));

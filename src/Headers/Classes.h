@@ -212,6 +212,10 @@ class ecriturebytable : public ecriture2 {
   const char* nom_de(long valeur) const;
 };
 
+// The erase key of the text prompts and text rows: the last character goes; a one-character text
+// becomes the placeholder blank; an empty text stays empty.
+void EffacerDerniereLettre(P_char& t);
+
 // ---------------------------------------------------------------------------------------------
 // Modal prompts. Both run their own loop (poll, draw, flip, short wait), switch Unicode
 // translation on while they run and clear the input tables when they return.

@@ -32,21 +32,6 @@ void remplir_ecran(Uint8 r, Uint8 g, Uint8 b) {
 int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
 int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
-// Backspace of the text prompt: the last character goes; a one-character text becomes the
-// placeholder blank; an empty text stays empty.
-void effacer_dernier(P_char& t) {
-  size_t L = std::strlen(t.c_str());
-  if (L == 0) return;
-  if (L == 1) {
-    t = " ";
-    return;
-  }
-  char* court = new char[L];
-  std::memcpy(court, t.c_str(), L - 1);
-  court[L - 1] = '\0';
-  t = court;
-  delete[] court;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,7 +69,7 @@ char* relever_texte(const char* description, const char* base) {
         fin = true;
       } else if (ev.type == SDL_KEYDOWN) {
         if (ev.key.keysym.sym == SDLK_BACKSPACE) {
-          effacer_dernier(texte);
+          EffacerDerniereLettre(texte);
         } else if (ev.key.keysym.sym == SDLK_RETURN) {
           fin = true;
         } else {

@@ -241,9 +241,7 @@ void ecriture_dynamique2::actualiser() {
   dernier_message = actuel;
 }
 
-void ecriture_dynamique2::retirer_lettre() {
-  if (!texte || !*texte) return;
-  P_char& t = **texte;
+void EffacerDerniereLettre(P_char& t) {
   size_t L = std::strlen(t.c_str());
   if (L == 0) return;
   if (L == 1) {
@@ -255,6 +253,11 @@ void ecriture_dynamique2::retirer_lettre() {
   court[L - 1] = '\0';
   t = court;
   delete[] court;
+}
+
+void ecriture_dynamique2::retirer_lettre() {
+  if (!texte || !*texte) return;
+  EffacerDerniereLettre(**texte);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -131,6 +131,13 @@ void numeroter(Objet_de_Reference& e, MiseEnPage& mp, int categorie, const std::
   e.element_actuel = mp.nb_element;
   ++mp.nb_element;
 }
+
+// Last step of an entry of a laid-out category: a numbered entry takes its place in the column
+// by its category's row rule, at the size of its thumbnail frame.
+void ranger(Objet_de_Reference& e, MiseEnPage& mp,
+            void (*rangee)(MiseEnPage&, int, int, SDL_Rect&)) {
+  if (e.element_actuel >= 0) rangee(mp, e.TramePrincipale.w, e.TramePrincipale.h, e.position);
+}
 }  // namespace
 
 Objet_de_Reference::Objet_de_Reference()
@@ -219,8 +226,7 @@ Reference_Cible::Reference_Cible(const char* nom) : camp(0) {
   camp = (mp.x == 0 && mp.nb_element == 0) ? 0 : 1;
   numeroter(*this, mp, 0, texte(nom));
   charger_vignette(("Divers/" + texte(nom)).c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mp, rangee_plus_haute);
 }
 void Reference_Cible::comportement() { Objet_de_Reference::comportement(); }
 int Reference_Cible::relever_camp() { return camp; }
@@ -239,8 +245,7 @@ Reference_Ombre::Reference_Ombre(SDL_Surface* pleine, SDL_Surface* demi, const c
     TramePrincipale.w = static_cast<Uint16>(demi->w);
     TramePrincipale.h = static_cast<Uint16>(demi->h);
   }
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mp, rangee_plus_haute);
 }
 
 void Reference_Ombre::comportement() {
@@ -251,11 +256,9 @@ void Reference_Ombre::comportement() {
 }
 
 Reference_Obstacle::Reference_Obstacle(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 2, texte(nom));
+  numeroter(*this, mise_en_page, 2, texte(nom));
   charger_vignette(texte(nom).c_str());
-  if (element_actuel >= 0)
-    rangee_propre_hauteur(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_propre_hauteur);
 }
 
 namespace {
@@ -300,21 +303,17 @@ void liberer_vignette(SDL_Surface*& v, SDL_Surface** image) {
 }  // namespace
 
 Reference_Objet::Reference_Objet(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 5, texte(nom));
+  numeroter(*this, mise_en_page, 5, texte(nom));
   charger_vignette(("Objets/" + texte(nom)).c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_Objet::comportement() { vignette_visible(*this); }
 Reference_Objet::~Reference_Objet() { liberer_vignette(vignette_possedee, image); }
 
 Reference_ObjetDestructible::Reference_ObjetDestructible(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 6, texte(nom));
+  numeroter(*this, mise_en_page, 6, texte(nom));
   charger_vignette(("Objets_destructibles/" + texte(nom) + "/" + "intact.png").c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_ObjetDestructible::comportement() { vignette_visible(*this); }
 Reference_ObjetDestructible::~Reference_ObjetDestructible() {
@@ -322,44 +321,34 @@ Reference_ObjetDestructible::~Reference_ObjetDestructible() {
 }
 
 Reference_Objet_cle::Reference_Objet_cle(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 7, texte(nom));
+  numeroter(*this, mise_en_page, 7, texte(nom));
   charger_vignette(("Divers/" + texte(nom)).c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_Objet_cle::comportement() { Objet_de_Reference::comportement(); }
 
 Reference_Vehicules_Terrestres::Reference_Vehicules_Terrestres(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 8, texte(nom));
+  numeroter(*this, mise_en_page, 8, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
-  if (element_actuel >= 0)
-    rangee_propre_hauteur(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_propre_hauteur);
 }
 
 Reference_Vehicules_Aeriens::Reference_Vehicules_Aeriens(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 9, texte(nom));
+  numeroter(*this, mise_en_page, 9, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_plus_haute);
 }
 
 Reference_Vehicules_Polyvalents::Reference_Vehicules_Polyvalents(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 11, texte(nom));
+  numeroter(*this, mise_en_page, 11, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
-  if (element_actuel >= 0)
-    rangee_differee(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_differee);
 }
 
 Reference_Objet_Animes::Reference_Objet_Animes(const char* nom) {
-  MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 12, "Objets_Animes/" + texte(nom));
+  numeroter(*this, mise_en_page, 12, "Objets_Animes/" + texte(nom));
   charger_vignette(("Objets_Animes/" + texte(nom) + "1.png").c_str());
-  if (element_actuel >= 0)
-    rangee_plus_haute(mp, TramePrincipale.w, TramePrincipale.h, position);
+  ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_Objet_Animes::comportement() { vignette_visible(*this); }
 Reference_Objet_Animes::~Reference_Objet_Animes() { liberer_vignette(vignette_possedee, image); }

@@ -12,8 +12,11 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Armes;
+class ecriture2;
 
 // --- title and campaign menus (MenusTitre.cpp, MenusCampagne.cpp) ---------------------------
 // The hidden chords of the title screen, held at once (letters as typed, lower case):
@@ -105,6 +108,12 @@ struct Choix {
 };
 Choix Boucle(SDL_Surface* fond, int n, int depart, bool fondu, SDL_Surface* nav, SDL_Surface* nav2,
              const std::function<void(int)>& dessiner, bool entree = true);
+
+// The texts of one screen, owned by it: Texte adds one in the menu font at (x, y) (null text:
+// empty) and returns it; Dessiner draws them all in the order they were added.
+typedef std::vector<std::unique_ptr<ecriture2>> Textes;
+ecriture2* Texte(Textes& t, const char* s, int x, int y);
+void Dessiner(Textes& t);
 
 // Play time and progress as the statistics page shows them.
 int Progression();

@@ -15,15 +15,7 @@
 namespace {
 const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
 
-typedef std::vector<std::unique_ptr<ecriture2>> Textes;
-
-ecriture2* texte(Textes& t, const char* s, int x, int y) {
-  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
-  return t.back().get();
-}
-void dessiner(Textes& t) {
-  for (auto& e : t) e->comportement();
-}
+using menus::Textes;
 // Screens that do not fade show the background as it is.
 void opaque(SDL_Surface* fond) {
   if (fond) SDL_SetAlpha(fond, 0, 255);
@@ -39,7 +31,7 @@ int liste_armes(SDL_Surface* fond, Armes** liste, int taille, char** fiches) {
   std::vector<int> ys;
   int y = 230;
   for (int i = 0; i < n; ++i) {
-    ecriture2* e = texte(noms, liste[i]->get_nom(), 20, y);
+    ecriture2* e = menus::Texte(noms, liste[i]->get_nom(), 20, y);
     ys.push_back(y);
     y += e->hauteur_premiere_ligne();
   }
@@ -54,7 +46,7 @@ int liste_armes(SDL_Surface* fond, Armes** liste, int taille, char** fiches) {
     }
     menus::Dessiner(fiche, general::origine.x, general::origine.y);
     if (n > 0) menus::Rectangle(12, ys[choix], 206, 18, 122, 122, 122);
-    dessiner(noms);
+    menus::Dessiner(noms);
   });
   menus::Liberer(fiche);
   menus::Liberer(nav);
@@ -68,11 +60,11 @@ menus::Choix sous_menu(SDL_Surface* fond, const std::vector<const char*>& libell
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   Textes items;
   int y = 220;
-  for (const char* l : libelles) y += texte(items, l, 20, y)->hauteur_premiere_ligne();
+  for (const char* l : libelles) y += menus::Texte(items, l, 20, y)->hauteur_premiere_ligne();
   const int h = items.empty() ? 0 : items[0]->hauteur_premiere_ligne();
   menus::Choix c = menus::Boucle(fond, static_cast<int>(libelles.size()), 0, true, nav, nav2, [&](int choix) {
     menus::Rectangle(12, 226 + h * choix, 206, 18, 122, 122, 122);
-    dessiner(items);
+    menus::Dessiner(items);
   });
   menus::Liberer(nav);
   menus::Liberer(nav2);
@@ -141,14 +133,14 @@ void Selectionner_Armes(SDL_Surface* fond) {
     SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
     Textes items;
     ecriture2 titre(general::Police, T("Choix des armes :", "Weapon's Choice :"), Rect(20, 220, 0, 0));
-    ecriture2* premier = texte(items, T("Armes Principales", "Main Weapon"), 20, 320);
+    ecriture2* premier = menus::Texte(items, T("Armes Principales", "Main Weapon"), 20, 320);
     const int h = premier->hauteur_premiere_ligne();
-    texte(items, T("Armes Secondaires", "Secondary Weapon"), 20, 320 + h);
-    texte(items, T("D\xE9" "buter la mission", "Start the Mission"), 20, 320 + 2 * h);
+    menus::Texte(items, T("Armes Secondaires", "Secondary Weapon"), 20, 320 + h);
+    menus::Texte(items, T("D\xE9" "buter la mission", "Start the Mission"), 20, 320 + 2 * h);
     c = menus::Boucle(fond, 3, 0, true, nav, nav2, [&](int choix) {
       menus::Rectangle(12, 326 + h * choix, 206, 18, 122, 122, 122);
       titre.comportement();
-      dessiner(items);
+      menus::Dessiner(items);
     });
     menus::Liberer(nav);
     menus::Liberer(nav2);

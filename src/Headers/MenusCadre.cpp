@@ -1,6 +1,7 @@
 // The shared frame of the menus: their pictures, the background fade, reading one key per frame.
 #include <SDL_image.h>
 
+#include "Classes.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
@@ -95,6 +96,15 @@ int Progression() {
 }
 
 int TempsDeJeu() { return sauvegarde::TempsDeJeu(); }
+
+ecriture2* Texte(Textes& t, const char* s, int x, int y) {
+  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
+  return t.back().get();
+}
+
+void Dessiner(Textes& t) {
+  for (auto& e : t) e->comportement();
+}
 
 }  // namespace menus
 

@@ -8,16 +8,7 @@
 #include "Menus.h"
 
 namespace {
-typedef std::vector<std::unique_ptr<ecriture2>> Textes;
-
-ecriture2* texte(Textes& t, const char* s, int x, int y) {
-  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
-  return t.back().get();
-}
-
-void dessiner(Textes& t) {
-  for (auto& e : t) e->comportement();
-}
+using menus::Textes;
 
 // Missions the list can show: finished ones plus the current one, within the seven of the
 // campaign (a slot may claim any number of finished missions).
@@ -35,10 +26,10 @@ void EcranTitre2(SDL_Surface* fond) {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes items;
-    for (int i = 0; i < 5; ++i) texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i) menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
     c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
-      dessiner(items);
+      menus::Dessiner(items);
     });
     menus::Liberer(nav);
   }
@@ -72,16 +63,16 @@ void histoire(SDL_Surface* fond) {
     for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes deco;
-    for (int i = 0; i < 5; ++i) texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i) menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
     const int h = deco[0]->hauteur_premiere_ligne();
     const int n = nb_missions_listees();
     Textes missions;
-    for (int i = 0; i < n; ++i) texte(missions, general::Missions[i], 250, 295 + i * h);
+    for (int i = 0; i < n; ++i) menus::Texte(missions, general::Missions[i], 250, 295 + i * h);
     c = menus::Boucle(fond, n, 0, true, nav, nav2, [&](int choix) {
       menus::Dessiner(images[choix], general::origine.x, general::origine.y);
       menus::Rectangle(230, 295 + choix * h, 228, 18, 122, 122, 122);
-      dessiner(deco);
-      dessiner(missions);
+      menus::Dessiner(deco);
+      menus::Dessiner(missions);
     });
     for (auto*& s : images) menus::Liberer(s);
     menus::Liberer(nav);
@@ -113,14 +104,14 @@ int choisir_map(SDL_Surface* fond, int mission) {
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   const int ys[4] = {230, 252, 272, 380};
   Textes deco;
-  for (int i = 0; i < 4; ++i) texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+  for (int i = 0; i < 4; ++i) menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
   const int h = deco[0]->hauteur_premiere_ligne();
   Textes cartes;
-  for (int i = 0; i < n; ++i) texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);
+  for (int i = 0; i < n; ++i) menus::Texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);
   menus::Choix c = menus::Boucle(fond, n, 0, true, nav, nav2, [&](int choix) {
     if (n > 0) menus::Rectangle(230, 295 + choix * h, 228, 18, 122, 122, 122);
-    dessiner(deco);
-    dessiner(cartes);
+    menus::Dessiner(deco);
+    menus::Dessiner(cartes);
   });
   menus::Liberer(nav);
   menus::Liberer(nav2);

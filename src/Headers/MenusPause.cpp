@@ -15,15 +15,7 @@
 namespace {
 const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
 
-typedef std::vector<std::unique_ptr<ecriture2>> Textes;
-
-ecriture2* texte(Textes& t, const char* s, int x, int y) {
-  t.emplace_back(new ecriture2(general::Police, s ? s : "", Rect(x, y, 0, 0)));
-  return t.back().get();
-}
-void dessiner(Textes& t) {
-  for (auto& e : t) e->comportement();
-}
+using menus::Textes;
 
 // The level as it stands, drawn without advancing it, then the widgets over it.
 void niveau_fige() {
@@ -91,7 +83,7 @@ int Pause() {
     int y = 88;
     const char* libelles[3] = {T("Reprendre", "Continue"), T("Recommencer", "Retry the level"),
                                T("Quitter", "Quit the Level")};
-    for (const char* l : libelles) y += texte(items, l, 30, y)->hauteur_premiere_ligne();
+    for (const char* l : libelles) y += menus::Texte(items, l, 30, y)->hauteur_premiere_ligne();
     const int h = items[0]->hauteur_premiere_ligne();
     ecriture2 titre(general::Police, T("Objectifs :", "Objectives : "), Rect(376, 100, 0, 0));
     char* textes[100] = {};
@@ -105,7 +97,7 @@ int Pause() {
     Textes objectifs;
     int ho = 0;
     for (int i = 0; i < nb; ++i) {
-      ecriture2* e = texte(objectifs, textes[i], 334, 166 + i * ho);
+      ecriture2* e = menus::Texte(objectifs, textes[i], 334, 166 + i * ho);
       if (i == 0) {
         ho = e->hauteur_premiere_ligne();
       }
@@ -115,10 +107,10 @@ int Pause() {
       fini = touches_menu(choix, 3);
       niveau_fige();
       menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
-      dessiner(items);
+      menus::Dessiner(items);
       wex.comportement();
       titre.comportement();
-      dessiner(objectifs);
+      menus::Dessiner(objectifs);
       platform::flip(general::ecran);
     }
   }
@@ -131,15 +123,15 @@ int MenuOver(int mission, int map) {
   {
     std::unique_ptr<Interface> image = image_menu("Menus/GameOver/over.png");
     Textes items;
-    ecriture2* premier = texte(items, T("Recommencer le Niveau", "Retry ?"), 300, 320);
+    ecriture2* premier = menus::Texte(items, T("Recommencer le Niveau", "Retry ?"), 300, 320);
     const int h = premier->hauteur_premiere_ligne();
-    texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
+    menus::Texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
     bool fini = false;
     while (general::continuer && !fini) {
       fini = touches_menu(choix, 2);
       niveau_fige();
       menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
-      dessiner(items);
+      menus::Dessiner(items);
       platform::flip(general::ecran);
     }
   }

@@ -13,6 +13,7 @@
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
+#include "Rotations.h"
 #include "Tramer.h"
 
 namespace {
@@ -37,73 +38,21 @@ int nb_frames(Partie* p) { return p ? p->relever_nb_frame() : 0; }
 int kind_bras(int k) { return k < 0 || k > 4 ? 1 : k; }
 int kind_ancre(int k) { return k < 0 || k > 2 ? 1 : k; }
 
-// Rotated arm and weapon pieces, kept between frames: a soldier holding its aim asks for the same
-// piece at the same angle frame after frame. The key is the source picture, its blending state and
-// the exact angle, so a piece drawn from the cache is the very picture a fresh rotation would give.
-// Only pictures of the image cache are kept (they live for the whole run); the store is emptied
-// when it grows past its byte budget.
-struct CleRotation {
-  SDL_Surface* source;
-  Uint32 drapeaux, cle_couleur;
-  Uint8 alpha;
-  std::uint64_t angle;
-  bool operator==(const CleRotation& o) const {
-    return source == o.source && drapeaux == o.drapeaux && cle_couleur == o.cle_couleur &&
-           alpha == o.alpha && angle == o.angle;
-  }
-};
-struct HachageRotation {
-  std::size_t operator()(const CleRotation& c) const {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(c.source) * 0x9E3779B97F4A7C15ULL;
-    h ^= c.angle + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    h ^= (static_cast<std::uint64_t>(c.drapeaux) << 32 | c.cle_couleur) + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h ^ c.alpha);
-  }
-};
-constexpr std::size_t BUDGET_ROTATIONS = 24u << 20;  // bytes of rotated pictures kept
-std::unordered_map<CleRotation, SDL_Surface*, HachageRotation>& rotations() {
-  static auto* m = new std::unordered_map<CleRotation, SDL_Surface*, HachageRotation>();
-  return *m;
-}
-std::size_t octets_rotations = 0;
-
-void vider_rotations() {
-  for (auto& kv : rotations()) {
-    images_rapides::oublier(kv.second);
-    SDL_FreeSurface(kv.second);
-  }
-  rotations().clear();
-  octets_rotations = 0;
+// Rotated arm and weapon pieces, kept between frames (24 MB at most, emptied between soldiers).
+CacheRotations& rotations() {
+  static auto* c = new CacheRotations(24u << 20);
+  return *c;
 }
 
-// A rotated copy, null for a null source. `a_liberer` tells the caller to free it (a picture that
-// is not from the image cache is rotated afresh every time).
 SDL_Surface* tourner(SDL_Surface* s, double angle, bool& a_liberer) {
-  a_liberer = false;
-  if (!s) return nullptr;
-  if (!rotations_soldats::actif || !EstImageDuCache(s)) {
-    a_liberer = true;
-    return TournerImage(s, angle, 1.0);
-  }
-  CleRotation cle{s, s->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), s->format->colorkey,
-                  s->format->alpha, 0};
-  std::memcpy(&cle.angle, &angle, sizeof angle);
-  auto it = rotations().find(cle);
-  if (it != rotations().end()) return it->second;
-  SDL_Surface* r = TournerImage(s, angle, 1.0);
-  if (!r) return nullptr;
-  const std::size_t octets = static_cast<std::size_t>(r->pitch) * r->h + sizeof(SDL_Surface);
-  rotations().emplace(cle, r);
-  images_rapides::garder(r);
-  octets_rotations += octets;
-  return r;
+  return rotations().tourner(s, angle, rotations_soldats::actif, a_liberer);
 }
 
 }  // namespace
 
 namespace rotations_soldats {
 bool actif = true;
-void vider() { vider_rotations(); }
+void vider() { rotations().vider(); }
 }  // namespace rotations_soldats
 
 double angle_de_visee(long ox, long oy, long tx, long ty, int direction) {
@@ -224,7 +173,7 @@ void Tramer::dessiner(int x, int y, int frame) {
     Partie* sources[4] = {Bras[0][k], VBras[0][k], Bras[1][k], VBras[1][k]};
     const double rot = angle - 180.0 * direction;
     // Emptied only here, before this soldier takes its pieces from it.
-    if (octets_rotations > BUDGET_ROTATIONS) vider_rotations();
+    rotations().vider_si_plein();
     for (int i = 0; i < 4; ++i) {
       SDL_Surface* img = sources[i] ? sources[i]->ReleverImage(0, direction) : nullptr;
       largeurs[i] = img ? img->w : 0;

@@ -11,6 +11,7 @@
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
+#include "Rotations.h"
 #include "Vehicules.h"
 
 namespace {
@@ -22,49 +23,17 @@ void blit(SDL_Surface* s, long x, long y) {
   BlitImage(s, general::ecran, SDL_Rect{sature16(x), sature16(y), 0, 0});
 }
 
-// Turned turrets, kept between frames: a vehicle holding its aim asks for the same turn of the
-// same picture frame after frame. The key is the source picture, its blending state and the exact
-// angle (its bits), so a kept turret is the very picture a fresh turn gives. Only pictures of the
-// image cache are kept (they live for the run); the store is emptied past its byte budget.
-using CleTourelle = std::tuple<SDL_Surface*, Uint32, Uint32, Uint8, std::uint64_t>;
-constexpr std::size_t BUDGET_TOURELLES = 8u << 20;
-std::map<CleTourelle, SDL_Surface*>& tourelles() {
-  static auto* m = new std::map<CleTourelle, SDL_Surface*>();
-  return *m;
-}
-std::size_t octets_tourelles = 0;
-
-void vider_tourelles() {
-  for (auto& kv : tourelles()) {
-    images_rapides::oublier(kv.second);
-    SDL_FreeSurface(kv.second);
-  }
-  tourelles().clear();
-  octets_tourelles = 0;
+// Turned turrets, kept between frames (8 MB at most).
+CacheRotations& tourelles() {
+  static auto* c = new CacheRotations(8u << 20);
+  return *c;
 }
 
-// The turret turned by `angle`; `a_liberer` tells the caller to free it after use.
+// The turret turned by `angle`; `a_liberer` tells the caller to free it after use. Each turn is
+// drawn before the next is asked for, so the store may be emptied right before a turn.
 SDL_Surface* tourelle_tournee(SDL_Surface* s, double angle, bool& a_liberer) {
-  a_liberer = false;
-  if (!s) return nullptr;
-  if (!rotations_vehicules::actif || !EstImageDuCache(s)) {
-    a_liberer = true;
-    return TournerImage(s, angle, 1.0);
-  }
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &angle, sizeof angle);
-  const CleTourelle cle{s, s->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), s->format->colorkey,
-                        s->format->alpha, bits};
-  auto it = tourelles().find(cle);
-  if (it != tourelles().end()) return it->second;
-  SDL_Surface* r = TournerImage(s, angle, 1.0);
-  if (!r) return nullptr;
-  const std::size_t octets = static_cast<std::size_t>(r->pitch) * r->h + sizeof(SDL_Surface);
-  if (octets_tourelles + octets > BUDGET_TOURELLES) vider_tourelles();
-  tourelles().emplace(cle, r);
-  images_rapides::garder(r);
-  octets_tourelles += octets;
-  return r;
+  tourelles().vider_si_plein();
+  return tourelles().tourner(s, angle, rotations_vehicules::actif, a_liberer);
 }
 
 SDL_Surface* de(SDL_Surface*** t, int dir) {
@@ -77,7 +46,7 @@ SDL_Surface* de(SDL_Surface*** t, int dir) {
 
 namespace rotations_vehicules {
 bool actif = true;
-void vider() { vider_tourelles(); }
+void vider() { tourelles().vider(); }
 }  // namespace rotations_vehicules
 
 void Vehicule::bliting() { dessiner(true); }

@@ -28,6 +28,7 @@
 #include "Vehicules.h"
 #include "cc.h"
 #include "eau.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace fuzzmonde {
 
@@ -215,6 +216,21 @@ inline void palette() {
   new Reference_Vehicules_Terrestres("Vehicules/Terrestres/jeep/");
   new Reference_Vehicules_Aeriens("Vehicules/Aeriens/heli/");
   new Reference_Vehicules_Polyvalents("Vehicules/Polyvalents/amphi/");
+}
+
+// The world a target asks for, made once per process before its first input: the working folder,
+// the headless screen, then the soldier kit (SOLDATS) and the palette (PALETTE) when asked, in
+// that order. True only on that first call, so that the target can note its starting state.
+enum Monde { ECRAN = 0, SOLDATS = 1, PALETTE = 2 };
+inline bool preparer(int monde) {
+  static bool pret = false;
+  if (pret) return false;
+  pret = true;
+  fuzzsupport::initialise();
+  ecran();
+  if (monde & SOLDATS) soldats();
+  if (monde & PALETTE) palette();
+  return true;
 }
 
 }  // namespace fuzzmonde

@@ -29,13 +29,8 @@ int elements_de_depart[2];
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool pret = false;
-  if (!pret) {
-    pret = true;
-    fuzzsupport::initialise();
-    fuzzmonde::ecran();
-    fuzzmonde::soldats();
-    fuzzmonde::palette();  // leaves the fixture pictures and character files on disk
+  // The palette leaves the fixture pictures and character files on disk.
+  if (fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE)) {
     ViderPalette();
     elements_de_depart[0] = Element::dernier_element[0];
     elements_de_depart[1] = Element::dernier_element[1];

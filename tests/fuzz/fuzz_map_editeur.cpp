@@ -28,14 +28,7 @@ std::string sauver() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool pret = false;
-  if (!pret) {
-    pret = true;
-    fuzzsupport::initialise();
-    fuzzmonde::ecran();
-    fuzzmonde::soldats();
-    fuzzmonde::palette();
-  }
+  fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE);
   proprietes_de_depart();
   general::nom_map = "fz-editeur";
   fuzzsupport::writeInput("fz-editeur.map", data, size);

@@ -8,14 +8,7 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool pret = false;
-  if (!pret) {
-    pret = true;
-    fuzzsupport::initialise();
-    fuzzmonde::ecran();
-    fuzzmonde::soldats();
-    fuzzmonde::palette();
-  }
+  fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE);
   general::infiltration = 0;
   general::Choix_perso = 0;
   general::nom_map = "fz-jeu.map";

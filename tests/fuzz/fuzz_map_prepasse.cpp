@@ -7,13 +7,7 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool pret = false;
-  if (!pret) {
-    pret = true;
-    fuzzsupport::initialise();
-    fuzzmonde::ecran();
-    fuzzmonde::palette();
-  }
+  fuzzmonde::preparer(fuzzmonde::PALETTE);
   general::Debut_map = Rect(-12345, -12345, 0, 0);
   fuzzsupport::writeInput("fz-pre.map", data, size);
   const long objets = Mapping::dernier_objet;

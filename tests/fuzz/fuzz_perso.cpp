@@ -10,13 +10,7 @@
 #include "platform/AtomicFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool pret = false;
-  if (!pret) {
-    pret = true;
-    fuzzsupport::initialise();
-    fuzzmonde::ecran();
-    fuzzmonde::soldats();
-  }
+  fuzzmonde::preparer(fuzzmonde::SOLDATS);
   fuzzsupport::writeInput("fz-perso", data, size);
 
   // The game's reading: the fields the file holds, over the defaults (an enemy, all 0).

@@ -195,6 +195,11 @@ void LevelSandbox::passe_seule() {
   BlitingMapping();
 }
 
+void LevelSandbox::passe_et_avance(long ms) {
+  passe_seule();
+  platform::advanceClock(ms);
+}
+
 bool LevelSandbox::capture(const std::string& chemin) {
   return platform::saveSurfacePNG(ecran_, chemin.c_str());
 }

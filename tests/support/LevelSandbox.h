@@ -49,6 +49,16 @@ class ObjetTest : public Mapping {
   void crever() override { ++nb_crever; }
 };
 
+// The living world objects of type T, in table order.
+template <class T>
+std::vector<T*> Tous() {
+  std::vector<T*> v;
+  for (long i = 0; i < Mapping::dernier_objet; ++i)
+    if (auto* t = dynamic_cast<T*>(Mapping::Objets[i]))
+      if (t->vivant) v.push_back(t);
+  return v;
+}
+
 class LevelSandbox {
  public:
   LevelSandbox();
@@ -80,6 +90,8 @@ class LevelSandbox {
   bool cont() const { return cont_; }
   // One frame pass alone (grey fill then BlitingMapping), without events, flip or wait.
   void passe_seule();
+  // One pass alone, then the driven clock moves on by ms (a frame of the game's loop).
+  void passe_et_avance(long ms = 10);
 
   // The screen as PNG (a relative path lands in the temporary folder).
   bool capture(const std::string& chemin);
