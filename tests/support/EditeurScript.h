@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "Headers.h"
@@ -50,6 +51,13 @@ class EditeurScript {
     e.key.keysym.sym = static_cast<SDLKey>(sym);
     e.key.keysym.unicode = unicode;
     return ajouter(e);
+  }
+  // A pointer move whose point is worked out when it is sent (for targets that move meanwhile,
+  // such as a palette entry in a scrolled column).
+  EditeurScript& souris(std::function<SDL_Rect()> point) {
+    souris(0, 0);
+    etapes_.back().point = std::move(point);
+    return *this;
   }
   // A press and its release one frame later.
   EditeurScript& tape(int sym, Uint16 unicode = 0) {
@@ -117,9 +125,10 @@ class EditeurScript {
   struct Etape {
     int attente;
     SDL_Event ev;
+    std::function<SDL_Rect()> point = nullptr;
   };
   EditeurScript& ajouter(const SDL_Event& e) {
-    etapes_.push_back({attente_ + 1, e});
+    etapes_.push_back({attente_ + 1, e, nullptr});
     attente_ = 0;
     return *this;
   }
@@ -139,6 +148,11 @@ class EditeurScript {
       return;
     }
     if (compte_ >= etapes_.front().attente) {
+      if (etapes_.front().point) {
+        const SDL_Rect p = etapes_.front().point();
+        etapes_.front().ev.motion.x = static_cast<Uint16>(p.x);
+        etapes_.front().ev.motion.y = static_cast<Uint16>(p.y);
+      }
       platform::scheduleEvent(frame, etapes_.front().ev);
       etapes_.pop_front();
       compte_ = 0;
