@@ -75,18 +75,6 @@ Mapping* cible_ennemie() {
   return nullptr;
 }
 
-void vider_monde() {
-  for (long i = 0; i < Mapping::dernier_objet; ++i) {
-    Mapping* o = Mapping::Objets[i];
-    if (!o || Mapping::est_emplacement_libre(o) || o->Tas) continue;
-    if (dynamic_cast<Tramer*>(o) || dynamic_cast<Vehicule*>(o)) continue;
-    o->Tas = true;
-  }
-  general::debut_partie = false;
-  Tramer::ReinitialiserMap();
-  Mapping::centre_scrolling = nullptr;
-}
-
 TEST(BoutEnBout, TitleNewGameFirstMissionWonMapIsSavedInTheSlot) {
   if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Persos.txt") ||
       !testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
@@ -159,7 +147,7 @@ TEST(BoutEnBout, TitleNewGameFirstMissionWonMapIsSavedInTheSlot) {
   EXPECT_EQ(static_cast<unsigned char>(s[13]), 1u) << "maps completed in the mission";
   EXPECT_EQ(static_cast<unsigned char>(s[14]), 0u) << "mission 1 has a second map";
 
-  vider_monde();
+  LibererNiveau();
   ViderPalette();
   general::continuer = true;
   platform::resetScript();

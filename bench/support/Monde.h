@@ -25,6 +25,7 @@
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Mapping.h"
+#include "Missions.h"
 #include "Tramer.h"
 #include "Vehicules.h"
 #include "platform/Clock.h"
@@ -276,16 +277,8 @@ inline long ecrire_niveau(const std::string& chemin, int soldats, int vehicules,
 // The previous level's world goes, as at the start of a level run: everything the table holds is
 // given to it, then the level reset deletes it.
 inline void vider_le_niveau() {
-  for (long i = 0; i < Mapping::dernier_objet; ++i) {
-    Mapping* o = Mapping::Objets[i];
-    if (!o || Mapping::est_emplacement_libre(o) || o->Tas) continue;
-    if (dynamic_cast<Tramer*>(o) || dynamic_cast<Vehicule*>(o)) continue;
-    o->Tas = true;
-  }
-  general::debut_partie = false;
-  Tramer::ReinitialiserMap();
+  LibererNiveau();
   general::debut_partie = true;
-  Mapping::centre_scrolling = nullptr;
 }
 
 // Reads the map into the world, then the hero at the start (as the level run does).
