@@ -228,14 +228,15 @@ TEST(WorldScene, ScrollingWorldWithPropsWaterLiftAndCapturedCentre) {
   FauxSoldat* capteur = monde.soldat(niveau, 1620, 380, 0, 0x40F040);
   capteur->en_mouvement = true;
   ObjetTest* camera = niveau.ajouter(0, 300, 20, 20, 0xFFFFFF, 9);
-  camera->action = [](ObjetTest& o) { o.position.x = Sint16(o.position.x + 4); };
+  camera->action = [](ObjetTest& o) { o.position.x = Sint16(o.position.x + 12); };
   niveau.suivre(camera);
   centre->interragir(capteur->corps);  // the soldier touches the enemy centre
 
-  ASSERT_EQ(niveau.passes(398), 398);
+  // A pass lasts 40 ms of game time: 4 s of presence are 100 passes.
+  ASSERT_EQ(niveau.passes(98), 98);
   EXPECT_EQ(centre->camp, 1) << "not captured before 4 s";
-  EXPECT_GT(general::Scrolling.x, 1000) << "the camera scrolled with its object";
-  ASSERT_EQ(niveau.passes(12), 12);
+  EXPECT_GT(general::Scrolling.x, 600) << "the camera scrolled with its object";
+  ASSERT_EQ(niveau.passes(4), 4);
   EXPECT_EQ(centre->camp, 0) << "captured after 4 s of presence";
   EXPECT_EQ(lift->contact_bouton(), 1) << "the lift carried its rider up to the button";
   EXPECT_EQ(rider->corps->position.y, lift->position.y - 110);

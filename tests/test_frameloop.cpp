@@ -82,13 +82,22 @@ TEST(BoucleDeJeu, ClosingTheWindowEndsAfterTheCurrentPass) {
   EXPECT_EQ(r.etats.size(), 4u);  // the pass that read the quit still ran
 }
 
-TEST(BoucleDeJeu, EachPassWaitsTenMillisecondsOnTheClock) {
-  LevelSandbox niveau;
-  niveau.ajouter(0, 0, 4, 4, 0);
-  const long avant = platform::ticks();
-  niveau.passes(7);
-  EXPECT_EQ(platform::ticks() - avant, 70);
-  EXPECT_FALSE(general::debut_partie);
+// A pass lasts the pass period whatever its work costs, and a slow pass still waits the minimum.
+TEST(BoucleDeJeu, EachPassLastsThePeriodOrItsWorkPlusTheMinimumWait) {
+  struct Cas {
+    long travail_ms;  // what the pass costs before its wait (an object's step moves the clock)
+    long duree_ms;    // how long the whole pass lasts on the clock
+  };
+  const Cas cas[] = {{0, 40}, {2, 40}, {29, 40}, {30, 40}, {31, 41}, {60, 70}};
+  for (const Cas& c : cas) {
+    LevelSandbox niveau;
+    ObjetTest* lent = niveau.ajouter(0, 0, 4, 4, 0);
+    lent->action = [&](ObjetTest&) { platform::advanceClock(c.travail_ms); };
+    const long avant = platform::ticks();
+    niveau.passes(7);
+    EXPECT_EQ(platform::ticks() - avant, 7 * c.duree_ms) << "work " << c.travail_ms << " ms";
+    EXPECT_FALSE(general::debut_partie);
+  }
 }
 
 TEST(BoucleDeJeu, InitTwoRunsOnceForEveryObjectBeforeTheFirstFrame) {

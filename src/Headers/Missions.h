@@ -17,10 +17,22 @@ constexpr int TOUCHE_ORDRES_CACHEES = SDLK_k;
 // cleared, every pending event is read into Touches / Souris (the order key, the hidden-mode key
 // and the menu key open their screens), the mouse aims (through the scope: relative motion and
 // the pointer warped back to the centre), the screen is filled grey, BlitingMapping() runs, the
-// screen is flipped, 10 ms pass and the objectives give general::statut_jeu.
+// screen is flipped, the pass is paced (below) and the objectives give general::statut_jeu.
 // Returns when general::continuer is false (window closed), recommencer is true (restart asked
 // in the pause menu), general::statut_jeu is not 1 (0 won, 2 lost) or cont is false (level left).
 void BoucleDeJeu(bool& recommencer, bool& cont);
+
+// Pace of the level: a pass lasts PERIODE_PASSE_MS on the game clock. Movement is counted in pixels
+// per pass (a walk of 20 px, a fall of 16 px, a lift of 10 px), so the pass period is the game's
+// speed: after the flip the loop waits until the period has run out since the pass began, and never
+// less than ATTENTE_MIN_PASSE_MS, so a slow machine still gives the system its breath every pass.
+constexpr long PERIODE_PASSE_MS = 40;
+constexpr long ATTENTE_MIN_PASSE_MS = 10;
+// The wait after a pass whose work (from its start to the flip) took `travail_ms`.
+constexpr long AttenteApresPasse(long travail_ms) {
+  return travail_ms + ATTENTE_MIN_PASSE_MS >= PERIODE_PASSE_MS ? ATTENTE_MIN_PASSE_MS
+                                                               : PERIODE_PASSE_MS - travail_ms;
+}
 
 // Screens and checks of later modules that the loop calls. Each module assigns its pointer once at
 // start-up; a null pointer is skipped (check_statut_de_jeu: general::statut_jeu is kept).

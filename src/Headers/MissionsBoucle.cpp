@@ -99,6 +99,7 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
   }
 
   while (general::continuer && !recommencer && general::statut_jeu == 1 && cont) {
+    const long debut_passe = platform::ticks();
     Souris[4] = false;
     Souris[5] = false;
     lire_evenements(recommencer, cont, old_cible);
@@ -106,7 +107,7 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
       SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
     BlitingMapping();
     platform::flip(general::ecran);
-    platform::delay(10);
+    platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
     if (boucle_crochets::check_statut_de_jeu)
       general::statut_jeu = boucle_crochets::check_statut_de_jeu();
     general::debut_partie = false;

@@ -1,5 +1,5 @@
 // Long unattended play of the campaign maps: every soldier, the hero included, is played by the
-// AI, the clock is driven (each pass of the frame loop is 10 ms of game time), and each map is run
+// AI, the clock is driven (each pass of the frame loop is one pass period of game time, 40 ms), and each map is run
 // through the real level run (JouerMap) again and again until it has had its number of passes.
 // A map whose outcome is decided (won or lost) is recorded and started afresh. Along the way the
 // soak counts the shots fired (bullets, aimed bullets, rockets, grenades appearing in the world),
