@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -347,4 +348,117 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   EXPECT_EQ(general::infiltration, 2);
   EXPECT_EQ(general::Choix_perso, 2);
   EXPECT_EQ(general::effectifs_map[0], 999999999);
+}
+
+// Undo and redo through the editor's chords: place, place, delete, undo, undo, redo.
+TEST(MapEditor, UndoAndRedoWalkTheHistoryInOrder) {
+  Editeur e;
+  e.nommer("histoire");
+  e.choisir(e.mur);
+  e.s.clic(500, 300);  // the wall
+  e.choisir(e.caisse);
+  e.s.clic(700, 300);  // the crate
+  e.choisir(e.mur);
+  e.s.clic(500, 300, 3);  // the wall deleted
+  auto etat = std::make_shared<std::vector<std::vector<std::string>>>();
+  auto relever = [etat] {
+    std::vector<std::string> noms;
+    for (Reference* r : Editeur::items()) noms.push_back(r->Nom);
+    etat->push_back(noms);
+  };
+  e.s.attendre(3).accord(SDLK_z, KMOD_LCTRL);  // the wall comes back, before the crate
+  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.attendre(3).accord(SDLK_z, KMOD_RCTRL);  // the crate goes
+  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.attendre(3).accord(SDLK_y, KMOD_LCTRL);  // the crate again
+  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.attendre(3).accord(SDLK_z, SDLMod(KMOD_LCTRL | KMOD_LSHIFT));  // the deletion redone
+  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.sortir();
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  const std::string mur = "Obstacles/mur.png", caisse = "caisse";
+  ASSERT_EQ(etat->size(), 4u);
+  EXPECT_EQ((*etat)[0], (std::vector<std::string>{mur, caisse}));
+  EXPECT_EQ((*etat)[1], (std::vector<std::string>{mur}));
+  EXPECT_EQ((*etat)[2], (std::vector<std::string>{mur, caisse}));
+  EXPECT_EQ((*etat)[3], (std::vector<std::string>{caisse}));
+  EXPECT_EQ(general::Scrolling_Mappeur.y, 0) << "Ctrl+Z is not the palette's z";
+  // What was saved at the exit is the map on screen.
+  LireMap();
+  std::vector<std::string> lus;
+  for (Reference* r : Editeur::items()) lus.push_back(r->Nom);
+  EXPECT_EQ(lus, (std::vector<std::string>{caisse}));
+  DesallouerMap();
+}
+
+// A deleted soldier comes back with the objective marker that went with him, and the side's
+// count with him.
+TEST(MapEditor, UndoingADeletedSoldierRestoresItsMarkers) {
+  Editeur e;
+  Objet_de_Reference* detruire = Editeur::cle("detruire.png");
+  general::nom_map = "soldat";
+  mappeur::ViderHistorique();
+  general::Scrolling = general::origine;
+  mappeur::Modifier([&] { mappeur::Placer(e.ennemi, 400, 200); });
+  ASSERT_EQ(Editeur::items(3).size(), 1u);
+  const SDL_Rect ou = Editeur::items(3)[0]->position;
+  e.s.effacer(3).texte("77").entree();  // the marker's hit points prompt
+  mappeur::Modifier([&] { mappeur::Placer(detruire, 400, 200); });
+  ASSERT_EQ(Editeur::items(0).size(), 1u);
+  mappeur::Modifier([&] { mappeur::Supprimer(3, 400, 200); });
+  EXPECT_TRUE(Editeur::items(3).empty());
+  EXPECT_TRUE(Editeur::items(0).empty());
+  EXPECT_EQ(Reference_Perso::nb_ennemis, 0);
+
+  ASSERT_TRUE(mappeur::Annuler());
+  ASSERT_EQ(Editeur::items(3).size(), 1u);
+  ASSERT_EQ(Editeur::items(0).size(), 1u);
+  EXPECT_EQ(Reference_Perso::nb_ennemis, 1);
+  Reference* marque = Editeur::items(0)[0];
+  EXPECT_EQ(marque->retourner_vie(), 77);
+  EXPECT_EQ(marque->position.x, ou.x);
+  EXPECT_EQ(marque->position.y, ou.y);
+  EXPECT_EQ(marque->TramePrincipale.w, Editeur::items(3)[0]->TramePrincipale.w);
+  EXPECT_EQ(static_cast<Reference_Perso*>(Editeur::items(3)[0])->perso.camp_perso, true);
+  // A refused placement (the marker's spot already marked) is no change and leaves redo alone.
+  mappeur::Modifier([&] { mappeur::Placer(detruire, 400, 200); });
+  EXPECT_EQ(mappeur::NbRetablissables(), 1u);
+  EXPECT_EQ(mappeur::NbAnnulables(), 2u);
+  // A new change forgets the redo.
+  mappeur::Modifier([&] { mappeur::Placer(e.mur, 700, 300); });
+  EXPECT_EQ(mappeur::NbRetablissables(), 0u);
+  EXPECT_FALSE(mappeur::Retablir());
+  DesallouerMap();
+  mappeur::ViderHistorique();
+}
+
+// Undo after a save, then save again: the file is the earlier one byte for byte, properties too.
+TEST(MapEditor, UndoAfterSaveThenSaveWritesTheEarlierMap) {
+  Editeur e;
+  general::nom_map = "octets";
+  general::Scrolling = general::origine;
+  mappeur::ViderHistorique();
+  mappeur::Modifier([&] { mappeur::Placer(e.mur, 500, 300); });
+  mappeur::Modifier([&] { mappeur::Placer(e.allie, 300, 200); });
+  ASSERT_TRUE(mappeur::Sauvegarder());
+  const std::string premier = readBytes("octets.map");
+  mappeur::Modifier([&] { mappeur::Supprimer(2, 500, 300); });
+  mappeur::Modifier([] {
+    general::temps_map = 600;
+    general::nom_fond = "neige";
+    general::effectifs_map[1] = 40;
+  });
+  ASSERT_TRUE(mappeur::Sauvegarder());
+  ASSERT_NE(readBytes("octets.map"), premier);
+  ASSERT_TRUE(mappeur::Annuler());
+  ASSERT_TRUE(mappeur::Annuler());
+  EXPECT_EQ(general::temps_map, 0);
+  EXPECT_STREQ(general::nom_fond.c_str(), "");
+  ASSERT_TRUE(mappeur::Sauvegarder());
+  EXPECT_EQ(readBytes("octets.map"), premier);
+  // Opening another map forgets the history.
+  mappeur::ViderHistorique();
+  EXPECT_FALSE(mappeur::Annuler());
+  DesallouerMap();
 }

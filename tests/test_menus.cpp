@@ -12,6 +12,7 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "Missions.h"
+#include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "support/Sandbox.h"
@@ -384,6 +385,42 @@ TEST_F(Menus, PauseResults) {
     EXPECT_FALSE(general::pause);
     EXPECT_EQ(Interface::derniere_interface, widgets_);
   }
+}
+
+// The pad walks the menus: the hat or the stick moves the highlight, A is Return, B Escape.
+TEST_F(Menus, PadWalksThePauseAndGameOverMenus) {
+  auto pad = [](Uint8 type, int numero, int valeur) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_JOYHATMOTION) {
+      e.jhat.type = type;
+      e.jhat.value = static_cast<Uint8>(valeur);
+    } else if (type == SDL_JOYAXISMOTION) {
+      e.jaxis.type = type;
+      e.jaxis.axis = static_cast<Uint8>(numero);
+      e.jaxis.value = static_cast<Sint16>(valeur);
+    } else {
+      e.jbutton.type = type;
+      e.jbutton.button = static_cast<Uint8>(numero);
+    }
+    platform::scheduleEvent(0, e);
+  };
+  gamepad::reset();
+  gamepad::enable();
+  pad(SDL_JOYHATMOTION, 0, SDL_HAT_DOWN);
+  pad(SDL_JOYHATMOTION, 0, SDL_HAT_CENTERED);
+  pad(SDL_JOYBUTTONDOWN, 0, 0);
+  pad(SDL_JOYBUTTONUP, 0, 0);
+  EXPECT_EQ(Pause(), 1) << "down once, A: Retry";
+  platform::resetScript();
+  pad(SDL_JOYAXISMOTION, 1, 32000);
+  pad(SDL_JOYAXISMOTION, 1, 0);
+  pad(SDL_JOYBUTTONDOWN, 1, 0);  // B: Escape picks "Retry ?"
+  pad(SDL_JOYBUTTONUP, 1, 0);
+  EXPECT_EQ(MenuOver(3, 4), 7);
+  EXPECT_EQ(g_maps.size(), 1u);
+  gamepad::disable();
+  gamepad::reset();
 }
 
 TEST_F(Menus, GameOver) {

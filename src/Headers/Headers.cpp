@@ -164,6 +164,7 @@ Partie* BBras[2][2][2][5];
 namespace demarrage {
 void (*InitialiserMappeur)() = nullptr;
 void (*ChargerAssign)() = nullptr;
+void (*ChargerManette)() = nullptr;
 void (*InitierPersos)() = nullptr;
 void (*Reference_Objet_cle)(char*) = nullptr;
 void (*Reference_Cible)(char*) = nullptr;
@@ -516,6 +517,7 @@ int demarrage::lancer() {
   appeler(InitialiserMappeur);
   if (general::ecran) platform::flip(general::ecran);
   appeler(ChargerAssign);
+  appeler(ChargerManette);
   Logos(nullptr);
   if (PlacerCurseur) PlacerCurseur(general::event.motion.x, general::event.motion.y);
   appeler(EcranTitre);

@@ -162,6 +162,7 @@ SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur);  // with general
 namespace demarrage {
 extern void (*InitialiserMappeur)();
 extern void (*ChargerAssign)();
+extern void (*ChargerManette)();                 // the pad's mapping and the first pad
 extern void (*InitierPersos)();                  // logo 0
 extern void (*Reference_Objet_cle)(char* nom);   // logo 1: new palette key object
 extern void (*Reference_Cible)(char* nom);       // logo 1: new palette target

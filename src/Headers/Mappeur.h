@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Mapping.h"
@@ -268,6 +270,20 @@ void Supprimer(int categorie, int cx, int cy);
 bool Inscriptible(const char* chemin);
 // SauvegarderMap, refused for a read-only map file. False when nothing was written.
 bool Sauvegarder();
+// Undo and redo: Modifier runs a change to the map (placing, deleting, the properties form) and,
+// when the map came out different, keeps the map as it was for Annuler; a new change forgets what
+// could be redone. Annuler / Retablir put the map and its properties back as they were before the
+// last change / after the last undone one (false when there is nothing to undo / redo). The history
+// lasts the editing session; ViderHistorique forgets it (a map opened or created).
+void Modifier(const std::function<void()>& changement);
+bool Annuler();
+bool Retablir();
+void ViderHistorique();
+size_t NbAnnulables();
+size_t NbRetablissables();
+// The undo and redo chords: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. True when the key press
+// was one of them (the letter then does nothing else).
+bool RaccourciHistorique(const SDL_KeyboardEvent& touche);
 // Screens the exit chain runs; tests replace them. Defaults: creerPerso and the title screen.
 extern void (*CreerPerso)(char* nom);
 extern void (*EcranTitre)();

@@ -241,6 +241,7 @@ int Mappeur() {
   selection = Objet_de_Reference::nb_Objet_de_reference > 2 ? Objet_de_Reference::Objets_de_Reference[2]
                                                              : Objet_de_Reference::Vide;
   LireMap();
+  mappeur::ViderHistorique();
 
   categorie_actuelle = 5;
   ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "),
@@ -277,7 +278,10 @@ int Mappeur() {
     if (platform::pollEvent(&ev)) {
       general::event = ev;
       switch (ev.type) {
-        case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
+        case SDL_KEYDOWN:
+          // Ctrl+Z / Ctrl+Y are the history's; the letter's own role is not played then.
+          if (!mappeur::RaccourciHistorique(ev.key)) Touches[ev.key.keysym.sym] = true;
+          break;
         case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
         case SDL_MOUSEMOTION:
           curseur = Rect(ev.motion.x, ev.motion.y, 0, 0);
@@ -346,13 +350,13 @@ int Mappeur() {
       } else if (cx > 200) {
         if (action.cycle(250) == 3) {
           action.remise_a_zero();
-          mappeur::Placer(selection, cx, cy);
+          mappeur::Modifier([&] { mappeur::Placer(selection, cx, cy); });
         }
       }
     } else if (Souris[3] && !Souris[1] && cx > 200) {
       if (action.cycle(250) == 3) {
         action.remise_a_zero();
-        mappeur::Supprimer(categorie_actuelle, cx, cy);
+        mappeur::Modifier([&] { mappeur::Supprimer(categorie_actuelle, cx, cy); });
       }
     }
 
@@ -373,7 +377,7 @@ int Mappeur() {
 
     // 7. Properties.
     if (Touches[controles::C_PROP] && action.cycle(500) == 3) {
-      proprietemap();
+      mappeur::Modifier(proprietemap);
       action.remise_a_zero();
     }
   }

@@ -225,7 +225,10 @@ void proprietemap() {
       }
       if (Touches[13] || Touches[controles::C_PROP]) {
         if (ligne == 10) mappeur::Sauvegarder();
-        if (ligne == 11) CreerMap();
+        if (ligne == 11) {
+          CreerMap();
+          mappeur::ViderHistorique();  // another map: nothing of the last one to undo
+        }
         Touches[13] = false;
         Touches[controles::C_PROP] = false;
         navigation.remise_a_zero();

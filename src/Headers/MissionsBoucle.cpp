@@ -2,6 +2,7 @@
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
+#include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -47,6 +48,8 @@ void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
 }
 
 void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
+  // A pad plays the player's keys here; the screens opened from here are menus again.
+  gamepad::LevelInput pad_du_niveau;
   while (platform::pollEvent(&general::event)) {
     const SDL_Event& e = general::event;
     switch (e.type) {
@@ -62,6 +65,7 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
         break;
       case SDL_KEYDOWN: {
         const long sym = e.key.keysym.sym;
+        gamepad::MenuInput pad_des_ecrans;
         if (sym == controles::C_ORDRE) {
           if (boucle_crochets::selectionner_cibleur) boucle_crochets::selectionner_cibleur();
         } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {

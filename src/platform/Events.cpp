@@ -11,6 +11,10 @@ std::multimap<long, SDL_Event> g_scheduled;
 std::deque<SDL_Event> g_due;
 std::function<void(long)> g_hook;
 bool g_ignoreReal = false;
+InputAdapter* g_adapter = nullptr;
+// Events an adapter made, delivered before anything else.
+std::deque<SDL_Event> g_translated;
+std::vector<SDL_Event> g_scratch;
 
 void releaseDue() {
   while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
@@ -20,21 +24,55 @@ void releaseDue() {
 }
 }  // namespace
 
-int pollEvent(SDL_Event* event) {
+namespace {
+// The next event from the script or the real queue, untranslated.
+int pollRaw(SDL_Event* event) {
   releaseDue();
   if (!g_due.empty()) {
-    if (event) *event = g_due.front();
+    *event = g_due.front();
     g_due.pop_front();
     return 1;
   }
   if (g_ignoreReal) return 0;
   return SDL_PollEvent(event);
 }
+}  // namespace
+
+int pollEvent(SDL_Event* event) {
+  for (;;) {
+    if (!g_translated.empty()) {
+      if (event) *event = g_translated.front();
+      g_translated.pop_front();
+      return 1;
+    }
+    SDL_Event raw;
+    if (!pollRaw(&raw)) return 0;
+    if (g_adapter) {
+      g_scratch.clear();
+      if (g_adapter->translate(raw, g_scratch)) {
+        g_translated.insert(g_translated.end(), g_scratch.begin(), g_scratch.end());
+        continue;
+      }
+    }
+    if (event) *event = raw;
+    return 1;
+  }
+}
+
+void setInputAdapter(InputAdapter* adapter) {
+  g_adapter = adapter;
+  g_translated.clear();
+}
 
 int flip(SDL_Surface* screen) {
   int r = screen ? SDL_Flip(screen) : 0;
   ++g_frame;
   releaseDue();
+  if (g_adapter) {
+    g_scratch.clear();
+    g_adapter->frame(g_scratch);
+    g_translated.insert(g_translated.end(), g_scratch.begin(), g_scratch.end());
+  }
   if (g_hook) g_hook(g_frame);
   return r;
 }
@@ -90,6 +128,7 @@ void setFrameHook(std::function<void(long)> hook) { g_hook = std::move(hook); }
 void resetScript() {
   g_scheduled.clear();
   g_due.clear();
+  g_translated.clear();
   g_hook = nullptr;
   g_frame = 0;
 }

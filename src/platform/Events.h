@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,20 @@ int pollEvent(SDL_Event* event);
 int flip(SDL_Surface* screen);
 // Number of flips since the last resetScript().
 long frameCount();
+
+// --- input adapters ---
+// An adapter turns raw events of a device the screens do not read (a joystick) into the key and
+// mouse events they do read. It sees every event before it is delivered: `translate` returns true
+// when it consumed the event, having appended what the screens should receive instead to `out`
+// (possibly nothing). `frame` runs at every flip and may append events of its own (a held stick
+// keeps moving the pointer). At most one adapter; null removes it.
+class InputAdapter {
+ public:
+  virtual ~InputAdapter() = default;
+  virtual bool translate(const SDL_Event& raw, std::vector<SDL_Event>& out) = 0;
+  virtual void frame(std::vector<SDL_Event>& out) = 0;
+};
+void setInputAdapter(InputAdapter* adapter);
 
 // --- scripting (tests and tools) ---
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).

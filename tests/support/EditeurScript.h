@@ -80,6 +80,18 @@ class EditeurScript {
     return *this;
   }
   EditeurScript& entree() { return tape(SDLK_RETURN, 13); }
+  // A key pressed with modifiers held (Ctrl+Z), as SDL reports it: the modifier in the event.
+  EditeurScript& accord(int sym, SDLMod mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = e.type;
+    e.key.keysym.sym = static_cast<SDLKey>(sym);
+    e.key.keysym.mod = mod;
+    ajouter(e);
+    e.type = SDL_KEYUP;
+    e.key.type = e.type;
+    return ajouter(e);
+  }
   // The window is closed.
   EditeurScript& quitter() {
     SDL_Event e{};
