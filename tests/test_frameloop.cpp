@@ -72,6 +72,55 @@ TEST(BoucleDeJeu, WheelNotchLastsExactlyOnePass) {
   }
 }
 
+// Events read in the same pass, in order: a press seen in a pass acts in that pass even when its
+// release came in the same read; the release applies at the start of the next pass.
+TEST(BoucleDeJeu, PressAndReleaseInOnePassStillCountForThatPass) {
+  struct Evt {
+    long frame;
+    bool appui;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Evt> evenements;
+    std::vector<bool> attendu;
+  };
+  const Cas cas[] = {
+      {"tap", {{1, true}, {1, false}}, {false, true, false, false, false}},
+      {"two taps in one read", {{1, true}, {1, false}, {1, true}, {1, false}}, {false, true, false, false, false}},
+      {"tap then pressed again", {{1, true}, {1, false}, {1, true}}, {false, true, true, true, true}},
+      {"release and new tap in one read", {{1, true}, {2, false}, {2, true}, {2, false}},
+       {false, true, true, false, false}},
+      {"held across passes", {{1, true}, {3, false}}, {false, true, true, false, false}},
+      {"release alone", {{0, true}, {2, false}}, {true, true, false, false, false}},
+  };
+  for (const Cas& c : cas) {
+    for (bool souris : {false, true}) {
+      LevelSandbox niveau;
+      Releve r;
+      if (souris)
+        observateur(niveau, [] { return Souris[1]; }, r);
+      else
+        observateur(niveau, [] { return Touches[' ']; }, r);
+      for (const Evt& e : c.evenements) {
+        if (souris)
+          platform::scheduleMouseButton(e.frame, 1, e.appui, 10, 10);
+        else
+          platform::scheduleKey(e.frame, ' ', e.appui);
+      }
+      niveau.passes(5);
+      EXPECT_EQ(r.etats, c.attendu) << c.nom << (souris ? " (mouse)" : " (key)");
+    }
+  }
+  // A tap on the very last pass leaves nothing held behind the level.
+  LevelSandbox niveau;
+  niveau.ajouter(0, 0, 4, 4, 0);
+  platform::scheduleKey(2, 'd', true);
+  platform::scheduleKey(2, 'd', false);
+  platform::scheduleQuit(2);
+  EXPECT_EQ(niveau.passes(10), 3);
+  EXPECT_FALSE(Touches['d']);
+}
+
 TEST(BoucleDeJeu, ClosingTheWindowEndsAfterTheCurrentPass) {
   LevelSandbox niveau;
   Releve r;

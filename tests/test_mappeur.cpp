@@ -325,12 +325,14 @@ TEST(MapEditor, UnwritableNamesKeepTheOldFileAndTheEditorRuns) {
 
 TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   Editeur e;
-  // Latin-1, Tab and Escape go into the name as typed.
-  e.s.effacer(5).texte("\xE9t\xE9").tape(SDLK_TAB, 9).tape(SDLK_ESCAPE, 27).entree();
+  // Latin-1 goes into the name as typed; Tab and Escape type nothing.
+  e.s.effacer(5).texte("\xE9t").tape(SDLK_TAB, 9).tape(SDLK_ESCAPE, 27).texte("\xE9").entree();
   e.s.action(controles::C_PROP);
   auto nav = [&](int sym, int n = 1) {
     for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
   };
+  // Row 0, the background's name: Escape and Delete type nothing into a text row either.
+  e.s.attendre(6).tape(SDLK_ESCAPE, 27).tape(SDLK_DELETE, 127).texte("q");
   nav(SDLK_UP, 8);      // row 5
   nav(SDLK_RIGHT);      // infiltration 2 cannot be toggled
   nav(SDLK_DOWN);       // row 6
@@ -342,9 +344,11 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   e.s.attendre(10).quitter();
   general::infiltration = 2;
   general::Choix_perso = 7;
+  general::nom_fond = "fond2.png";
   EXPECT_EQ(Mappeur(), 0);
   ASSERT_FALSE(e.s.emballe);
-  EXPECT_STREQ(general::nom_map.c_str(), "\xE9t\xE9\t\x1B");
+  EXPECT_STREQ(general::nom_map.c_str(), "\xE9t\xE9");
+  EXPECT_STREQ(general::nom_fond.c_str(), "fond2.pngq");
   EXPECT_EQ(general::infiltration, 2);
   EXPECT_EQ(general::Choix_perso, 2);
   EXPECT_EQ(general::effectifs_map[0], 999999999);

@@ -214,3 +214,29 @@ TEST(TramerClavier, ScriptedKeysDriveTheHeroThroughTheFrameLoop) {
 }
 
 }  // namespace
+
+// A click whose press and release both arrive between two passes (a touchpad tap) still fires:
+// five taps, five shots, each tap a single shot however fast the weapon fires.
+TEST(TramerClavier, TapsOfZeroLengthFireOneShotEach) {
+  struct Cas {
+    int duree;  // passes between the press and the release (0: both in the same read)
+    int tirs;
+  };
+  const Cas cas[] = {{0, 5}, {2, 5}};
+  for (const Cas& c : cas) {
+    lacher_tout();
+    LevelSandbox niveau;
+    SoldierKit kit;
+    Tramer* hero = kit.hero(300);
+    hero->cible = {700, 300, 0, 0};
+    const int pleine = hero->ArmePrincipale->charge_actuelle;
+    for (int k = 0; k < 5; ++k) {
+      platform::scheduleMouseButton(4 + 15 * k, 1, true, 700, 300);
+      platform::scheduleMouseButton(4 + 15 * k + c.duree, 1, false, 700, 300);
+    }
+    EXPECT_EQ(niveau.passes(80), 80);
+    EXPECT_EQ(pleine - hero->ArmePrincipale->charge_actuelle, c.tirs) << "press of " << c.duree << " passes";
+    EXPECT_FALSE(Souris[1]);
+    lacher_tout();
+  }
+}

@@ -233,7 +233,14 @@ char* relever_texte(const char* description, const char* base);
 int relever_nombre(char* enonce, char* nom, int pas, long maximum = INT_MAX);
 int relever_nombre(const char* enonce, const char* nom, int pas, long maximum = INT_MAX);
 
-// Pause between two passes of a prompt loop, in ms.
+// Pause between two passes of a prompt loop, in ms (the shortest wait; a pass lasts at least
+// PERIODE_ECRAN_MS).
 constexpr long PAUSE_SAISIE = 10;
+
+// The character a key press types into a prompt or a text row of a form: its Latin-1 byte, or 0
+// (nothing typed) for a key without one: control characters (below 32, and 127: Escape, Tab,
+// Delete...) and codes above 255. The keys with a role of their own (Backspace, Return) are read
+// by their key code before this.
+char caractere_tape(Uint16 unicode);
 
 #endif

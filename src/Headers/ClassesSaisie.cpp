@@ -34,6 +34,11 @@ int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 }  // namespace
 
+char caractere_tape(Uint16 unicode) {
+  if (unicode < 32 || unicode == 127 || unicode > 255) return '\0';
+  return static_cast<char>(unicode);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 char* relever_texte(const char* description, const char* base) {
@@ -47,6 +52,7 @@ char* relever_texte(const char* description, const char* base) {
   Revelation revelation;
 
   SDL_EnableUNICODE(1);
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, PAUSE_SAISIE);
   bool fin = false;
   while (!fin && general::continuer) {
     remplir_ecran(122, 122, 122);
@@ -75,14 +81,15 @@ char* relever_texte(const char* description, const char* base) {
         } else {
           Uint16 u = ev.key.keysym.unicode;
           if (u <= 255) {
-            // Unicode 0 appends nothing, yet the append still drops a lone leading blank.
-            char c[2] = {static_cast<char>(u), '\0'};
+            // A key without a character (Unicode 0, Escape, Tab...) appends nothing, yet the
+            // append still drops a lone leading blank.
+            char c[2] = {caractere_tape(u), '\0'};
             texte += c;
           }
         }
       }
     }
-    platform::delay(PAUSE_SAISIE);
+    cadence.endPass();
   }
   SDL_EnableUNICODE(0);
   Touches.effacer();
@@ -113,6 +120,7 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
                               Rect(W / 4 - titre.largeur_premiere_ligne() / 2, H / 2, 0, 0));
   Revelation revelation;
 
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, PAUSE_SAISIE);
   bool fin = false;
   while (!fin) {
     SDL_EnableUNICODE(1);
@@ -145,7 +153,7 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
     compteur.dessiner(visible);
     platform::flip(general::ecran);
     SDL_EnableUNICODE(0);
-    platform::delay(PAUSE_SAISIE);
+    cadence.endPass();
   }
   Touches.effacer();
   Souris.effacer();

@@ -209,6 +209,7 @@ int ReleverSexe() {
   ouverture.remise_a_zero();
   int choix = 0;
   bool fin = false;
+  platform::FramePacer cadence(PERIODE_ECRAN_MS);
   // A closed window ends the choice too (nothing else would).
   while (!fin && general::continuer) {
     SDL_Event ev;
@@ -249,6 +250,7 @@ int ReleverSexe() {
     homme.comportement();
     femme.comportement();
     platform::flip(general::ecran);
+    cadence.endPass();
   }
   return choix;
 }
@@ -270,6 +272,7 @@ void creerPerso(const char* nom) {
 
   int& ligne = createur::ligne_actuelle;
   bool fin = false;
+  platform::FramePacer cadence(PERIODE_ECRAN_MS);
   while (!fin && general::continuer) {
     SDL_Event ev;
     if (platform::pollEvent(&ev)) {
@@ -316,6 +319,7 @@ void creerPerso(const char* nom) {
     Element::AfficherCreation(general::origine);
     BlitingInterfaces();
     platform::flip(general::ecran);
+    cadence.endPass();
   }
   createur::Sauvegarder();
   DesallouerPersos();

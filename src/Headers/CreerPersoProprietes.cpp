@@ -127,6 +127,7 @@ void proprieteperso() {
 
   int ligne = 0;
   bool fin = false;
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (!fin && general::continuer) {
     // 2.
     remplir(0, 0, 0);
@@ -148,7 +149,7 @@ void proprieteperso() {
           effacer(general::nom_perso);
         } else {
           // A key without a character appends nothing, yet still drops a lone placeholder blank.
-          char c[2] = {static_cast<char>(ev.key.keysym.unicode & 0xFF), '\0'};
+          char c[2] = {caractere_tape(ev.key.keysym.unicode), '\0'};
           general::nom_perso += c;
         }
       }
@@ -226,7 +227,7 @@ void proprieteperso() {
     }
     for (auto& b : w) b->comportement();
     platform::flip(general::ecran);
-    platform::delay(10);
+    cadence.endPass();
     // 6.
     if (Touches[13] && sortie.cycle(500) == 3) fin = true;
   }

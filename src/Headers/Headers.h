@@ -17,6 +17,12 @@
 // up to 322, Unicode characters of text entry up to 0xFFFF, mouse buttons 1..5).
 constexpr long NB_CODES_TOUCHES = 65536;
 
+// Pace of the screens that wait for the player outside a level (editor, creator, forms, prompts):
+// a pass lasts at least this long on the game clock, so a screen with nothing to do sleeps
+// instead of spinning. It divides the 50, 100, 250, 300 and 500 ms key gates of these screens, so
+// the gates keep their timings.
+constexpr long PERIODE_ECRAN_MS = 25;
+
 // One flag per key code (or mouse button). Codes outside 0..65535 read false and writes to them
 // are dropped.
 class TableBooleens {

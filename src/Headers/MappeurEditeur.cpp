@@ -272,6 +272,7 @@ int Mappeur() {
   defilement.remise_a_zero();
 
   bool sortie = false;
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (general::continuer) {
     // 1. One event.
     SDL_Event ev;
@@ -373,7 +374,7 @@ int Mappeur() {
       if (cadre) SDL_FreeSurface(cadre);
     }
     platform::flip(general::ecran);
-    platform::delay(10);
+    cadence.endPass();
 
     // 7. Properties.
     if (Touches[controles::C_PROP] && action.cycle(500) == 3) {

@@ -46,7 +46,7 @@ void taper(P_char& texte, ecriture_dynamique2* w, int sym, Uint16 u) {
     if (w) w->retirer_lettre();
     return;
   }
-  char c[2] = {static_cast<char>(u & 0xFF), '\0'};
+  char c[2] = {caractere_tape(u), '\0'};
   texte += c;
 }
 
@@ -146,6 +146,7 @@ void proprietemap() {
 
   int ligne = 0;
   bool fin = false;
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (!fin && general::continuer) {
     // 1.
     SDL_EnableUNICODE(1);
@@ -244,7 +245,7 @@ void proprietemap() {
     secondes = general::temps_map % 60;
     for (auto& b : w) b->comportement();
     platform::flip(general::ecran);
-    platform::delay(10);
+    cadence.endPass();
     SDL_EnableUNICODE(0);
   }
   SDL_EnableUNICODE(0);

@@ -103,6 +103,8 @@ int Pause() {
       }
     }
     bool fini = false;
+    // The frozen level is redrawn at the level's pace, not as fast as the machine can.
+    platform::FramePacer cadence(PERIODE_PASSE_MS);
     while (general::continuer && !fini) {
       fini = touches_menu(choix, 3);
       niveau_fige();
@@ -112,6 +114,7 @@ int Pause() {
       titre.comportement();
       menus::Dessiner(objectifs);
       platform::flip(general::ecran);
+      cadence.endPass();
     }
   }
   general::pause = false;
@@ -127,12 +130,14 @@ int MenuOver(int mission, int map) {
     const int h = premier->hauteur_premiere_ligne();
     menus::Texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
     bool fini = false;
+    platform::FramePacer cadence(PERIODE_PASSE_MS);
     while (general::continuer && !fini) {
       fini = touches_menu(choix, 2);
       niveau_fige();
       menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
       menus::Dessiner(items);
       platform::flip(general::ecran);
+      cadence.endPass();
     }
   }
   if (!general::continuer) return 1;

@@ -15,7 +15,8 @@ constexpr int TOUCHE_ORDRES_CACHEES = SDLK_k;
 // Plays the level already set up in Mapping::Objets until it ends. Before the first frame every
 // object runs Init2(), recommencer is set false and cont true. Each pass: the wheel buttons are
 // cleared, every pending event is read into Touches / Souris (the order key, the hidden-mode key
-// and the menu key open their screens), the mouse aims (through the scope: relative motion and
+// and the menu key open their screens; a key or button pressed and released within the same read
+// stays down for this pass and is released at the start of the next one, AppuisCourts), the mouse aims (through the scope: relative motion and
 // the pointer warped back to the centre), the screen is filled grey, BlitingMapping() runs, the
 // screen is flipped, the pass is paced (below) and the objectives give general::statut_jeu.
 // Returns when general::continuer is false (window closed), recommencer is true (restart asked

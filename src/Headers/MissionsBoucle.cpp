@@ -1,4 +1,5 @@
 // The frame loop of a level.
+#include "Appuis.h"
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
@@ -47,7 +48,7 @@ void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
   if (Mapping::centre_scrolling) Mapping::centre_scrolling->set_cible(pos);
 }
 
-void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
+void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisCourts& appuis) {
   // A pad plays the player's keys here; the screens opened from here are menus again.
   gamepad::LevelInput pad_du_niveau;
   while (platform::pollEvent(&general::event)) {
@@ -57,11 +58,11 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
         general::continuer = false;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        Souris[e.button.button] = true;
+        appuis.appui(Souris, e.button.button);
         break;
       case SDL_MOUSEBUTTONUP:
         // The wheel notches stay set until the start of the next pass.
-        if (e.button.button != 4 && e.button.button != 5) Souris[e.button.button] = false;
+        if (e.button.button != 4 && e.button.button != 5) appuis.relache(Souris, e.button.button);
         break;
       case SDL_KEYDOWN: {
         const long sym = e.key.keysym.sym;
@@ -76,11 +77,11 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
           if (r == 1) recommencer = true;
           if (r == 2) cont = false;
         }
-        Touches[sym] = true;
+        appuis.appui(Touches, sym);
         break;
       }
       case SDL_KEYUP:
-        Touches[e.key.keysym.sym] = false;
+        appuis.relache(Touches, e.key.keysym.sym);
         break;
       case SDL_MOUSEMOTION:
         mouvement_souris(e.motion, old_cible);
@@ -95,6 +96,7 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible) {
 
 void BoucleDeJeu(bool& recommencer, bool& cont) {
   SDL_Rect old_cible = {0, 0, 0, 0};
+  AppuisCourts appuis;
   recommencer = false;
   cont = true;
   for (long i = 0; i < Mapping::dernier_objet; ++i) {
@@ -106,7 +108,8 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     const long debut_passe = platform::ticks();
     Souris[4] = false;
     Souris[5] = false;
-    lire_evenements(recommencer, cont, old_cible);
+    appuis.debut_passe();
+    lire_evenements(recommencer, cont, old_cible, appuis);
     if (general::ecran)
       SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
     BlitingMapping();
@@ -116,4 +119,6 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
       general::statut_jeu = boucle_crochets::check_statut_de_jeu();
     general::debut_partie = false;
   }
+  // A tap on the last pass leaves no key held behind the level.
+  appuis.debut_passe();
 }

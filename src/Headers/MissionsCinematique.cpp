@@ -24,7 +24,11 @@ SDL_Surface* charger_image(const char* nom, int k) {
   return s;
 }
 
-void montrer(SDL_Surface* image, int a) {
+// The picture fades in by 10 every PAS_FONDU_MS; a pass of the player lasts that long too (and
+// waits at least 1 ms), so a picture held on screen does not keep the machine busy.
+constexpr long PAS_FONDU_MS = 20;
+
+void montrer(SDL_Surface* image, int a, platform::FramePacer& cadence) {
   SDL_SetAlpha(image, SDL_SRCALPHA, static_cast<Uint8>(a));
   if (general::ecran) {
     SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 0, 0, 0));
@@ -32,13 +36,13 @@ void montrer(SDL_Surface* image, int a) {
     SDL_BlitSurface(image, nullptr, general::ecran, &o);
   }
   platform::flip(general::ecran);
-  platform::delay(1);
+  cadence.endPass();
 }
 
 enum class Suite { IMAGE_SUIVANTE, ARRET };
 
 // Fade-in and hold of one picture; ARRET when the viewer skipped or the window was closed.
-Suite tenir(SDL_Surface* image, int& a) {
+Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
   Timing fondu;
   fondu.en_cours = true;
   fondu.remise_a_zero();
@@ -56,12 +60,12 @@ Suite tenir(SDL_Surface* image, int& a) {
         return Suite::IMAGE_SUIVANTE;
       }
     }
-    if (fondu.cycle(20) == 3) {
+    if (fondu.cycle(PAS_FONDU_MS) == 3) {
       a += 10;
       if (a > 255) a = 255;
       fondu.remise_a_zero();
     }
-    montrer(image, a);
+    montrer(image, a, cadence);
   }
 }
 
@@ -71,14 +75,15 @@ bool JouerCinoche(const char* nom) {
   if (!nom) nom = "";
   int k = 1;
   SDL_Surface* image = charger_image(nom, k);
+  platform::FramePacer cadence(PAS_FONDU_MS, 1);
   while (image) {
     int a = 100;
-    const Suite s = tenir(image, a);
+    const Suite s = tenir(image, a, cadence);
     if (s == Suite::ARRET) {
       SDL_FreeSurface(image);
       return false;
     }
-    for (; a > 0; a -= 50) montrer(image, a);
+    for (; a > 0; a -= 50) montrer(image, a, cadence);
     SDL_FreeSurface(image);
     ++k;
     image = charger_image(nom, k);

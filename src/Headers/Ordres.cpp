@@ -9,6 +9,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Missions.h"
+#include "platform/Clock.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
 #include "Vehicules.h"
@@ -234,6 +235,8 @@ struct EcranOrdres {
 
   void boucle() {
     bool fin = false;
+    // The screen scrolls 20 pixels a pass, at the level's pace.
+    platform::FramePacer cadence(PERIODE_PASSE_MS);
     // The window closed or the game quit elsewhere also ends the screen.
     while (!fin && general::continuer) {
       SDL_Event ev;
@@ -274,6 +277,7 @@ struct EcranOrdres {
       if (Touches[controles::C_HAUT]) deplacer_sature(general::Scrolling.y, 20);
       if (Touches[controles::C_BAS]) deplacer_sature(general::Scrolling.y, -20);
       dessiner();
+      cadence.endPass();
     }
   }
 };

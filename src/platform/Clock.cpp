@@ -18,6 +18,19 @@ void delay(long ms) {
     SDL_Delay(static_cast<Uint32>(ms));
 }
 
+FramePacer::FramePacer(long periodMs, long minWaitMs)
+    : periodMs_(periodMs), minWaitMs_(minWaitMs), passStart_(ticks()) {}
+
+long FramePacer::waitAfter(long workMs, long periodMs, long minWaitMs) {
+  const long rest = periodMs - workMs;
+  return rest > minWaitMs ? rest : (minWaitMs > 0 ? minWaitMs : 0);
+}
+
+void FramePacer::endPass() {
+  delay(waitAfter(ticks() - passStart_, periodMs_, minWaitMs_));
+  passStart_ = ticks();
+}
+
 void useManualClock(long start) {
   g_manual = true;
   g_now = start;
