@@ -86,6 +86,7 @@ struct Resultat {
   Issue premiere_issue = Issue::EN_COURS;
   double secondes_premiere = 0.0;
   long morts_hero_premiere = 0;
+  double secondes_mort_hero = -1.0;  // game seconds to the hero's first death in it (-1: none)
   std::string faute;    // empty when nothing went wrong
   bool en_cours() const { return coupees > 0; }
 };
@@ -240,6 +241,7 @@ inline int verifier_et_compter() {
   if (e.r->parties == 1) {
     e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
     e.r->morts_hero_premiere = general::nb_mort - e.morts_debut;
+    if (e.r->morts_hero_premiere > 0 && e.r->secondes_mort_hero < 0) e.r->secondes_mort_hero = e.r->secondes_premiere;
     if (issue == 0) e.r->premiere_issue = Issue::GAGNEE;
     if (issue == 2) e.r->premiere_issue = Issue::PERDUE;
   }

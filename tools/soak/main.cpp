@@ -97,10 +97,13 @@ int main(int argc, char** argv) {
     else if (r.tirs == 0 || (r.passes >= 10000 && r.morts == 0)) verdict = "FAULT: no activity";
     else if (r.vmrss_10000 > 0 && g >= 5.0) verdict = "FAULT: memory growth";
     if (verdict != "ok") ++echecs;
-    std::printf("%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  outcome=%s game_seconds=%.1f "
+    char premiere_mort[32] = "-";
+    if (r.secondes_mort_hero >= 0) std::snprintf(premiere_mort, sizeof premiere_mort, "%.1f", r.secondes_mort_hero);
+    std::printf("%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s game_seconds=%.1f "
                 "hero_deaths=%ld\n",
                 c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
-                r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(), soak::NomIssue(r.premiere_issue),
+                r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(),
+                premiere_mort, soak::NomIssue(r.premiere_issue),
                 r.secondes_premiere, r.morts_hero_premiere);
     std::fflush(stdout);
   }
