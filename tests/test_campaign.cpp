@@ -2,11 +2,13 @@
 // character read back by the game's reader, every map loaded by the game's readers and compared
 // with its readable description (tools/campaign/maps/*.txt), the mission lists, and what the
 // campaign as a whole must offer.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -18,6 +20,7 @@
 
 #include "../tools/campaign/CarteTexte.h"
 #include "../tools/campaign/Roster.h"
+#include "../tools/campaign/Scenes.h"
 #include "Ascenseur.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
@@ -490,6 +493,89 @@ TEST_F(Campagne, TheNineMapsCoverEveryFeature) {
   EXPECT_LT(cumul[3], 4800);    // no heavy gun before the second half
   EXPECT_GE(cumul[7], 8900);    // the rocket launcher is within reach before the last map
   EXPECT_TRUE(std::is_sorted(force.begin() + 4, force.end()));
+}
+
+// The story in order: every map opens and closes with scenes of its own, listed in the order the
+// maps are played, drawn in the data tree picture by picture, in English; the war ends once, when
+// the last map of the last mission is won.
+TEST_F(Campagne, EveryMapOpensAndClosesWithItsOwnScenesAndOnlyTheLastEndsTheWar) {
+  const std::vector<Carte> cartes = descriptions();
+  ASSERT_EQ(cartes.size(), 9u);
+  const std::vector<campagne::Scene>& scenes = campagne::Scenes();
+  std::map<std::string, const campagne::Scene*> par_nom;
+  for (const campagne::Scene& s : scenes) EXPECT_TRUE(par_nom.emplace(s.nom, &s).second) << "two scenes " << s.nom;
+
+  std::map<std::string, std::string> role;  // scene -> "<map> opening|closing"
+  std::vector<std::string> ordre;           // the campaign's scenes as the maps play them
+  for (const Carte& c : cartes) {
+    SCOPED_TRACE(c.fichier);
+    for (const auto& [nom, quoi] : {std::pair{c.cine_debut, "opening"}, std::pair{c.cine_fin, "closing"}}) {
+      auto it = par_nom.find(nom);
+      ASSERT_NE(it, par_nom.end()) << "no scene " << nom;
+      EXPECT_EQ(it->second->carte, c.fichier) << nom << " belongs to another map";
+      EXPECT_TRUE(role.emplace(nom, c.fichier + " " + quoi).second) << nom << " is also " << role[nom];
+      ordre.push_back(nom);
+    }
+  }
+  std::vector<std::string> listees;
+  for (const campagne::Scene& s : scenes)
+    if (!s.carte.empty()) listees.push_back(s.nom);
+  EXPECT_EQ(listees, ordre) << "the scenes are not told in the order the maps are played";
+
+  // The maps made in the editor with untouched properties get scenes that end nothing.
+  for (const char* defaut : {"Queno", "khhio"}) {
+    ASSERT_TRUE(par_nom.count(defaut)) << defaut;
+    EXPECT_EQ(par_nom[defaut]->carte, "");
+    EXPECT_FALSE(par_nom[defaut]->fin_de_guerre);
+  }
+
+  // One ending: the closing scene of the last map of mission 7.
+  const Carte& derniere = cartes.back();
+  EXPECT_EQ(derniere.mission, 7);
+  for (const campagne::Scene& s : scenes)
+    EXPECT_EQ(s.fin_de_guerre, s.nom == derniere.cine_fin) << s.nom;
+
+  // English words only, and no thanks before the end.
+  const std::set<std::string> francais = {"le",  "la",   "les", "est", "et",  "une", "des", "du",  "pas",
+                                          "vous", "nous", "sans", "mais", "au", "aux", "avec", "sur", "dans"};
+  for (const campagne::Scene& s : scenes) {
+    SCOPED_TRACE(s.nom);
+    ASSERT_FALSE(s.images.empty());
+    EXPECT_FALSE(!s.nom.empty() && s.nom.back() >= '0' && s.nom.back() <= '9');
+    for (const auto& image : s.images) {
+      EXPECT_GE(image.size(), 1u);
+      EXPECT_LE(image.size(), 4u);
+      for (const std::string& l : image) {
+        EXPECT_FALSE(l.empty());
+        EXPECT_LE(l.size(), campagne::LARGEUR_LIGNE_MAX) << l;
+        for (unsigned char ch : l) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << l;
+        std::string mot;
+        std::istringstream mots(l);
+        while (mots >> mot) {
+          std::string bas;
+          for (char ch : mot)
+            if (std::isalpha(static_cast<unsigned char>(ch))) bas += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+          EXPECT_EQ(francais.count(bas), 0u) << "\"" << mot << "\" in: " << l;
+        }
+        const bool merci = l.find("Thank you for playing") != std::string::npos;
+        EXPECT_TRUE(!merci || s.fin_de_guerre) << l;
+      }
+    }
+
+    // The pictures in the data tree: one per entry, then none (the player stops at the first gap).
+    for (size_t k = 1; k <= s.images.size() + 1; ++k) {
+      const std::string f = "Cinematiques/" + s.nom + std::to_string(k) + ".jpg";
+      SDL_Surface* im = IMG_Load(f.c_str());
+      if (k <= s.images.size()) {
+        ASSERT_NE(im, nullptr) << f;
+        EXPECT_EQ(im->w, 960);
+        EXPECT_EQ(im->h, 544);
+      } else {
+        EXPECT_EQ(im, nullptr) << f << " would be shown too";
+      }
+      if (im) SDL_FreeSurface(im);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Objectifs.h"
 #include "Tramer.h"
 #include "TramerIA.h"
+#include "../tools/soak/HeroIA.h"
 #include "cc.h"
 #include "platform/Clock.h"
 #include "support/LevelSandbox.h"
@@ -47,7 +49,6 @@ struct IA : ::testing::Test {
     cc::nb_cc = 0;
   }
   void TearDown() override {
-    ia_essais::hero_par_ia = false;
     cc::nb_cc = 0;
   }
   Tramer* soldat(const char* nom, int x, short direction) {
@@ -311,25 +312,29 @@ TEST_F(IA, DeletingAnObjectClearsEveryObjectivePointingAtIt) {
   Objectif::Vider();
 }
 
-// --------------------------------------------------------------------------- the test seam
+// --------------------------------------------------------------------------- the hero handed to the AI
 
-TEST_F(IA, TheSeamHandsTheHerosBodyToTheAI) {
+TEST_F(IA, TheHeroControllerHandsTheHerosBodyToTheAIAndGivesItBack) {
   Tramer* h = kit.hero(100);
   h->direction = 0;
   h->Init2();
   Tramer* e = soldat("ennemi", 400, 0);
   e->posseder_arme = false;
-  ia_essais::hero_par_ia = true;
-  const short charge = h->ArmePrincipale->charge_actuelle;
-  for (int i = 0; i < 60; ++i) frame(niveau);
-  EXPECT_LT(h->ArmePrincipale->charge_actuelle, charge);  // no key pressed, yet it fires
-  EXPECT_EQ(h->classe, 4);
-  EXPECT_TRUE(h->ArmePrincipale->hero);  // its kills count as the player's
-  ia_essais::hero_par_ia = false;
+  void (*etape_du_jeu)(Tramer*) = tramer_crochets::comportement_ia;
+  {
+    soak::HeroParIA pilote;
+    const short charge = h->ArmePrincipale->charge_actuelle;
+    for (int i = 0; i < 60; ++i) frame(niveau);
+    EXPECT_LT(h->ArmePrincipale->charge_actuelle, charge);  // no key pressed, yet it fires
+    EXPECT_EQ(h->classe, 4);
+    EXPECT_TRUE(h->ArmePrincipale->hero);  // its kills count as the player's
+  }
+  // The game's own step is back: the hero is played by the keys again.
+  EXPECT_EQ(tramer_crochets::comportement_ia, etape_du_jeu);
   const short apres = h->ArmePrincipale->charge_actuelle;
   h->action = ACTION_COURIR;
   for (int i = 0; i < 60; ++i) frame(niveau);
-  EXPECT_EQ(h->ArmePrincipale->charge_actuelle, apres);  // back to the keys
+  EXPECT_EQ(h->ArmePrincipale->charge_actuelle, apres);
   EXPECT_EQ(h->comportement_actuel, 3);
 }
 
@@ -357,7 +362,8 @@ Bilan combat(IA& f, bool avec_hero) {
       tous.push_back(f.soldat("allie", 200 + 110 * i, 0));
     tous.push_back(f.soldat("ennemi7", 2000 + 110 * i, 1));
   }
-  ia_essais::hero_par_ia = avec_hero;
+  std::optional<soak::HeroParIA> pilote;
+  if (avec_hero) pilote.emplace();
   boucle_crochets::check_statut_de_jeu = &check_statut_de_jeu;
   Creer_Objectifs();
   std::vector<bool> vivant(tous.size(), true);

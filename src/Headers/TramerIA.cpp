@@ -12,10 +12,6 @@
 #include "Vehicules.h"
 #include "cc.h"
 
-namespace ia_essais {
-bool hero_par_ia = false;
-}
-
 namespace {
 
 long centre_x(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
@@ -251,14 +247,6 @@ void oublier_objectif(Mapping* detruit) {
 
 void ComportementIA(Tramer* t) {
   if (!t) return;
-  // The test seam: the hero's body is played by the AI as an ordinary soldier for this step.
-  const bool pilote = ia_essais::hero_par_ia && t->classe == 4;
-  if (pilote) {
-    t->classe = 0;
-    // Its weapons stay the player's: its kills and head shots count as his.
-    if (t->ArmePrincipale) t->ArmePrincipale->sethero(true);
-    if (t->ArmeSecondaire) t->ArmeSecondaire->sethero(true);
-  }
 
   // 1. The hidden, the dying and the dead only fall.
   if (!t->affichage || t->action == ACTION_MOURIR || !t->vivant) {
@@ -281,7 +269,6 @@ void ComportementIA(Tramer* t) {
     choisir(t);
     executer(t);
   }
-  if (pilote) t->classe = 4;
 }
 
 void Tramer::Attaquer_Ennemi() { comportement_actuel = ReleverEnnemiLePlusProche() ? 1 : 13; }

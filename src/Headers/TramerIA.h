@@ -26,12 +26,4 @@ constexpr int MAX_RENFORTS = 10;
 // once; also run at start-up.
 void BrancherIA();
 
-// Test seam (not a game feature): when set, the hero's body (the player-controlled soldier,
-// comportement_actuel 3 / classe 4) is driven by the AI like any allied soldier: it aims in level
-// coordinates, fights, captures, patrols; the keys and the mouse are ignored. Used by soak tests and
-// AI-driven level runs. Off by default; tests that set it put it back.
-namespace ia_essais {
-extern bool hero_par_ia;
-}
-
 #endif

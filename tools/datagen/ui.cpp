@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gen.h"
+#include "../campaign/Scenes.h"
 
 namespace dg {
 
@@ -284,7 +285,7 @@ static void cine(const std::string& name, int idx, const std::vector<std::string
   Pen p(im);
   p.rect(60, 330, 840, 170, rgb(0, 0, 0, 0.6f), 12);
   for (size_t i = 0; i < lines.size(); ++i) text(im, lines[i], 90, 350 + int(i) * 34, 22, kWhite);
-  text(im, "[ une touche pour continuer ]", 880, 470, 14, withA(kAccent, 0.9f), 2);
+  text(im, "[ press a key to continue ]", 880, 470, 14, withA(kAccent, 0.9f), 2);
   int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1};
   int en[11] = {2, 2, 0, 2, 2, 2, 2, 2, 0, 0, 2};
   drawSoldierPortrait(im, 2.0f, 200 + (seed % 3) * 60.0f, 90, 0, 0, el, 1, S_RUN, 4, 1, 0, "RK-AR");
@@ -293,15 +294,11 @@ static void cine(const std::string& name, int idx, const std::vector<std::string
   im.over(mir.flippedX(), 0, 0);
   writeJPG("Cinematiques/" + name + num(idx) + ".jpg", im, 85);
 }
+// The campaign's scenes and the editor's two default ones (tools/campaign/Scenes.h).
 static void genCinematics() {
-  cine("Queno", 1, {"Orvantis, ann\xE9" "e z\xE9ro.", "Les fronti\xE8res br\xFBlent."}, 1);
-  cine("khhio", 1, {"La bataille est gagn\xE9" "e.", "Mais la guerre continue..."}, 2);
-  cine("prologue", 1, {"L'arm\xE9" "e d'Orvantis a franchi le fleuve \xE0 l'aube.", "Varkon et Lisk m\xE8nent l'escouade Zel."}, 3);
-  cine("prologue", 2, {"Objectif : reprendre les centres de commandement", "et repousser l'ennemi hors de la vall\xE9" "e."}, 4);
-  cine("prologue", 3, {"Restez group\xE9s. Bonne chance."}, 5);
-  cine("victoire", 1, {"Les derniers centres ennemis sont tomb\xE9s."}, 6);
-  cine("victoire", 2, {"Orvantis est libre.", "Merci d'avoir jou\xE9 !"}, 7);
-  cine("infiltration", 1, {"Cette nuit, pas un bruit.", "Atteignez le drapeau de fin sans \xEAtre vu."}, 8);
+  uint32_t seed = 1;
+  for (const campagne::Scene& s : campagne::Scenes())
+    for (size_t k = 0; k < s.images.size(); ++k) cine(s.nom, int(k) + 1, s.images[k], seed++);
 }
 
 void genUI() {

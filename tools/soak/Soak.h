@@ -1,5 +1,6 @@
-// Long unattended play of the campaign maps: every soldier, the hero included, is played by the
-// AI, the clock is driven (each pass of the frame loop is one pass period of game time, 40 ms), and each map is run
+// Long unattended play of the campaign maps: every soldier is played by the AI and the hero is
+// played by the AI too, left idle, or left idle where the enemy line first fires on him; the
+// clock is driven (each pass of the frame loop is one pass period of game time, 40 ms), and each map is run
 // through the real level run (JouerMap) again and again until it has had its number of passes.
 // A map whose outcome is decided (won or lost) is recorded and started afresh. Along the way the
 // soak counts the shots fired (bullets, aimed bullets, rockets, grenades appearing in the world),
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +29,7 @@
 #include "Mapping.h"
 #include "Missions.h"
 #include "Tramer.h"
+#include "HeroIA.h"
 #include "TramerIA.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -41,6 +44,30 @@ struct Carte {
   std::string fichier;
 };
 
+// Who plays the hero: the AI, nobody (no input at all), or nobody once he has been put where the
+// enemy line first fires on him (in front of the enemy soldier nearest to his start).
+enum class ModeHero { IA, INACTIF, DEVANT };
+
+// "ai", "idle", "stand-at-front"; false for anything else.
+inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
+  if (mot == "ai") mode = ModeHero::IA;
+  else if (mot == "idle") mode = ModeHero::INACTIF;
+  else if (mot == "stand-at-front") mode = ModeHero::DEVANT;
+  else return false;
+  return true;
+}
+
+// Distance kept from the enemy placed in front of the hero in stand-at-front: well inside an
+// ordinary soldier's 380-pixel sight.
+constexpr int ECART_DEVANT = 300;
+
+// The outcome of the first run of a map: decided (won, lost) or still going on when the soak ended.
+enum class Issue { GAGNEE, PERDUE, EN_COURS };
+
+inline const char* NomIssue(Issue i) {
+  return i == Issue::GAGNEE ? "won" : (i == Issue::PERDUE ? "lost" : "ongoing");
+}
+
 struct Resultat {
   Carte carte;
   long passes = 0;      // frame passes played
@@ -53,6 +80,13 @@ struct Resultat {
   long vmrss_10000 = 0; // kB at pass 10,000 (0 when the soak was shorter)
   long vmrss_fin = 0;   // kB at the end
   long soldats_max = 0; // most soldiers standing at once
+  // The first run: its outcome, the game time from its first pass to the decision (or to the end
+  // of the soak when undecided) and the hero's deaths in it (the game's own count, respawns and
+  // the ally taking over included).
+  Issue premiere_issue = Issue::EN_COURS;
+  double secondes_premiere = 0.0;
+  long morts_hero_premiere = 0;
+  double secondes_mort_hero = -1.0;  // game seconds to the hero's first death in it (-1: none)
   std::string faute;    // empty when nothing went wrong
   bool en_cours() const { return coupees > 0; }
 };
@@ -121,6 +155,10 @@ struct Etat {
   bool en_boucle = false;   // inside the frame loop of a level (else a cinematic is up)
   int issue = 1;            // outcome of the current run
   bool arret_demande = false;
+  ModeHero mode = ModeHero::IA;
+  long passes_partie = 0;   // passes of the current run
+  long debut_ms = 0;        // game clock at the first pass of the first run
+  long morts_debut = 0;     // the hero's death count then
   bool laisser_victoire = false;  // let a won run go through its real end (save, closing cinematic)
   int (*verifier)() = nullptr;    // the game's own outcome check
   std::unordered_set<Mapping*> projectiles;
@@ -164,16 +202,49 @@ inline void compter(Etat& e) {
   if (debout > e.r->soldats_max) e.r->soldats_max = debout;
 }
 
+// Stand-at-front: the hero is put level with the enemy soldier nearest to him (the front of the
+// enemy line), ECART_DEVANT pixels short of it and facing it, where it sees him and opens fire.
+inline void placer_devant() {
+  Tramer* h = Tramer::Hero;
+  if (!h) return;
+  const long hx = h->position.x;
+  Tramer* front = nullptr;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t || t->camp != 1 || !t->vivant || !t->affichage) continue;
+    if (!front || std::labs(t->position.x - hx) < std::labs(front->position.x - hx)) front = t;
+  }
+  if (!front) return;
+  const bool a_droite = front->position.x >= hx;
+  h->position.x = static_cast<Sint16>(front->position.x + (a_droite ? -ECART_DEVANT : ECART_DEVANT));
+  h->position.y = front->position.y;
+  h->direction = a_droite ? 0 : 1;
+}
+
 // Takes the place of the outcome check in the frame loop: counts the pass, watches the world,
 // and ends the run when its outcome is decided or when the map has had its passes (the window
 // "closes": the level run then returns without saving anything).
 inline int verifier_et_compter() {
   Etat& e = etat();
   e.en_boucle = true;
+  if (++e.passes_partie == 1) {
+    if (e.mode == ModeHero::DEVANT) placer_devant();
+    if (e.r->parties == 1) {
+      e.debut_ms = platform::ticks();
+      e.morts_debut = general::nb_mort;
+    }
+  }
   const int issue = e.verifier ? e.verifier() : 1;
   ++e.r->passes;
   compter(e);
   if (e.r->passes == 10000) e.r->vmrss_10000 = VmRSS();
+  if (e.r->parties == 1) {
+    e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
+    e.r->morts_hero_premiere = general::nb_mort - e.morts_debut;
+    if (e.r->morts_hero_premiere > 0 && e.r->secondes_mort_hero < 0) e.r->secondes_mort_hero = e.r->secondes_premiere;
+    if (issue == 0) e.r->premiere_issue = Issue::GAGNEE;
+    if (issue == 2) e.r->premiere_issue = Issue::PERDUE;
+  }
   if (issue != 1) {
     e.issue = issue;
     if (issue == 0) ++e.r->victoires;
@@ -194,10 +265,12 @@ inline int verifier_et_compter() {
 
 }  // namespace detail
 
-// Plays one map for `passes` frame passes (level runs chained while outcomes get decided).
-// With `laisser_victoire` a won run goes through the level run's real end (the campaign advanced
-// and saved in the current folder, the closing cinematic) and the soak stops there.
-inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire = false) {
+// Plays one map for `passes` frame passes (level runs chained while outcomes get decided), the
+// hero played as `mode` says. With `laisser_victoire` a won run goes through the level run's real
+// end (the campaign advanced and saved in the current folder, the closing cinematic) and the soak
+// stops there; with `arret_a_l_issue` the soak stops at the first decided run.
+inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire = false,
+                            ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false) {
   Resultat r;
   r.carte = c;
   detail::Etat& e = detail::etat();
@@ -205,14 +278,15 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   e.r = &r;
   e.objectif = passes;
   e.laisser_victoire = laisser_victoire;
+  e.mode = mode;
   e.verifier = boucle_crochets::check_statut_de_jeu;
   if (!e.verifier) {
     r.faute = "no outcome check plugged into the frame loop";
     return r;
   }
   boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
-  const bool ia_avant = ia_essais::hero_par_ia;
-  ia_essais::hero_par_ia = true;
+  std::optional<HeroParIA> pilote;
+  if (mode == ModeHero::IA) pilote.emplace();
   platform::resetScript();
   platform::ignoreRealEvents(true);
   // Cinematics wait for a key: outside the frame loop every frame gets an Escape (which skips the
@@ -225,6 +299,7 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
     const long avant = r.passes;
     e.en_boucle = false;
     e.issue = 1;
+    e.passes_partie = 0;
     e.projectiles.clear();
     e.vivants.clear();
     general::continuer = true;
@@ -238,13 +313,13 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
       if (res != 0) r.faute = "a won run did not end as won (JouerMap gave " + std::to_string(res) + ")";
       break;
     }
+    if (arret_a_l_issue && e.issue != 1) break;
     if (r.passes == avant && ++passes_sans_progres > 3) r.faute = "the level run ends before its first pass";
   }
   r.vmrss_fin = VmRSS();
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = e.verifier;
-  ia_essais::hero_par_ia = ia_avant;
   general::continuer = true;
   e = detail::Etat();
   return r;

@@ -1,12 +1,16 @@
-// orvantis_soak <datadir> <passes> [map]
+// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]
 //
 // Plays each campaign map (or only [map]: its number 1-9 in play order, or its file name such as
-// "m1-1" / "Cartes/m1-1.map") with every soldier, the hero included, driven by the AI, for <passes>
-// frame passes under the driven clock, restarting a map whenever its outcome is decided. Prints per
-// map the passes, the outcomes, the shots fired, the deaths and the resident memory at pass 10,000
-// and at the end. Exits 1 when a map faults, stops early, has no shot fired (or, from 10,000
-// passes on, no death), or when its resident memory grows by 5 % or more between pass 10,000 and
-// the end; 2 on bad arguments.
+// "m1-1" / "Cartes/m1-1.map") with every soldier driven by the AI, for <passes> frame passes of
+// 40 ms of game time under the driven clock, restarting a map whenever its outcome is decided
+// (or, with --stop-at-outcome, moving to the next map). The hero is driven by the AI (ai, the
+// default), left without any input (idle), or put where the enemy line first fires on him and left
+// without input (stand-at-front). Prints per map the passes, the outcomes, the shots fired, the
+// deaths and the resident memory at pass 10,000 and at the end, then the first run's outcome, its
+// game seconds (at the decision, or at the end when still going on) and the hero's deaths in it.
+// Exits 1 when a map faults, stops early, has no shot fired (or, from 10,000 passes on, no
+// death), or when its resident memory grows by 5 % or more between pass 10,000 and the end; 2 on
+// bad arguments.
 #include <SDL.h>
 
 #include <cstdio>
@@ -31,48 +35,76 @@ bool choisie(const soak::Carte& c, int rang, const std::string& filtre) {
 
 }  // namespace
 
+int usage(const char* nom) {
+  std::fprintf(stderr, "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]\n",
+               nom);
+  return 2;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <datadir> <passes> [map]\n", argv[0]);
-    return 2;
+  std::vector<std::string> places;
+  soak::ModeHero mode = soak::ModeHero::IA;
+  bool arret_a_l_issue = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--hero") {
+      if (i + 1 >= argc || !soak::LireModeHero(argv[i + 1], mode)) return usage(argv[0]);
+      ++i;
+    } else if (a.rfind("--hero=", 0) == 0) {
+      if (!soak::LireModeHero(a.substr(7), mode)) return usage(argv[0]);
+    } else if (a == "--stop-at-outcome") {
+      arret_a_l_issue = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return usage(argv[0]);
+    } else {
+      places.push_back(a);
+    }
   }
-  const long passes = std::strtol(argv[2], nullptr, 10);
+  if (places.size() < 2 || places.size() > 3) return usage(argv[0]);
+  const long passes = std::strtol(places[1].c_str(), nullptr, 10);
   if (passes <= 0) {
     std::fprintf(stderr, "passes must be positive\n");
     return 2;
   }
-  const std::string filtre = argc > 3 ? argv[3] : "";
+  const std::string filtre = places.size() > 2 ? places[2] : "";
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
     return 1;
   }
-  if (!soak::Demarrer(argv[1])) {
-    std::fprintf(stderr, "cannot start the game in %s\n", argv[1]);
+  if (!soak::Demarrer(places[0])) {
+    std::fprintf(stderr, "cannot start the game in %s\n", places[0].c_str());
     return 1;
   }
   const std::vector<soak::Carte> cartes = soak::Cartes();
   if (cartes.empty()) {
-    std::fprintf(stderr, "no campaign maps in %s (mission lists missing)\n", argv[1]);
+    std::fprintf(stderr, "no campaign maps in %s (mission lists missing)\n", places[0].c_str());
     return 1;
   }
   int echecs = 0, jouees = 0;
+  std::printf("hero: %s\n", mode == soak::ModeHero::IA ? "ai" : (mode == soak::ModeHero::INACTIF ? "idle" : "stand-at-front"));
   std::printf("%-16s %8s %6s %4s %4s %7s %8s %7s %11s %9s %7s  %s\n", "map", "passes", "runs", "won", "lost",
               "ongoing", "shots", "deaths", "VmRSS@10k", "VmRSS end", "growth", "verdict");
   for (size_t i = 0; i < cartes.size(); ++i) {
     const soak::Carte& c = cartes[i];
     if (!choisie(c, static_cast<int>(i + 1), filtre)) continue;
     ++jouees;
-    const soak::Resultat r = soak::SoakerCarte(c, passes);
+    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue);
     const double g = soak::Croissance(r);
     std::string verdict = "ok";
     if (!r.faute.empty()) verdict = "FAULT: " + r.faute;
-    else if (r.passes < passes) verdict = "FAULT: stopped early";
+    else if (r.passes < passes && !(arret_a_l_issue && r.premiere_issue != soak::Issue::EN_COURS))
+      verdict = "FAULT: stopped early";
     else if (r.tirs == 0 || (r.passes >= 10000 && r.morts == 0)) verdict = "FAULT: no activity";
     else if (r.vmrss_10000 > 0 && g >= 5.0) verdict = "FAULT: memory growth";
     if (verdict != "ok") ++echecs;
-    std::printf("%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s\n", c.fichier.c_str(), r.passes,
-                r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs, r.morts, r.vmrss_10000,
-                r.vmrss_fin, g, verdict.c_str());
+    char premiere_mort[32] = "-";
+    if (r.secondes_mort_hero >= 0) std::snprintf(premiere_mort, sizeof premiere_mort, "%.1f", r.secondes_mort_hero);
+    std::printf("%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s game_seconds=%.1f "
+                "hero_deaths=%ld\n",
+                c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
+                r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(),
+                premiere_mort, soak::NomIssue(r.premiere_issue),
+                r.secondes_premiere, r.morts_hero_premiere);
     std::fflush(stdout);
   }
   soak::Terminer();
