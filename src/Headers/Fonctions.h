@@ -133,6 +133,17 @@ void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
 
 
 // ===================================================================================
+// Writing a game file (FonctionsEcriture.cpp)
+// ===================================================================================
+// Every file the game saves (slot, key file, map, character) is written through here: in one step
+// (platform::writeFileAtomically, the old file stays whole when it fails), and when it fails the
+// player sees "Could not save: <file>: <reason>" over the current screen for about 3 seconds,
+// so nobody believes a game saved that was not. False when the file could not be written.
+constexpr long DUREE_AVIS_SAUVEGARDE_MS = 3000;
+bool EcrireFichierJeu(const std::string& nom, const void* octets, std::size_t taille);
+bool EcrireFichierJeu(const std::string& nom, const std::string& contenu);
+
+// ===================================================================================
 // Save slots and key assignments (FonctionsSauvegarde.cpp)
 // ===================================================================================
 // Save slot "Systeme" + N + ".sav" (N = general::fichier_utilise), 22 bytes, little-endian:

@@ -11,6 +11,9 @@ std::multimap<long, SDL_Event> g_scheduled;
 std::deque<SDL_Event> g_due;
 std::function<void(long)> g_hook;
 bool g_ignoreReal = false;
+// Constant-initialised: set by static initialisers of other files.
+void (*g_overlayDraw)(SDL_Surface*) = nullptr;
+void (*g_overlayUndo)(SDL_Surface*) = nullptr;
 
 void releaseDue() {
   while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
@@ -32,7 +35,9 @@ int pollEvent(SDL_Event* event) {
 }
 
 int flip(SDL_Surface* screen) {
+  if (screen && g_overlayDraw) g_overlayDraw(screen);
   int r = screen ? SDL_Flip(screen) : 0;
+  if (screen && g_overlayUndo) g_overlayUndo(screen);
   ++g_frame;
   releaseDue();
   if (g_hook) g_hook(g_frame);
@@ -83,6 +88,11 @@ void scheduleQuit(long frame) {
   e.type = SDL_QUIT;
   e.quit.type = SDL_QUIT;
   scheduleEvent(frame, e);
+}
+
+void setFlipOverlay(void (*draw)(SDL_Surface*), void (*undo)(SDL_Surface*)) {
+  g_overlayDraw = draw;
+  g_overlayUndo = undo;
 }
 
 void setFrameHook(std::function<void(long)> hook) { g_hook = std::move(hook); }
