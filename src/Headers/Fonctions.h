@@ -142,6 +142,11 @@ void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
 constexpr long DUREE_AVIS_SAUVEGARDE_MS = 3000;
 bool EcrireFichierJeu(const std::string& nom, const void* octets, std::size_t taille);
 bool EcrireFichierJeu(const std::string& nom, const std::string& contenu);
+// At start-up: removes the temp files that writers killed before their last step left behind
+// (platform::removeStaleTempFiles) in the folders the game writes to: the working folder (slots,
+// key file) and the folders of the characters of "Persos.txt" and of the maps of the mission
+// lists, which the editors write. Returns the number of files removed.
+int NettoyerFichiersTemporaires();
 
 // ===================================================================================
 // Save slots and key assignments (FonctionsSauvegarde.cpp)
