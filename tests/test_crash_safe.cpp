@@ -2,6 +2,7 @@
 // a save slot and the key file over and over, and is killed (SIGKILL) at random points; after
 // every kill each file on disk is one complete version, old or new. A save that cannot be
 // written (no room left, a folder that cannot be written) fails and leaves the old file whole.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +20,8 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "CreerPerso.h"
+#include "Menus.h"
+#include "platform/AtomicFile.h"
 #include "support/Sandbox.h"
 
 using namespace testsupport;
@@ -290,4 +295,245 @@ TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
   }
   ASSERT_TRUE(WIFEXITED(statut));
   EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// ------------------------------------------------------------------------------ slot deletion
+
+namespace {
+// The deletion runs in a child process whose file operations go through a seam that kills the
+// child (SIGKILL) right before its step number `g_arret`: every point a kill could fall at.
+long g_pas = 0;
+long g_arret = -1;
+platform::FileOperations g_vraies;
+void pas() {
+  if (g_pas++ == g_arret) raise(SIGKILL);
+}
+int link_compte(const char* a, const char* b) {
+  pas();
+  return g_vraies.link(a, b);
+}
+int rename_compte(const char* a, const char* b) {
+  pas();
+  return g_vraies.rename(a, b);
+}
+int unlink_compte(const char* a) {
+  pas();
+  return g_vraies.unlink(a);
+}
+
+std::string contenu_slot(int j) { return "slot " + std::to_string(j); }
+std::string contenu_compagnon(int j) { return "companion " + std::to_string(j); }
+
+struct Suppression {
+  int nombre;      // slots on disk before
+  int supprime;    // the slot deleted
+  unsigned compagnons;  // bit j: slot j has its "Partie" file
+};
+
+void poser_slots(const Suppression& c) {
+  for (int j = 0; j < 6; ++j) {
+    std::remove(sauvegarde::NomSysteme(j).c_str());
+    std::remove(sauvegarde::NomPartie(j).c_str());
+  }
+  for (int j = 0; j < c.nombre; ++j) {
+    ASSERT_TRUE(writeBytes(sauvegarde::NomSysteme(j), contenu_slot(j)));
+    if (c.compagnons & (1u << j)) {
+      ASSERT_TRUE(writeBytes(sauvegarde::NomPartie(j), contenu_compagnon(j)));
+    }
+  }
+}
+
+std::vector<std::string> fichiers_du_dossier() {
+  std::vector<std::string> v;
+  if (DIR* d = opendir(".")) {
+    while (const dirent* e = readdir(d))
+      if (e->d_name[0] != '.') v.push_back(e->d_name);
+    closedir(d);
+  }
+  return v;
+}
+
+// What the slot screen lists after a kill: every save but the deleted one must still be there,
+// each with its companion somewhere beside a copy of it; at most one save twice.
+void verifier_apres_kill(const Suppression& c, long arret) {
+  const int vus = Relever_Nb_Partie();
+  std::multiset<std::string> listes;
+  for (int i = 0; i < vus; ++i) listes.insert(readBytes(sauvegarde::NomSysteme(i)));
+  EXPECT_TRUE(vus == c.nombre || vus == c.nombre - 1) << "kill at step " << arret << ": " << vus << " listed";
+  for (int j = 0; j < c.nombre; ++j) {
+    if (j == c.supprime) continue;
+    EXPECT_GE(listes.count(contenu_slot(j)), 1u) << "kill at step " << arret << " hid save " << j;
+    if (!(c.compagnons & (1u << j))) continue;
+    bool avec_compagnon = false;
+    for (int i = 0; i < vus; ++i)
+      if (readBytes(sauvegarde::NomSysteme(i)) == contenu_slot(j) &&
+          readBytes(sauvegarde::NomPartie(i)) == contenu_compagnon(j))
+        avec_compagnon = true;
+    EXPECT_TRUE(avec_compagnon) << "kill at step " << arret << " lost the companion of save " << j;
+  }
+  int doubles = 0;
+  for (const std::string& s : std::set<std::string>(listes.begin(), listes.end()))
+    if (listes.count(s) > 1) doubles += static_cast<int>(listes.count(s)) - 1;
+  EXPECT_LE(doubles, 1) << "kill at step " << arret;
+  for (const std::string& s : listes) EXPECT_EQ(s.rfind("slot ", 0), 0u) << "kill at step " << arret;
+}
+}  // namespace
+
+TEST(CrashSafeFiles, DeletingASlotKilledAtAnyStepNeverHidesAnotherSave) {
+  Sandbox box;
+  g_vraies = platform::fileOperations();
+  const Suppression cas[] = {{1, 0, 1}, {2, 0, 3},  {2, 1, 1},  {3, 0, 0},  {3, 0, 7},
+                             {3, 1, 5}, {3, 2, 7},  {4, 1, 13}, {5, 0, 22}, {5, 3, 31}};
+  for (const Suppression& c : cas) {
+    SCOPED_TRACE("slots " + std::to_string(c.nombre) + ", deleting " + std::to_string(c.supprime));
+    bool finie = false;
+    long arret = 0;
+    for (; !finie && arret < 200; ++arret) {
+      poser_slots(c);
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        g_pas = 0;
+        g_arret = arret;
+        platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
+        int nombre = Relever_Nb_Partie();
+        SupprimerSauvegarde(c.supprime, nombre);
+        _exit(nombre == c.nombre - 1 ? 0 : 1);
+      }
+      int statut = 0;
+      ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+      if (WIFEXITED(statut)) {
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        finie = true;
+        break;
+      }
+      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+      verifier_apres_kill(c, arret);
+      // The start-up clean-up takes away what the killed deletion left half-made.
+      platform::removeStaleTempFiles(".");
+      for (const std::string& f : fichiers_du_dossier())
+        EXPECT_EQ(f.find(".tmp"), std::string::npos) << f << " left after a kill at step " << arret;
+    }
+    ASSERT_TRUE(finie) << "the deletion never ended";
+    EXPECT_GE(arret, 2) << "the deletion was never killed half-way";
+    // Done: the saves above moved down one, each with its own companion, nothing else left.
+    std::vector<std::string> attendu_slots, attendu_compagnons;
+    for (int j = 0; j < c.nombre; ++j) {
+      if (j == c.supprime) continue;
+      attendu_slots.push_back(contenu_slot(j));
+      attendu_compagnons.push_back(c.compagnons & (1u << j) ? contenu_compagnon(j) : "");
+    }
+    EXPECT_EQ(Relever_Nb_Partie(), c.nombre - 1);
+    for (size_t i = 0; i < attendu_slots.size(); ++i) {
+      EXPECT_EQ(readBytes(sauvegarde::NomSysteme(static_cast<long>(i))), attendu_slots[i]) << i;
+      EXPECT_EQ(fileExists(sauvegarde::NomPartie(static_cast<long>(i))), !attendu_compagnons[i].empty()) << i;
+      if (!attendu_compagnons[i].empty()) {
+        EXPECT_EQ(readBytes(sauvegarde::NomPartie(static_cast<long>(i))), attendu_compagnons[i]) << i;
+      }
+    }
+    EXPECT_FALSE(fileExists(sauvegarde::NomSysteme(c.nombre - 1)));
+    EXPECT_FALSE(fileExists(sauvegarde::NomPartie(c.nombre - 1)));
+    EXPECT_EQ(fichiers_du_dossier().size(), attendu_slots.size() +
+                                                static_cast<size_t>(std::count_if(
+                                                    attendu_compagnons.begin(), attendu_compagnons.end(),
+                                                    [](const std::string& s) { return !s.empty(); })));
+  }
+}
+
+// ------------------------------------------------------------------------------ leftover temp files
+
+namespace {
+// A process id that no running process has: a child that has ended and been waited for.
+long pid_fini() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return static_cast<long>(pid);
+}
+}  // namespace
+
+TEST(LeftoverTempFiles, OnlyTheWritersOwnNamesOfEndedProcessesAreRemoved) {
+  Sandbox box;
+  const std::string mort = std::to_string(pid_fini());
+  const std::string moi = std::to_string(static_cast<long>(getpid()));
+  struct Cas {
+    std::string nom;
+    bool retire;
+  };
+  const Cas cas[] = {
+      {"Systeme0.sav.tmp" + mort, true},     // a slot write killed before its rename
+      {"Touches.sp.tmp" + mort, true},
+      {"carte.map.tmp" + moi, true},          // this process's pid: an earlier process had it
+      {"carte.map.tmp1", false},              // pid 1 is always running: it might be writing
+      {"Systeme0.sav", false},
+      {".tmp" + mort, false},                 // no file name before the suffix
+      {"a.tmp0" + mort, false},               // the writer never prints a leading zero
+      {"a.tmp" + mort + "x", false},
+      {"a.tmp", false},
+      {"a.tmp-" + mort, false},
+      {"a.tmp99999999999", false},            // beyond any pid
+      {"a.TMP" + mort, false},
+  };
+  for (const Cas& c : cas) ASSERT_TRUE(writeBytes(c.nom, "x")) << c.nom;
+  // Only plain files: a folder or a link of that name is not the writer's.
+  ASSERT_EQ(mkdir(("dossier.tmp" + mort).c_str(), 0755), 0);
+  ASSERT_EQ(symlink("Systeme0.sav", ("lien.sav.tmp" + mort).c_str()), 0);
+  EXPECT_EQ(platform::removeStaleTempFiles("."), 3);
+  for (const Cas& c : cas) EXPECT_EQ(fileExists(c.nom), !c.retire) << c.nom;
+  struct stat st;
+  EXPECT_EQ(stat(("dossier.tmp" + mort).c_str(), &st), 0);
+  EXPECT_EQ(lstat(("lien.sav.tmp" + mort).c_str(), &st), 0);
+  EXPECT_EQ(platform::removeStaleTempFiles("absent"), 0);
+}
+
+TEST(LeftoverTempFiles, StartUpCleansTheFoldersTheGameWritesTo) {
+  Sandbox box;
+  const std::string t = ".tmp" + std::to_string(pid_fini());
+  writeBytes("Persos.txt", "Soldats/fusilier\r\nlisk\n");
+  writeBytes("Mission1.txt", "Cartes/m1.map\nCartes/Nord/m2.map");
+  writeBytes("mission7.txt", "../ailleurs-" + std::to_string(getpid()) + "/m7.map");
+  const std::string ailleurs = "../ailleurs-" + std::to_string(getpid());
+  ASSERT_EQ(mkdir(ailleurs.c_str(), 0755), 0);
+  const std::vector<std::string> retires = {"Systeme1.sav" + t, "Soldats/fusilier" + t, "Cartes/m1.map" + t,
+                                            "Cartes/Nord/m2.map" + t, ailleurs + "/m7.map" + t};
+  const std::vector<std::string> gardes = {"Armes/arme" + t, "Cartes/Sud/m3.map" + t};
+  for (const auto& f : retires) writeBytes(f, "litter");
+  for (const auto& f : gardes) writeBytes(f, "not in a folder the game writes to");
+  EXPECT_EQ(NettoyerFichiersTemporaires(), static_cast<int>(retires.size()));
+  for (const auto& f : retires) EXPECT_FALSE(fileExists(f)) << f;
+  for (const auto& f : gardes) EXPECT_TRUE(fileExists(f)) << f;
+  std::remove(ailleurs.c_str());
+}
+
+// The game itself, started in a folder holding a killed save's leftover: the file goes away
+// before the title screen (the program is then stopped; it waits there for ever).
+TEST(LeftoverTempFiles, TheGameRemovesThemWhenItStarts) {
+  const std::string jeu = std::string(ORVANTIS_DATA_DIR) + "/../orvantis";
+  ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
+  Sandbox box;
+  const std::string reste = "Systeme0.sav.tmp" + std::to_string(pid_fini());
+  ASSERT_TRUE(writeBytes(reste, "half a save"));
+  ASSERT_TRUE(writeBytes("Systeme0.sav", std::string(22, '\0')));
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(jeu.c_str(), jeu.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool parti = false;
+  for (int i = 0; i < 200 && !parti; ++i) {
+    parti = !fileExists(reste);
+    if (!parti) usleep(50000);
+  }
+  int statut = 0;
+  const bool encore = waitpid(pid, &statut, WNOHANG) == 0;
+  ::kill(pid, SIGKILL);
+  waitpid(pid, &statut, 0);
+  EXPECT_TRUE(encore) << "the game stopped at start-up";
+  EXPECT_TRUE(parti) << reste << " is still there";
+  EXPECT_EQ(readBytes("Systeme0.sav"), std::string(22, '\0'));
 }

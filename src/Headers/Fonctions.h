@@ -133,6 +133,22 @@ void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
 
 
 // ===================================================================================
+// Writing a game file (FonctionsEcriture.cpp)
+// ===================================================================================
+// Every file the game saves (slot, key file, map, character) is written through here: in one step
+// (platform::writeFileAtomically, the old file stays whole when it fails), and when it fails the
+// player sees "Could not save: <file>: <reason>" over the current screen for about 3 seconds,
+// so nobody believes a game saved that was not. False when the file could not be written.
+constexpr long DUREE_AVIS_SAUVEGARDE_MS = 3000;
+bool EcrireFichierJeu(const std::string& nom, const void* octets, std::size_t taille);
+bool EcrireFichierJeu(const std::string& nom, const std::string& contenu);
+// At start-up: removes the temp files that writers killed before their last step left behind
+// (platform::removeStaleTempFiles) in the folders the game writes to: the working folder (slots,
+// key file) and the folders of the characters of "Persos.txt" and of the maps of the mission
+// lists, which the editors write. Returns the number of files removed.
+int NettoyerFichiersTemporaires();
+
+// ===================================================================================
 // Save slots and key assignments (FonctionsSauvegarde.cpp)
 // ===================================================================================
 // Save slot "Systeme" + N + ".sav" (N = general::fichier_utilise), 22 bytes, little-endian:

@@ -313,7 +313,7 @@ bool SauvegarderMap() {
   chaine(general::nom_cine_fin_de_map);
   i32(general::temps_map);
   chaine(general::Meteorologie);
-  return platform::writeFileAtomically(std::string(general::nom_map.c_str()) + ".map", o);
+  return EcrireFichierJeu(std::string(general::nom_map.c_str()) + ".map", o);
 }
 
 // =============================================================================================

@@ -100,5 +100,5 @@ bool SauvegarderPerso() {
   if (!nom || !*nom) return false;
   Uint8 o[TAILLE_FICHIER_PERSO];
   EncoderPersoEditeur(o);
-  return platform::writeFileAtomically(nom, o, sizeof o);
+  return EcrireFichierJeu(nom, o, sizeof o);
 }

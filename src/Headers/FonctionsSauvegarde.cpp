@@ -123,7 +123,7 @@ void DecoderAssign(const Uint8* octets, std::size_t taille) {
 bool SauvegardeSysteme() {
   Uint8 o[TAILLE_FICHIER_SYSTEME];
   sauvegarde::EncoderSysteme(o);
-  return platform::writeFileAtomically(sauvegarde::NomSysteme(general::fichier_utilise), o, sizeof o);
+  return EcrireFichierJeu(sauvegarde::NomSysteme(general::fichier_utilise), o, sizeof o);
 }
 
 void LectureSysteme(int mission, int map) {
@@ -136,7 +136,7 @@ void LectureSysteme(int mission, int map) {
 bool SauvegarderAssign() {
   Uint8 o[TAILLE_FICHIER_TOUCHES];
   sauvegarde::EncoderAssign(o);
-  return platform::writeFileAtomically("Touches.sp", o, sizeof o);
+  return EcrireFichierJeu("Touches.sp", o, sizeof o);
 }
 
 void ChargerAssign() {

@@ -162,6 +162,7 @@ Partie* BBras[2][2][2][5];
 
 // ---------------------------------------------------------------- start-up hooks
 namespace demarrage {
+int (*NettoyerTemporaires)() = nullptr;
 void (*InitialiserMappeur)() = nullptr;
 void (*ChargerAssign)() = nullptr;
 void (*ChargerManette)() = nullptr;
@@ -513,6 +514,7 @@ int Logos(void*) {
 }
 
 int demarrage::lancer() {
+  if (NettoyerTemporaires) NettoyerTemporaires();
   initialisation();
   appeler(InitialiserMappeur);
   if (general::ecran) platform::flip(general::ecran);

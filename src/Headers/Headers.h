@@ -166,6 +166,7 @@ SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur);  // with general
 //   static const bool branche = (demarrage::EcranTitre = &EcranTitre, true);
 // or from main. A null hook is skipped; start-up keeps the order of the steps.
 namespace demarrage {
+extern int (*NettoyerTemporaires)();             // first of all: leftovers of interrupted saves
 extern void (*InitialiserMappeur)();
 extern void (*ChargerAssign)();
 extern void (*ChargerManette)();                 // the pad's mapping and the first pad

@@ -8,6 +8,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -86,19 +87,30 @@ void Nouvelle_Partie() {
   SauvegardeSysteme();
 }
 
+// The slot screen lists slots from 0 up to the first missing file, so a deletion must never leave
+// a gap below a save, even when the game is killed half-way. The slots above the deleted one move
+// down one at a time by giving each the next one's file under its own name (one step that
+// replaces it), so until the last step every number still names a save: killed at any point,
+// at worst one save is listed twice. Only then is the now doubled last slot removed (its
+// companion first, so a kill between the two leaves a slot, never a stray companion).
 void SupprimerSauvegarde(int k, int& nombre) {
+  using sauvegarde::NomPartie;
+  using sauvegarde::NomSysteme;
   if (nombre < 2) {
-    std::remove(sauvegarde::NomSysteme(0).c_str());
-    std::remove(sauvegarde::NomPartie(0).c_str());
-  } else {
-    if (k >= 0 && k < nombre) {
-      std::remove(sauvegarde::NomSysteme(k).c_str());
-      std::remove(sauvegarde::NomPartie(k).c_str());
-      for (int i = k + 1; i < nombre; ++i) {
-        std::rename(sauvegarde::NomSysteme(i).c_str(), sauvegarde::NomSysteme(i - 1).c_str());
-        std::rename(sauvegarde::NomPartie(i).c_str(), sauvegarde::NomPartie(i - 1).c_str());
+    platform::removeFile(NomSysteme(0));
+    platform::removeFile(NomPartie(0));
+  } else if (k >= 0 && k < nombre) {
+    for (int i = k + 1; i < nombre; ++i) {
+      // A step that cannot be done stops the deletion where it is: nothing is lost by stopping.
+      if (!platform::linkOver(NomSysteme(i), NomSysteme(i - 1))) {
+        nombre = Relever_Nb_Partie();
+        return;
       }
+      // Without a companion above, the slot that moves down has none either.
+      if (!platform::linkOver(NomPartie(i), NomPartie(i - 1))) platform::removeFile(NomPartie(i - 1));
     }
+    platform::removeFile(NomPartie(nombre - 1));
+    platform::removeFile(NomSysteme(nombre - 1));
   }
   --nombre;
 }

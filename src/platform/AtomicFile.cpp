@@ -1,35 +1,85 @@
 #include "platform/AtomicFile.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 
 namespace platform {
 
+namespace {
+int appel_rename(const char* from, const char* to) { return std::rename(from, to); }
+int appel_link(const char* from, const char* to) { return ::link(from, to); }
+int appel_unlink(const char* path) { return ::unlink(path); }
+
+// The pid of a temp-file name "<name>.tmp<pid>", or -1 when the name is not exactly of that form
+// (the writer prints the pid in decimal, without sign or leading zero).
+long pid_temporaire(const std::string& nom) {
+  const std::string::size_type p = nom.rfind(".tmp");
+  if (p == std::string::npos || p == 0) return -1;
+  const std::string chiffres = nom.substr(p + 4);
+  if (chiffres.empty() || chiffres.size() > 10 || chiffres[0] == '0') return -1;
+  long long v = 0;
+  for (char c : chiffres) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  if (v > INT_MAX) return -1;
+  return static_cast<long>(v);
+}
+
+// Could the process `pid` still be writing? Only another running process could.
+bool processus_vivant(long pid) {
+  if (pid == static_cast<long>(getpid())) return false;
+  if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
+  return errno == EPERM;  // running, under another user
+}
+}  // namespace
+
+FileOperations& fileOperations() {
+  static FileOperations ops = {&appel_link, &appel_rename, &appel_unlink};
+  return ops;
+}
+
+std::string tempFileName(const std::string& path, long pid) { return path + ".tmp" + std::to_string(pid); }
+
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
-  if (path.empty()) return false;
-  const std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string tmp = tempFileName(path, static_cast<long>(getpid()));
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   const char* p = static_cast<const char*>(data);
   std::size_t left = size;
-  bool ok = true;
+  int erreur = 0;
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      erreur = errno;
+      break;
+    }
+    if (n == 0) {  // nothing more goes in
+      erreur = ENOSPC;
       break;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  if (!erreur && ::fsync(fd) != 0) erreur = errno;
+  if (::close(fd) != 0 && !erreur) erreur = errno;
+  if (!erreur && fileOperations().rename(tmp.c_str(), path.c_str()) != 0) erreur = errno;
+  if (!erreur) return true;
+  fileOperations().unlink(tmp.c_str());
+  errno = erreur;  // the cause, not the clean-up's outcome
+  return false;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
@@ -45,6 +95,50 @@ bool readWholeFile(const std::string& path, std::string& content) {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
   std::fclose(f);
   return true;
+}
+
+int removeStaleTempFiles(const std::string& folder) {
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return 0;
+  int retires = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string nom = e->d_name;
+    const long pid = pid_temporaire(nom);
+    if (pid <= 0) continue;
+    const std::string chemin = folder.empty() ? nom : folder + "/" + nom;
+    struct stat st;
+    if (::lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (processus_vivant(pid)) continue;
+    if (fileOperations().unlink(chemin.c_str()) == 0) ++retires;
+  }
+  ::closedir(d);
+  return retires;
+}
+
+bool linkOver(const std::string& from, const std::string& to) {
+  // A second name made beside `to`, then renamed over it: rename replaces in one step.
+  // Already the same file (a deletion run again after a kill): renaming a name over another name
+  // of the same file would leave the temp name behind.
+  struct stat a, b;
+  if (::stat(from.c_str(), &a) == 0 && ::stat(to.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+      a.st_ino == b.st_ino)
+    return true;
+  const std::string tmp = tempFileName(to, static_cast<long>(getpid()));
+  FileOperations& ops = fileOperations();
+  ops.unlink(tmp.c_str());
+  if (ops.link(from.c_str(), tmp.c_str()) != 0) return false;
+  if (ops.rename(tmp.c_str(), to.c_str()) != 0) {
+    const int erreur = errno;
+    ops.unlink(tmp.c_str());
+    errno = erreur;
+    return false;
+  }
+  return true;
+}
+
+bool removeFile(const std::string& path) {
+  if (fileOperations().unlink(path.c_str()) == 0) return true;
+  return errno == ENOENT;
 }
 
 }  // namespace platform

@@ -8,11 +8,36 @@
 #include <string>
 
 namespace platform {
-// Returns false (and leaves any existing file untouched) when the content cannot be written.
+// Returns false (and leaves any existing file untouched) when the content cannot be written;
+// errno then tells why.
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // Reads a whole file; false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::string& content);
+
+// The name a writer of process `pid` gives the new content of `path` until it is complete:
+// "<path>.tmp<pid>". A writer killed before its rename leaves this file behind.
+std::string tempFileName(const std::string& path, long pid);
+// Removes from `folder` the temp files of writers that can no longer finish: plain files whose
+// name is exactly "<name>.tmp<pid>" and whose process is not running (this process counts as not
+// running: it does not write while it cleans up). A pid of a running process is left alone, since
+// that process may still be writing. Returns the number of files removed.
+int removeStaleTempFiles(const std::string& folder);
+
+// Gives the file `from` the second name `to`, replacing what `to` was in one step: a kill leaves
+// `to` as it was or as `from`, never missing. `from` keeps its name. False when it cannot.
+bool linkOver(const std::string& from, const std::string& to);
+// Removes a file; true when it is gone (or was not there).
+bool removeFile(const std::string& path);
+
+// The calls that change a folder, behind one seam so tests can stop a sequence of them at any
+// step (as a kill would). The real system calls unless a test changed them.
+struct FileOperations {
+  int (*link)(const char* from, const char* to);
+  int (*rename)(const char* from, const char* to);
+  int (*unlink)(const char* path);
+};
+FileOperations& fileOperations();
 }  // namespace platform
 
 #endif

@@ -15,6 +15,9 @@ InputAdapter* g_adapter = nullptr;
 // Events an adapter made, delivered before anything else.
 std::deque<SDL_Event> g_translated;
 std::vector<SDL_Event> g_scratch;
+// Constant-initialised: set by static initialisers of other files.
+void (*g_overlayDraw)(SDL_Surface*) = nullptr;
+void (*g_overlayUndo)(SDL_Surface*) = nullptr;
 
 void releaseDue() {
   while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
@@ -65,7 +68,9 @@ void setInputAdapter(InputAdapter* adapter) {
 }
 
 int flip(SDL_Surface* screen) {
+  if (screen && g_overlayDraw) g_overlayDraw(screen);
   int r = screen ? SDL_Flip(screen) : 0;
+  if (screen && g_overlayUndo) g_overlayUndo(screen);
   ++g_frame;
   releaseDue();
   if (g_adapter) {
@@ -121,6 +126,11 @@ void scheduleQuit(long frame) {
   e.type = SDL_QUIT;
   e.quit.type = SDL_QUIT;
   scheduleEvent(frame, e);
+}
+
+void setFlipOverlay(void (*draw)(SDL_Surface*), void (*undo)(SDL_Surface*)) {
+  g_overlayDraw = draw;
+  g_overlayUndo = undo;
 }
 
 void setFrameHook(std::function<void(long)> hook) { g_hook = std::move(hook); }

@@ -31,6 +31,11 @@ class InputAdapter {
   virtual void frame(std::vector<SDL_Event>& out) = 0;
 };
 void setInputAdapter(InputAdapter* adapter);
+// Overlay of every screen: `draw` paints on the screen surface just before each flip, `undo` puts
+// back what it covered just after, so screens that redraw only part of the picture keep theirs
+// clean. A plain function pointer, so a module may set it from a static initialiser; null for none.
+// Not part of the test script: resetScript() leaves it.
+void setFlipOverlay(void (*draw)(SDL_Surface* screen), void (*undo)(SDL_Surface* screen));
 
 // --- scripting (tests and tools) ---
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).
