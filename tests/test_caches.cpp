@@ -141,10 +141,18 @@ TEST_F(Caches, MirrorFlipsColumnsAndTwiceGivesBackTheImage) {
   ASSERT_NE(s, nullptr);
   SDL_Surface* m = Symetrie_Horizontale(s);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->format->Amask, 0xFF000000u);
-  EXPECT_EQ(m->format->Rmask, 0x000000FFu);
+  // The mirror keeps its source's format (so it blends and draws like it), pixel values included.
+  EXPECT_EQ(m->format->BitsPerPixel, s->format->BitsPerPixel);
+  EXPECT_EQ(m->format->Rmask, s->format->Rmask);
+  EXPECT_EQ(m->format->Gmask, s->format->Gmask);
+  EXPECT_EQ(m->format->Bmask, s->format->Bmask);
+  EXPECT_EQ(m->format->Amask, s->format->Amask);
+  EXPECT_EQ(m->flags & SDL_SRCALPHA, s->flags & SDL_SRCALPHA);
   for (int yy = 0; yy < 2; ++yy)
-    for (int xx = 0; xx < 3; ++xx) EXPECT_EQ(lire(m, 2 - xx, yy), lire(s, xx, yy)) << xx << "," << yy;
+    for (int xx = 0; xx < 3; ++xx) {
+      EXPECT_EQ(lire(m, 2 - xx, yy), lire(s, xx, yy)) << xx << "," << yy;
+      EXPECT_EQ(obtenirPixel(m, 2 - xx, yy), obtenirPixel(s, xx, yy)) << xx << "," << yy;
+    }
   SDL_Surface* mm = Symetrie_Horizontale(m);
   for (int yy = 0; yy < 2; ++yy)
     for (int xx = 0; xx < 3; ++xx) EXPECT_EQ(lire(mm, xx, yy), lire(s, xx, yy)) << xx << "," << yy;

@@ -124,9 +124,10 @@ TEST(EquivalenceRotations, KeptTurretTurnsDrawLikeFreshTurnsOnRandomAims) {
 }
 
 // A picture with per-pixel alpha: transparent margins and holes, opaque and half-seen pixels, in the
-// screen's format with alpha (as loaded pictures are) or in the RGBA order of mirrored and turned
-// pictures.
-SDL_Surface* image_aleatoire(std::mt19937& alea, bool format_ecran) {
+// screen's format with alpha (as loaded pictures are) or in the RGBA order of turned pictures; or
+// the same colours without any alpha in the screen's very format (as backdrops are loaded).
+enum class Genre { rgba, ecran_alpha, ecran_opaque };
+SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   const int w = 1 + static_cast<int>(alea() % 150), h = 1 + static_cast<int>(alea() % 150);
   SDL_Surface* brute =
       SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
@@ -147,8 +148,8 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, bool format_ecran) {
       static_cast<Uint32*>(brute->pixels)[y * (brute->pitch / 4) + x] =
           SDL_MapRGBA(brute->format, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, a);
     }
-  if (!format_ecran) return brute;
-  SDL_Surface* s = SDL_DisplayFormatAlpha(brute);
+  if (genre == Genre::rgba) return brute;
+  SDL_Surface* s = genre == Genre::ecran_alpha ? SDL_DisplayFormatAlpha(brute) : SDL_DisplayFormat(brute);
   SDL_FreeSurface(brute);
   return s;
 }
@@ -164,8 +165,8 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   SDL_UnlockSurface(e);
   const std::vector<Uint8> fond = image_ecran(e);
   for (int essai = 0; essai < 120; ++essai) {
-    const bool format_ecran = essai % 3 != 0;
-    SDL_Surface* s = image_aleatoire(alea, format_ecran);
+    const Genre genre = essai % 4 == 0 ? Genre::rgba : essai % 4 == 3 ? Genre::ecran_opaque : Genre::ecran_alpha;
+    SDL_Surface* s = image_aleatoire(alea, genre);
     ASSERT_NE(s, nullptr);
     images_rapides::garder(s);
     // A clip rectangle now and then, as the zoomed views set; positions past every edge.
@@ -208,27 +209,39 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   }
   SDL_SetClipRect(e, nullptr);
   images_rapides::actif = true;
-  // Both formats were drawn the fast way: runs on the screen's format, and on the other one runs
-  // with SDL's generic blend (or, where SDL blends otherwise, SDL bands).
+  // Every kind was drawn the fast way: runs on the screen's format, on the other one runs with
+  // SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque pictures by row copies.
   EXPECT_GT(images_rapides::compteurs().par_runs, 0);
   EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
+  EXPECT_GT(images_rapides::compteurs().copies, 0);
 }
 
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   testsupport::LevelSandbox niveau;
   std::mt19937 alea(99);
-  SDL_Surface* libre = image_aleatoire(alea, true);
+  SDL_Surface* libre = image_aleatoire(alea, Genre::ecran_alpha);
   SDL_Surface* opaque = niveau.surface(20, 10, 0x405060);
   images_rapides::compteurs() = images_rapides::Compteurs();
   BlitImage(libre, niveau.ecran(), Rect(10, 10, 0, 0));
+  EXPECT_EQ(images_rapides::compteurs().entieres, 1);
+  // An opaque picture in the screen's format is copied row by row, kept or not.
   BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 2);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 1);
+  EXPECT_EQ(images_rapides::compteurs().copies, 1);
   EXPECT_EQ(niveau.pixel(15, 15), 0x405060u);
+  // With a colour key or a surface alpha SDL leaves or blends pixels: the copy is not for them.
+  SDL_SetColorKey(opaque, SDL_SRCCOLORKEY, 0x405060);
+  BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
+  SDL_SetColorKey(opaque, 0, 0);
+  SDL_SetAlpha(opaque, SDL_SRCALPHA, 128);
+  BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
+  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
+  EXPECT_EQ(images_rapides::compteurs().copies, 1);
   // Alpha switched off on a kept picture: SDL copies every pixel, so must BlitImage.
   images_rapides::garder(libre);
   SDL_SetAlpha(libre, 0, 255);
   BlitImage(libre, niveau.ecran(), Rect(0, 0, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 4);
   images_rapides::oublier(libre);
   SDL_FreeSurface(libre);
 }

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Headers.h"
+#include "ImagesRapides.h"
 #include "Ombre.h"
 
 namespace {
@@ -30,7 +33,33 @@ void paver(SDL_Surface* s, long w, long y) {
   const long fin = sx / w + LargeurEcran() / w + 1;
   for (long i = debut; i <= fin; ++i) BlitEntier(s, i * w - sx, y);
 }
+
+// The backdrops alive now (a level has one; tests may make more).
+std::vector<const Fond*>& fonds_vivants() {
+  static auto* v = new std::vector<const Fond*>();
+  return *v;
+}
+
+// A frame SDL copies as it is (no transparency of any kind) over the whole screen from (x, y).
+bool couvre(const SDL_Surface* f, long x, long y, const SDL_Surface* ecran) {
+  return SansTransparence(f) && x <= 0 && y <= 0 && x + f->w >= ecran->w &&
+         y + f->h >= ecran->h;
+}
 }  // namespace
+
+bool FondCouvreEcran(const SDL_Surface* ecran) {
+  if (!ecran) return false;
+  const SDL_Rect& c = ecran->clip_rect;
+  if (c.x != 0 || c.y != 0 || c.w != ecran->w || c.h != ecran->h) return false;
+  for (const Fond* f : fonds_vivants()) {
+    // Drawn this pass: registered before the pass, alive, with a frame, on a drawn layer.
+    if (!f->enregistre || !f->vivant || !f->image[0] || f->layer > 9 || f->nb_frame <= 0) continue;
+    bool toutes = true;
+    for (int k = 0; k < f->nb_frame && toutes; ++k) toutes = couvre(f->frames[k], f->position.x, f->position.y, ecran);
+    if (toutes) return true;
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Fond
@@ -52,9 +81,12 @@ Fond::Fond(char* dir) : nb_frame(0), frame_en_cours(0), Ambiance(new Musique{nul
   FSOUND_Stream_SetLoopCount(Ambiance->musique, -1);
   FSOUND_Stream_Play(0, Ambiance->musique);
   FSOUND_SetVolume(0, 128);
+  fonds_vivants().push_back(this);
 }
 
 Fond::~Fond() {
+  auto& v = fonds_vivants();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
   image[0] = image[1] = nullptr;
   LibererFrames(frames, nb_frame);
   if (Ambiance) {
@@ -122,6 +154,9 @@ SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
     }
   }
   remplissage = brut;
+  // Tiled over the whole view below the ground line: drawn by its visible pixels, not by SDL's
+  // per-pixel blender (unchanged until the destructor).
+  images_rapides::garder(remplissage);
   nb_frame = remplissage ? 1 : 0;
   image[0] = remplissage;
   image[1] = nullptr;  // only the full-size image is kept
@@ -138,6 +173,7 @@ SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
 
 SSol::~SSol() {
   image[0] = image[1] = nullptr;
+  images_rapides::oublier(remplissage);
   if (remplissage) SDL_FreeSurface(remplissage);
   remplissage = nullptr;
 }

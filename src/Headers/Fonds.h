@@ -35,6 +35,11 @@ class Fond : public Mapping {
   SDL_Surface* frames[10];  // owned
 };
 
+// True when a backdrop alive in the object table will cover the whole screen, clip rectangle and
+// all, with opaque pixels on the next pass, whichever of its frames is up: whatever the screen
+// held before the pass is then hidden (the frame loop leaves out its grey fill).
+bool FondCouvreEcran(const SDL_Surface* ecran);
+
 // Ground strip: frames dir + "1.png" ... "10.png"; layer 1, lower edge on the world line y = H.
 class Sol : public Mapping {
  public:

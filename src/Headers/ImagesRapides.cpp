@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -327,10 +328,11 @@ bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
+  long touches = 0;
   for (int y = z.sy; y < z.sy + z.h; ++y) {
     const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
     if (a == b) continue;
@@ -340,6 +342,7 @@ void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      if (d > g) touches += d - g;
       if (p.opaques[r]) {
         for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
       } else {
@@ -347,12 +350,14 @@ void blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
       }
     }
   }
+  return touches;
 }
 
-void blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
+long blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
+  long touches = 0;
   for (int y = z.sy; y < z.sy + z.h; ++y) {
     const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
     if (a == b) continue;
@@ -361,9 +366,42 @@ void blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zon
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      if (d > g) touches += d - g;
       for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
     }
   }
+  return touches;
+}
+
+// The visible pixels of a part of a picture (for the pixel count of the SDL bands).
+long visibles(const Plan& p, const Zone& z) {
+  long n = 0;
+  for (int y = z.sy; y < z.sy + z.h; ++y)
+    for (std::uint32_t r = p.debut[y]; r < p.debut[y + 1]; ++r) {
+      const int g = std::max<int>(p.runs[2 * r], z.sx), d = std::min<int>(p.runs[2 * r + 1], z.sx + z.w);
+      if (d > g) n += d - g;
+    }
+  return n;
+}
+
+// A picture without any transparency in the screen's very format: SDL copies its pixels as they
+// are (all four bytes). Its own copy loop streams past the cache, which then has to bring the
+// screen back for everything blended onto it; plain row copies leave the screen in the cache.
+bool copie_brute(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && sf->BitsPerPixel == df->BitsPerPixel &&
+         SansTransparence(s) && !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) &&
+         !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(dst) && !s->locked &&
+         !dst->locked && s->pixels && dst->pixels && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask &&
+         sf->Bmask == df->Bmask && sf->Amask == df->Amask;
+}
+
+void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+  const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
+  Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+  const size_t octets = 4u * static_cast<size_t>(z.w);
+  for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch) std::memcpy(d, src, octets);
 }
 
 void blit_bandes(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
@@ -397,6 +435,11 @@ void oublier(SDL_Surface* s) {
 }
 }  // namespace images_rapides
 
+bool SansTransparence(const SDL_Surface* s) {
+  if (!s || (s->flags & SDL_SRCCOLORKEY)) return false;
+  return !(s->flags & SDL_SRCALPHA) || (!s->format->Amask && s->format->alpha == SDL_ALPHA_OPAQUE);
+}
+
 void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) {
   BlitImage(s, nullptr, dst, dest);
 }
@@ -414,8 +457,16 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       SDL_BlitSurface(s, nullptr, dst, &d);
     }
   };
-  if (!images_rapides::actif || !par_pixels_alpha(s) || s->locked || dst->locked || !dst->pixels)
-    return entiere();
+  if (!images_rapides::actif) return entiere();
+  if (copie_brute(s, dst)) {
+    Zone z;
+    if (!zone_de_sdl(s, source, dst, dest, z)) return;
+    ++compteurs().copies;
+    compteurs().pixels += static_cast<long long>(z.w) * z.h;
+    copier_lignes(s, dst, z);
+    return;
+  }
+  if (!par_pixels_alpha(s) || s->locked || dst->locked || !dst->pixels) return entiere();
   auto it = plans().find(s);
   if (it == plans().end()) {
     if (!EstImageDuCache(s) && !gardees().count(s)) return entiere();
@@ -436,12 +487,13 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   Canaux c;
   if (mode == 1) {
     ++compteurs().par_runs;
-    blit_runs(p, s, dst, z);
+    compteurs().pixels += blit_runs(p, s, dst, z);
   } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
-    blit_runs_canaux(p, s, dst, z, c);
+    compteurs().pixels += blit_runs_canaux(p, s, dst, z, c);
   } else {
     ++compteurs().par_bandes;
+    compteurs().pixels += visibles(p, z);
     blit_bandes(p, s, dst, z);
   }
 }

@@ -10,10 +10,15 @@
 
 // Same effect on `dst` as SDL_BlitSurface(s, nullptr, dst, dest) (dest gives the position only and
 // is left unchanged here). Pictures of the image cache and pictures given to images_rapides::garder
-// are drawn the fast way; any other picture is blitted by SDL.
+// are drawn the fast way, opaque pictures in the destination's format are copied row by row; any
+// other picture is blitted by SDL.
 void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest);
 // The same for a part of the picture: SDL_BlitSurface(s, source, dst, dest) (source may be null).
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest);
+
+// True when SDL blits this picture as it is, every pixel copied: no colour key, and no alpha
+// (neither per pixel nor a surface alpha below opaque).
+bool SansTransparence(const SDL_Surface* s);
 
 namespace images_rapides {
 extern bool actif;  // false: every BlitImage is a plain SDL blit
@@ -22,9 +27,12 @@ extern bool actif;  // false: every BlitImage is a plain SDL blit
 void garder(SDL_Surface* s);
 void oublier(SDL_Surface* s);
 // How pictures were drawn (for the tests): by runs of pixels (in the screen's colour order, or in
-// another one with SDL's generic blend), by SDL bands, or whole by SDL.
+// another one with SDL's generic blend), by SDL bands, whole by SDL, or copied row by row (opaque
+// pictures in the screen's format). `pixels` counts the visible pixels the fast ways put on the
+// destination (the benchmarks' measure of a frame's least work).
 struct Compteurs {
-  long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0;
+  long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0;
+  long long pixels = 0;
 };
 Compteurs& compteurs();
 }  // namespace images_rapides

@@ -16,12 +16,20 @@ constexpr int TOUCHE_ORDRES_CACHEES = SDLK_k;
 // object runs Init2(), recommencer is set false and cont true. Each pass: the wheel buttons are
 // cleared, every pending event is read into Touches / Souris (the order key, the hidden-mode key
 // and the menu key open their screens; a key or button pressed and released within the same read
-// stays down for this pass and is released at the start of the next one, AppuisCourts), the mouse aims (through the scope: relative motion and
-// the pointer warped back to the centre), the screen is filled grey, BlitingMapping() runs, the
+// stays down for this pass and is released at the start of the next one, AppuisCourts), the mouse
+// aims (through the scope: relative motion and the pointer warped back to the centre),
+// TravailDePasse() draws (grey fill, BlitingMapping()), the
 // screen is flipped, the pass is paced (below) and the objectives give general::statut_jeu.
 // Returns when general::continuer is false (window closed), recommencer is true (restart asked
 // in the pause menu), general::statut_jeu is not 1 (0 won, 2 lost) or cont is false (level left).
 void BoucleDeJeu(bool& recommencer, bool& cont);
+
+// The drawing work of one pass: the screen filled grey (122, 122, 122), left out when a backdrop
+// will cover all of it (FondCouvreEcran), then BlitingMapping(). Benchmarks time exactly this.
+void TravailDePasse();
+namespace passe_de_jeu {
+extern bool gris_toujours;  // true: the grey fill on every pass, covered or not (the plain way)
+}  // namespace passe_de_jeu
 
 // Pace of the level: a pass lasts PERIODE_PASSE_MS on the game clock. Movement is counted in pixels
 // per pass (a walk of 20 px, a fall of 16 px, a lift of 10 px), so the pass period is the game's

@@ -1,5 +1,6 @@
 // The frame loop of a level.
 #include "Appuis.h"
+#include "Fonds.h"
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
@@ -94,6 +95,17 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
 
 }  // namespace
 
+namespace passe_de_jeu {
+bool gris_toujours = false;
+}  // namespace passe_de_jeu
+
+void TravailDePasse() {
+  // Where no backdrop covers the screen, what is left uncovered shows grey.
+  if (general::ecran && (passe_de_jeu::gris_toujours || !FondCouvreEcran(general::ecran)))
+    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
+  BlitingMapping();
+}
+
 void BoucleDeJeu(bool& recommencer, bool& cont) {
   SDL_Rect old_cible = {0, 0, 0, 0};
   AppuisCourts appuis;
@@ -110,9 +122,7 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     Souris[5] = false;
     appuis.debut_passe();
     lire_evenements(recommencer, cont, old_cible, appuis);
-    if (general::ecran)
-      SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
-    BlitingMapping();
+    TravailDePasse();
     platform::flip(general::ecran);
     platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
     if (boucle_crochets::check_statut_de_jeu)

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,14 +95,15 @@ int StockerImage(const char* nom, SDL_Surface* surface) {
   return 2;
 }
 
-SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
-  if (!hote) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurface(1, hote->w, hote->h, 32, 0x000000FF, 0x0000FF00,
+namespace {
+// Pictures of other depths (palettes, 16 and 24 bits) come out as 32-bit RGBA, pixel by pixel.
+SDL_Surface* miroir_en_rgba(SDL_Surface* hote) {
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, 0x000000FF, 0x0000FF00,
                                         0x00FF0000, 0xFF000000);
   if (!s) return nullptr;
   SDL_LockSurface(hote);
   SDL_LockSurface(s);
-  int b = hote->format->BytesPerPixel;
+  const int b = hote->format->BytesPerPixel;
   for (int yy = 0; yy < hote->h; ++yy) {
     Uint8* ligne = static_cast<Uint8*>(hote->pixels) + yy * hote->pitch;
     Uint32* dest = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + yy * s->pitch);
@@ -111,13 +113,36 @@ SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
       switch (b) {
         case 1: v = *p; break;
         case 2: v = *reinterpret_cast<Uint16*>(p); break;
-        case 3: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
-        default: v = *reinterpret_cast<Uint32*>(p); break;
+        default: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
       }
       Uint8 r, g, bl, a;
       SDL_GetRGBA(v, hote->format, &r, &g, &bl, &a);
       dest[hote->w - xx - 1] = SDL_MapRGBA(s->format, r, g, bl, a);
     }
+  }
+  SDL_UnlockSurface(s);
+  SDL_UnlockSurface(hote);
+  return s;
+}
+}  // namespace
+
+// 32-bit pictures (everything the loaders convert for the screen) are mirrored row by row in their
+// own format: the mirror then blends exactly like its source and takes the same drawing path.
+SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
+  if (!hote) return nullptr;
+  const SDL_PixelFormat* f = hote->format;
+  if (f->BytesPerPixel != 4) return miroir_en_rgba(hote);
+  SDL_Surface* s =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (!s) return nullptr;
+  SDL_LockSurface(hote);
+  SDL_LockSurface(s);
+  const int w = hote->w;
+  for (int yy = 0; yy < hote->h; ++yy) {
+    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(hote->pixels) +
+                                                        static_cast<long>(yy) * hote->pitch);
+    Uint32* dest = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<long>(yy) * s->pitch);
+    std::reverse_copy(src, src + w, dest);
   }
   SDL_UnlockSurface(s);
   SDL_UnlockSurface(hote);

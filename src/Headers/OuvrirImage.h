@@ -35,7 +35,8 @@ int StockerImage(const char* nom, SDL_Surface* surface);
 inline int StockerImage(char* nom, SDL_Surface* surface) {
   return StockerImage(static_cast<const char*>(nom), surface);
 }
-// A new 32-bit RGBA surface, the left-right mirror of hote (null for a null hote).
+// A new surface, the left-right mirror of hote (null for a null hote): in hote's own format when
+// hote has 32-bit pixels, else as 32-bit RGBA.
 SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote);
 // A new 2 x 2 table [direction][scale] of the image and its mirror (name + "1"), owned by the
 // caller (delete[] t[0], t[1] and t). The mirror is computed when no file bears its name.
