@@ -3,5 +3,9 @@
 #include <SDL.h>
 
 #include "Headers.h"
+#include "platform/ExecutablePath.h"
 
-int main(int, char**) { return demarrage::lancer(); }
+int main(int, char** argv) {
+  const std::string executable = platform::executablePath(argv ? argv[0] : nullptr);
+  return demarrage::demarrer(executable.c_str());
+}

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -298,8 +299,17 @@ void remplir_repertoires() {
 }
 
 // ---------------------------------------------------------------- step 6: window and libraries
-void ouvrir_fenetre() {
-  if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_Init(SDL_INIT_VIDEO);
+// One line on stderr saying what could not be opened, with the library's own reason.
+bool echec(const char* quoi, const char* raison) {
+  std::fprintf(stderr, "Orvantis: %s: %s\n", quoi, raison && raison[0] ? raison : "unknown error");
+  return false;
+}
+
+// Without the video or the window the game cannot show anything; without the font no menu can be
+// read: both stop the start. Without a sound device the game runs silent (FSOUND_Init refuses).
+bool ouvrir_fenetre() {
+  if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
+    return echec("cannot start the video", SDL_GetError());
   SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
   if (icone) {
     SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
@@ -308,17 +318,18 @@ void ouvrir_fenetre() {
   SDL_WM_SetCaption("Orvantis 2.0", nullptr);
   general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
-  if (general::ecran) {
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
-    platform::flip(general::ecran);
-  }
+  if (!general::ecran) return echec("cannot open the 960x544 window", SDL_GetError());
+  SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
+  platform::flip(general::ecran);
   general::origine.x = general::origine.y = 0;
   general::origine.w = general::origine.h = 0;
-  if (!TTF_WasInit()) TTF_Init();
+  if (!TTF_WasInit() && TTF_Init() != 0) return echec("cannot start the font library", TTF_GetError());
   FSOUND_Init(44100, 128, 0);
   general::Police = TTF_OpenFont("police.ttf", 18);
+  if (!general::Police) return echec("cannot open the font police.ttf", TTF_GetError());
   general::Scrolling = general::origine;
   general::Scrolling_Mappeur = general::origine;
+  return true;
 }
 
 // ---------------------------------------------------------------- step 7: common sounds
@@ -453,12 +464,12 @@ SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur) {
 }
 
 // ---------------------------------------------------------------- start-up
-void initialisation() {
+bool initialisation() {
   remplir_noms_touches();
   remplir_ancrages();
   remplir_tirs();
   remplir_repertoires();
-  ouvrir_fenetre();
+  if (!ouvrir_fenetre()) return false;
   charger_sons();
   charger_corps();
   charger_bras();
@@ -467,6 +478,7 @@ void initialisation() {
   general::nom_fond = "fond2.png";
   general::nom_sol = "base.png";
   general::nom_cine_debut_de_map = "Queno";
+  return true;
 }
 
 int Logos(void*) {
@@ -515,7 +527,7 @@ int Logos(void*) {
 
 int demarrage::lancer() {
   if (NettoyerTemporaires) NettoyerTemporaires();
-  initialisation();
+  if (!initialisation()) return 1;
   appeler(InitialiserMappeur);
   if (general::ecran) platform::flip(general::ecran);
   appeler(ChargerAssign);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "OuvrirImage.h"
 #include "OuvrirSon.h"
 #include "P_char.h"
@@ -153,7 +155,10 @@ extern Partie* BCorps[2][2][20];    // [sex][skin][action slot]
 extern Partie* BBras[2][2][2][5];   // [sex][skin][row][arm kind]
 
 // One-time start-up: tables, window, libraries, common sounds, body and arm strips, defaults.
-void initialisation();
+// False when the video, the window or the font could not be opened: one line on stderr has said
+// what failed and why, and nothing more was loaded. A missing sound device is not a failure: the
+// game then runs silent.
+bool initialisation();
 // The four-logo splash with the content loading between the fades. Returns 0.
 int Logos(void* inutilise);
 
@@ -184,8 +189,15 @@ extern void (*LecturePersos)();
 extern void (*LectureObjetsAnimes)();
 extern void (*PlacerCurseur)(int x, int y);      // Interface::Curseur at the last mouse position
 extern void (*EcranTitre)();
-// Program start as the entry point runs it; returns 0.
+// Program start as the entry point runs it; returns 0, or 1 when start-up failed.
 int lancer();
+// The data tree the game runs in: the working directory when it holds "police.ttf" and
+// "Start.png", else the "data" folder beside the executable (the build's generated tree), into
+// which the game changes. When neither holds it, false, with `message` saying where it looked and
+// how to make the data; nothing has been written.
+bool aller_aux_donnees(const char* executable, std::string& message);
+// The entry point: aller_aux_donnees (its message on stderr, 1 when it fails), then lancer().
+int demarrer(const char* executable);
 }  // namespace demarrage
 
 #endif
