@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -453,6 +454,218 @@ TEST_F(DataTree, BackdropsGroundsWeatherCinematics) {
   for (const char* c : {"Cinematiques/Queno1.jpg", "Cinematiques/khhio1.jpg", "Cinematiques/prologue1.jpg"})
     expectImage(c, 960, 544);
   EXPECT_FALSE(exists("Cinematiques/1.jpg"));
+}
+
+// ---- screen geometry the pictures must leave alone (positions the game fixes)
+
+// A soldier standing on the ground line: 126 px frame whose bottom is 15 px above the screen's
+// bottom, head from 15 px into the frame, feet 8 px above the frame's bottom.
+constexpr int kSoldierTop = 544 - 126 - 15;  // 403
+constexpr int kHeadTop = kSoldierTop + 15;   // 418
+constexpr int kFeetLine = 544 - 15 - 8;      // 521
+
+struct Zone {
+  const char* what;
+  int x, y, w, h;
+};
+
+// Pixels of a picture drawn at (ox, oy) that are not fully transparent inside a screen zone.
+int opaqueIn(SDL_Surface* s, int ox, int oy, const Zone& z) {
+  int n = 0;
+  for (int y = std::max(z.y, oy); y < std::min(z.y + z.h, oy + s->h); ++y)
+    for (int x = std::max(z.x, ox); x < std::min(z.x + z.w, ox + s->w); ++x) n += alphaAt(s, x - ox, y - oy) != 0;
+  return n;
+}
+
+Uint8 maxAlpha(SDL_Surface* s) {
+  Uint8 m = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) m = std::max(m, alphaAt(s, x, y));
+  return m;
+}
+
+// Row from which a ground picture is opaque down to its bottom, taken over the columns (median),
+// so thin grass blades above the surface do not count.
+int walkingRow(SDL_Surface* s) {
+  std::vector<int> rows;
+  for (int x = 0; x < s->w; ++x) {
+    int y = s->h;
+    while (y > 0 && alphaAt(s, x, y - 1) == 255) --y;
+    rows.push_back(y);
+  }
+  std::nth_element(rows.begin(), rows.begin() + rows.size() / 2, rows.end());
+  return rows[rows.size() / 2];
+}
+
+TEST_F(DataTree, HudLeavesSoldiersOnTheGroundLineVisible) {
+  Surf hud = load("HUD.png");
+  ASSERT_TRUE(hud);
+  // the gauges at the top have their panels; between a standing soldier's head and his feet the
+  // frame is clear over the whole width (the bottom corners included)
+  EXPECT_GT(opaqueIn(hud.get(), 0, 0, {"name panel", 0, 0, 300, 90}), 0);
+  EXPECT_EQ(opaqueIn(hud.get(), 0, 0, {"ground line", 0, kHeadTop, 960, kFeetLine - kHeadTop}), 0)
+      << "HUD.png covers soldiers standing on the ground line";
+  // the weapon silhouettes are drawn at (6, 444) and (786, 444), over soldiers at the corners,
+  // and above the ammunition texts at y 515: half see-through, inside their corner
+  std::vector<std::string> silhouettes;
+  for (const char* n : kFirearms) silhouettes.push_back(std::string("Armes/") + n + "/ombre.png");
+  for (const char* b : kBlades) silhouettes.push_back(std::string("Armes/") + b + "ombre.png");
+  for (const char* f : {"Armes/Grenades/ombre.png", "Armes/Fumigene/ombre.png", "Armes/Mines/ombre.png",
+                        "Armes/Vitesse/ombre.png", "Armes/Force/ombre.png", "Armes/Regeneration/ombre.png"})
+    silhouettes.push_back(f);
+  for (const std::string& f : silhouettes) {
+    Surf o = load(f);
+    ASSERT_TRUE(o) << f;
+    const Uint8 a = maxAlpha(o.get());
+    EXPECT_GT(a, 0) << f << " shows nothing";
+    EXPECT_LE(a, 140) << f << " hides the soldier behind it";
+    EXPECT_LE(444 + o->h, 515) << f << " runs into the ammunition text";
+    EXPECT_LE(786 + o->w, 960) << f;
+  }
+}
+
+TEST_F(DataTree, MenuPicturesKeepTitlesAndListsClear) {
+  // the background's title sits between the two key-hint pictures of the bottom corners
+  const Zone logo{"title band", 300, 480, 360, 64};
+  Surf start = load("Start.png");
+  ASSERT_TRUE(start);
+  int inBand = 0, outside = 0;
+  SDL_LockSurface(start.get());
+  for (int y = 0; y < start->h; ++y)
+    for (int x = 0; x < start->w; ++x) {
+      Uint32 px = 0;
+      std::memcpy(&px, (Uint8*)start->pixels + y * start->pitch + x * start->format->BytesPerPixel,
+                  start->format->BytesPerPixel);
+      Uint8 r, g, b;
+      SDL_GetRGB(px, start->format, &r, &g, &b);
+      if (!(r > 200 && g > 150 && b < 150)) continue;  // the title's gold
+      const bool in = x >= logo.x && x < logo.x + logo.w && y >= logo.y && y < logo.y + logo.h;
+      (in ? inBand : outside) += 1;
+    }
+  SDL_UnlockSurface(start.get());
+  EXPECT_GT(inBand, 300) << "no title in its band";
+  EXPECT_EQ(outside, 0) << "the title spreads where the key-assignment rows, lists or hero title are";
+
+  const Zone hints[] = {{"navigation", 0, 504, 300, 40}, {"navigation2", 660, 504, 300, 40}};
+  struct Overlay {
+    std::string file;
+    std::vector<Zone> clear;
+  };
+  const Zone weaponList{"weapon list", 0, 220, 230, 284};
+  const Zone menuItems{"menu items", 0, 225, 230, 180};
+  const Zone missionList{"mission list", 228, 290, 232, 170};
+  std::vector<Overlay> overlays;
+  const char* cards[] = {"fusils/rkar.png", "fusils/N10.png", "fusils/old.png", "fusils/rksg.png", "fusils/ne.png",
+                         "fusils/ohg.png", "fusils/ndestructor.png", "fusils/ndl.png", "legeres/rkh.png",
+                         "legeres/Migal513.png", "legeres/N897.png", "legeres/1SK.png", "melee/couteau.png",
+                         "melee/hg-2.png", "melee/hg.png", "melee/kaiygh.png", "melee/azura.png",
+                         "projectile/grenade.png", "projectile/fumigene.png", "projectile/bouclier.png",
+                         "projectile/mines.png", "aura/vitesse.png", "aura/force.png", "aura/regeneration.png"};
+  for (const char* c : cards)
+    overlays.push_back({std::string("Menus/histoire/missions/armes/") + c, {logo, weaponList, hints[0], hints[1]}});
+  for (int k = 1; k <= 7; ++k)
+    overlays.push_back({"Menus/histoire/Missions/" + std::to_string(k) + ".png", {logo, menuItems, missionList, hints[0]}});
+  overlays.push_back({"Menus/Start/Credits/credits.png", {logo, hints[1]}});
+  // the pause picture lies over the level's HUD: name, life and aura bars, life count
+  overlays.push_back({"Menus/Pause/pause.png", {{"HUD gauges", 0, 0, 300, 86}}});
+  for (const Overlay& o : overlays) {
+    Surf s = load(o.file);
+    ASSERT_TRUE(s) << o.file;
+    EXPECT_GT(maxAlpha(s.get()), 0) << o.file << " is empty";
+    for (const Zone& z : o.clear) EXPECT_EQ(opaqueIn(s.get(), 0, 0, z), 0) << o.file << " covers the " << z.what;
+  }
+
+  // hero pictures, centred (one hero) or side by side about the middle (both): under the
+  // "Character's Choice" title at y 40 and above the background's title
+  TTF_Font* f = TTF_OpenFont(P("police.ttf").c_str(), 18);
+  ASSERT_NE(f, nullptr);
+  const int titleBottom = 40 + TTF_FontLineSkip(f);
+  TTF_CloseFont(f);
+  for (const char* h : {"varkon", "lisk", "varkonnonselec", "lisknonselec"}) {
+    Surf s = load(std::string("Menus/histoire/missions/personnages/") + h + ".png");
+    ASSERT_TRUE(s) << h;
+    const int top = (544 - s->h) / 2;
+    EXPECT_GE(top, titleBottom) << h << " covers the hero choice's title";
+    EXPECT_LE(top + s->h, logo.y) << h << " covers the background's title";
+    EXPECT_LE(s->w, 480) << h << ": two side by side must fit the screen";
+  }
+}
+
+TEST_F(DataTree, EditorStripRestsThingsOnTheWalkingLine) {
+  Surf strip = load("Sol/base.png");
+  ASSERT_TRUE(strip);
+  const int line = walkingRow(strip.get());
+  // its visible top is the line: nothing drawn above it
+  EXPECT_EQ(opaqueIn(strip.get(), 0, 0, {"above the line", 0, 0, strip->w, line}), 0);
+  // drawn at half size with its bottom on the level's bottom edge, the line lies where the levels'
+  // grounds put theirs: the same height above the bottom (G5: 23 px, feet at 521 of 544)
+  const int fromBottom = strip->h - line;
+  EXPECT_NEAR(fromBottom, 544 - kFeetLine, 1);
+  for (const char* g : {"herbe/", "beton/", "sable/", "neige/", "base.png"}) {
+    Surf s = load(std::string("Sol/") + g + "1.png");
+    ASSERT_TRUE(s) << g;
+    EXPECT_NEAR(s->h - walkingRow(s.get()), fromBottom, 1) << g << ": walking line differs from the editor's strip";
+  }
+  // the editor draws six half-size tiles from two tiles left of the view: they cover its 760 px
+  // map area, whatever the scrolling, only when a half tile is 380 px wide
+  EXPECT_GE(strip->w / 2, 380) << "the strip leaves the right of the map view bare";
+}
+
+TEST_F(DataTree, NewMapDefaultsHaveTheirFiles) {
+  // a new map's background "fond2.png" and ground "base.png" are used as they are, with the frame
+  // numbers appended
+  expectImage("Fonds/fond2.png1.jpg", 960, 544);
+  expectWav("Fonds/fond2.pngAmbiance.wav");
+  expectImage("Sol/base.png1.png");
+  expectImage("Sol/base.pngssol.png");
+}
+
+TEST_F(DataTree, ShadesAreRgbSoTheGameCanVeilThem) {
+  // every shade gets per-surface alpha 128, which SDL ignores on pictures with an alpha channel:
+  // RGB, with a colour key for the parts that show nothing
+  std::vector<std::string> shades;
+  for (const std::string& l : lines("Ombres.txt")) shades.push_back("Ombres/" + l);
+  for (const std::string& l : lines("Objets.txt"))
+    if (exists("Ombres/" + l)) shades.push_back("Ombres/" + l);
+  ASSERT_GE(shades.size(), 3u);
+  SDL_Surface* fondBlanc = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(fondBlanc, nullptr);
+  for (const std::string& f : shades) {
+    Surf s = load(f);
+    ASSERT_TRUE(s) << f;
+    EXPECT_EQ(s->format->Amask, 0u) << f << " has an alpha channel: the game's half transparency is lost";
+    ASSERT_TRUE(s->flags & SDL_SRCCOLORKEY) << f << " would veil its whole rectangle";
+    ASSERT_LE(s->w, fondBlanc->w);
+    ASSERT_LE(s->h, fondBlanc->h);
+    // drawn as the game does, over white: kept pixels come out half way, keyed ones stay white
+    SDL_FillRect(fondBlanc, nullptr, 0xFFFFFF);
+    SDL_SetAlpha(s.get(), SDL_SRCALPHA, 128);
+    ASSERT_EQ(SDL_BlitSurface(s.get(), nullptr, fondBlanc, nullptr), 0);
+    int veiled = 0, bare = 0, wrong = 0;
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 px = 0;
+        std::memcpy(&px, (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        px &= (s->format->BytesPerPixel == 4) ? 0xFFFFFFFFu : 0xFFFFFFu;
+        Uint8 r, g, b;
+        SDL_GetRGB(px, s->format, &r, &g, &b);
+        const Uint32 out = static_cast<Uint32*>(fondBlanc->pixels)[y * fondBlanc->pitch / 4 + x];
+        const int outR = (out >> 16) & 0xFF;
+        if (px == s->format->colorkey) {
+          ++bare;
+          wrong += out != 0xFFFFFFu;
+        } else {
+          ++veiled;
+          wrong += std::abs(outR - (r + 255) / 2) > 3;
+        }
+      }
+    SDL_UnlockSurface(s.get());
+    EXPECT_GT(veiled, 0) << f;
+    EXPECT_GT(bare, 0) << f;
+    EXPECT_EQ(wrong, 0) << f << ": not drawn at half opacity";
+  }
+  SDL_FreeSurface(fondBlanc);
 }
 
 TEST_F(DataTree, NoMirrorOrSaveFilesShipped) {

@@ -38,6 +38,9 @@ extern const char* const kFirearms[12];
 extern const int kFirearmKind[12];
 extern const char* const kBlades[5];
 Img firearmPicture(int i);
+Img bladeArt(int i);  // blade i of kBlades, opaque, for its card
+Img auraArt(int i);   // aura emblem (Vitesse, Force, Regeneration), opaque, for its card
+extern const float kHudSilhouetteOpacity;
 void genWeapons();
 
 // ---- vehicles (vehicles.cpp) ----

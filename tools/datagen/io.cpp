@@ -97,6 +97,48 @@ void writePNG(const std::string& rel, const Img& im, bool rgb) {
   std::fclose(f);
 }
 
+const uint8_t kKeyColour[3] = {255, 0, 255};
+
+void writePNGKeyed(const std::string& rel, const Img& im, float gameOpacity) {
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  FILE* f = openOut(rel);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) die("png " + rel);
+  png_init_io(png, f);
+  png_set_compression_level(png, 6);
+  png_set_filter(png, 0, PNG_ALL_FILTERS);
+  png_set_IHDR(png, info, im.w, im.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_color_16 key{};
+  key.red = kKeyColour[0];
+  key.green = kKeyColour[1];
+  key.blue = kKeyColour[2];
+  png_set_tRNS(png, info, nullptr, 0, &key);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(size_t(im.w) * 3);
+  for (int y = 0; y < im.h; ++y) {
+    for (int x = 0; x < im.w; ++x) {
+      uint8_t px[4];
+      straight(im, y * im.w + x, px);
+      const float wanted = px[3] / 255.0f / gameOpacity;
+      const float threshold = (bayer[y & 3][x & 3] + 0.5f) / 16.0f;
+      uint8_t* out = &row[size_t(x) * 3];
+      if (wanted > threshold) {
+        std::memcpy(out, px, 3);
+        // a drawn pixel never takes the key colour
+        if (out[0] == kKeyColour[0] && out[1] == kKeyColour[1] && out[2] == kKeyColour[2]) out[1] = 1;
+      } else {
+        std::memcpy(out, kKeyColour, 3);
+      }
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
 void writeJPG(const std::string& rel, const Img& im, int quality) {
   FILE* f = openOut(rel);
   jpeg_compress_struct c;

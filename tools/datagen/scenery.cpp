@@ -8,6 +8,9 @@ namespace dg {
 
 static std::string num(int k) { return std::to_string(k); }
 
+// Per-surface alpha the game gives every shade overlay (128 of 255).
+static const float kShadeOpacity = 128.0f / 255.0f;
+
 // ------------------------------------------------------------------ key objects
 static void genDivers() {
   {  // lift platform
@@ -107,7 +110,8 @@ static void genProps() {
   std::vector<std::string> objs = {"caisse.png", "buisson.png", "sacs.png", "baril.png", "muret.png"};
   writePNG("Objets/caisse.png", crate(60, 50));
   writePNG("Objets/buisson.png", bush(100, 64, 5));
-  writePNG("Ombres/buisson.png", bush(100, 64, 6, 0.6f));  // leaves in front of a hidden soldier
+  // leaves in front of a hidden soldier; the game veils shades to half opacity by itself
+  writePNGKeyed("Ombres/buisson.png", bush(100, 64, 6), kShadeOpacity);
   {
     Img im(110, 44);
     Pen p(im);
@@ -136,7 +140,8 @@ static void genProps() {
   }
   writeList("Objets.txt", objs);
 
-  // shadows (overlays, translucency baked into the alpha; names free of capital N and R)
+  // shadows (overlays the game draws at half opacity: RGB with a transparent colour, the soft
+  // edges dithered; names free of capital N and R)
   {
     Img im(300, 200);
     for (int y = 0; y < 200; ++y)
@@ -146,14 +151,14 @@ static void genProps() {
         float a = std::max(0.0f, 1 - (dx * dx + dy * dy)) * (0.3f + 0.5f * n);
         if (a > 0.01f) im.set(x, y, rgb(10, 30, 10, a * 0.8f));
       }
-    writePNG("Ombres/ombre1.png", im);
+    writePNGKeyed("Ombres/ombre1.png", im, kShadeOpacity);
   }
   {
     Img im(200, 140);
     Pen p(im);
     p.ellipse({100, 70}, 96, 66, rgb(0, 0, 0, 0.35f));
     p.ellipse({100, 70}, 70, 46, rgb(0, 0, 0, 0.3f));
-    writePNG("Ombres/ombre2.png", im);
+    writePNGKeyed("Ombres/ombre2.png", im, kShadeOpacity);
   }
   writeList("Ombres.txt", {"ombre1.png", "ombre2.png"});
 
@@ -280,12 +285,17 @@ static void genProps() {
 // ------------------------------------------------------------------ backdrops
 static float ridge(float x, uint32_t seed, float scale) { return fbm(x * scale, 0.5f, seed, 5); }
 
+// The background a new map starts with: a picture name, not a folder, so its frames are
+// "Fonds/fond2.png1.jpg"... (a plain under a hazy sky).
+static const char* const kDefaultBackdrop = "fond2.png";
+
 static Img backdrop(const std::string& kind, int frame) {
   Img im(960, 544);
   Col top, bot;
   if (kind == "foret/") top = rgb(90, 150, 220), bot = rgb(200, 225, 240);
   else if (kind == "ville/") top = rgb(120, 120, 160), bot = rgb(240, 190, 150);
   else if (kind == "desert/") top = rgb(80, 140, 210), bot = rgb(250, 220, 170);
+  else if (kind == kDefaultBackdrop) top = rgb(104, 150, 196), bot = rgb(226, 224, 200);
   else top = rgb(10, 14, 40), bot = rgb(50, 50, 90);
   vgradient(im, 0, 544, top, bot);
   Pen p(im);
@@ -341,7 +351,7 @@ static Img backdrop(const std::string& kind, int frame) {
 }
 
 static void genBackdrops() {
-  for (const char* k : {"foret/", "ville/", "desert/", "nuit/"}) {
+  for (const char* k : {"foret/", "ville/", "desert/", "nuit/", kDefaultBackdrop}) {
     for (int f = 0; f < 3; ++f) writeJPG(std::string("Fonds/") + k + num(f + 1) + ".jpg", backdrop(k, f), 80);
   }
 }
@@ -383,6 +393,27 @@ static Img groundTile(Col top, Col body, uint32_t seed, int frame, bool grass, b
   }
   return im;
 }
+// The editor's ground strip, drawn at half size along the bottom of the map view. Its top edge is
+// the walking line of every level ground (23 px above the bottom, like the tiles), with nothing
+// drawn above it, so a thing resting on the strip rests on the ground in play. The editor draws
+// six tiles from two left of the view: at half size each must be at least 380 px wide for the
+// strip to span the 760 px map view whatever the scrolling.
+static Img editorStrip() {
+  const int W = 768, H = 64, surf = H - 23;
+  Img im(W, H);
+  for (int y = surf; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      float fx = float(x) / W * 12;
+      float n = valueNoise(fx, y * 0.15f, 510) * (1 - fx / 12) + valueNoise(fx - 12, y * 0.15f, 510) * (fx / 12);
+      Col c = y < surf + 3 ? rgb(150, 220, 110) : (y < surf + 6 ? rgb(80, 150, 50) : mix(rgb(110, 80, 50), rgb(78, 56, 36), n));
+      im.set(x, y, c);
+    }
+  // marks every 128 px of the picture (64 px of the editor, 128 px of the level) to space things
+  for (int x = 0; x < W; x += 128)
+    for (int y = surf + 8; y < surf + 14; ++y) im.set(x, y, rgb(220, 200, 150));
+  return im;
+}
+
 static Img underground(Col c, uint32_t seed, bool water) {
   Img im(256, 128);
   for (int y = 0; y < 128; ++y)
@@ -415,7 +446,10 @@ static void genGrounds() {
     writePNG(std::string("Sol/") + g.name + "ssol.png", underground(shade(g.body, 0.8f), seed + 1, g.water));
     seed += 10;
   }
-  writePNG("Sol/base.png", groundTile(rgb(80, 150, 50), rgb(110, 80, 50), 500, 0, true, false));
+  // A new map's ground is named "base.png" like the editor's strip: its tiles hang on that name.
+  writePNG("Sol/base.png1.png", groundTile(rgb(80, 150, 50), rgb(110, 80, 50), 500, 0, true, false));
+  writePNG("Sol/base.pngssol.png", underground(shade(rgb(110, 80, 50), 0.8f), 501, false));
+  writePNG("Sol/base.png", editorStrip());
 }
 
 // ------------------------------------------------------------------ weather

@@ -144,6 +144,8 @@ void genSounds() {
   }
   const char* fonds[4] = {"foret/", "ville/", "desert/", "nuit/"};
   for (int k = 0; k < 4; ++k) writeWAV(std::string("Fonds/") + fonds[k] + "Ambiance.wav", ambience(k));
+  // a new map's default backdrop name is a picture name, not a folder: its files hang on it
+  writeWAV("Fonds/fond2.pngAmbiance.wav", ambience(0));
 }
 
 }  // namespace dg

@@ -10,6 +10,18 @@ namespace dg {
 static std::string num(int k) { return std::to_string(k); }
 static const Col kWhite = rgb(255, 255, 255), kPanel = rgb(16, 22, 30, 0.72f), kAccent = rgb(230, 180, 60);
 
+// Where the menu screens write, as the game places them; the pictures leave these places alone.
+//  - the "Orvantis" title of the menu background sits in the bottom band between the two key-hint
+//    pictures (bottom-left and bottom-right corners, 300 x 40), below everything else: the key
+//    assignment rows run down from the top-left corner, the hero choice's title is at y 40, the
+//    menu items, lists and statistics fill the middle;
+//  - overlays drawn over the background (weapon cards, mission pictures, credits) and the hero
+//    pictures keep clear of that band, of the lists on the left and of the hint pictures.
+static const int kLogoBandTop = 480;              // up to the bottom of the screen, x 300..660
+static const int kOverlayBottom = 472;            // cards, credits and hero pictures end above it
+static const int kHeroW = 360, kHeroH = 400;      // centred: from y 72 (title at 40) to 472
+static const int kCardX = 240, kCardY = 40, kCardW = 700, kCardH = 400;  // right of the lists
+
 static Img titleBackground(uint32_t seed, Col a, Col b) {
   Img im(960, 544);
   vgradient(im, 0, 544, a, b);
@@ -42,16 +54,22 @@ static void genRoot() {
   {  // title / menu background (opaque RGB), text areas kept calm
     Img im = titleBackground(42, rgb(40, 60, 90), rgb(200, 120, 70));
     Pen p(im);
-    p.rect(0, 200, 220, 200, rgb(0, 0, 0, 0.35f), 10);
-    p.rect(230, 240, 700, 280, rgb(0, 0, 0, 0.25f), 10);
-    text(im, "Orvantis", 484, 44, 96, rgb(0, 0, 0, 0.5f), 1, true);
-    text(im, "Orvantis", 480, 40, 96, kAccent, 1, true);
-    text(im, "Orvantis", 480, 40, 96, withA(kWhite, 0.3f), 1, true);
-    // a soldier silhouette on the ridge
-    int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1};
-    Img s(960, 544);
-    drawSoldierPortrait(s, 1.6f, 760, 300, 0, 0, el, 1, S_RUN, 4, 1, -10, "RK-AR");
-    im.over(s, 0, 0, 0.9f);
+    // a faint emblem in the sky: background art, which the cards may cover
+    p.ring({720, 110}, 84, 8, withA(kAccent, 0.16f));
+    p.ring({720, 110}, 60, 3, withA(kWhite, 0.12f));
+    p.line({720, 14}, {720, 206}, 2, withA(kWhite, 0.1f));
+    p.line({624, 110}, {816, 110}, 2, withA(kWhite, 0.1f));
+    p.rect(0, 200, 220, 220, rgb(0, 0, 0, 0.35f), 10);  // menu items (x 26, y 230-400)
+    p.rect(230, 210, 700, 262, rgb(0, 0, 0, 0.25f), 10);  // statistics, slots, missions, maps
+    // the title, between the key-hint pictures
+    const int pt = 44, tw = textWidth("Orvantis", pt, true);
+    p.rect(300, float(kLogoBandTop + 6), 360, 58, rgb(0, 0, 0, 0.35f), 12);
+    text(im, "Orvantis", 482, kLogoBandTop + 10, pt, rgb(0, 0, 0, 0.5f), 1, true);
+    text(im, "Orvantis", 480, kLogoBandTop + 8, pt, kAccent, 1, true);
+    text(im, "Orvantis", 480, kLogoBandTop + 8, pt, withA(kWhite, 0.3f), 1, true);
+    const float ly = kLogoBandTop + 34.0f;
+    p.line({318, ly}, {480 - tw / 2.0f - 14, ly}, 2, withA(kAccent, 0.8f));
+    p.line({480 + tw / 2.0f + 14, ly}, {642, ly}, 2, withA(kAccent, 0.8f));
     writePNG("Start.png", im, true);
   }
   {  // HUD frame: transparent middle, panels behind the texts
@@ -59,8 +77,11 @@ static void genRoot() {
     panel(im, 0, 0, 300, 90);
     panel(im, 205, 92, 110, 50, rgb(16, 22, 30, 0.5f));
     panel(im, 580, 30, 120, 40, rgb(16, 22, 30, 0.5f));
-    panel(im, 0, 436, 176, 108);
-    panel(im, 780, 436, 180, 108);
+    // The ammunition texts (y 515) get a band only below the feet of soldiers standing on the
+    // ground line (y 521): a soldier at a bottom corner of the screen stays whole. The weapon
+    // silhouettes over him (y 444) are half see-through.
+    panel(im, 0, 522, 180, 22, rgb(16, 22, 30, 0.6f));
+    panel(im, 780, 522, 180, 22, rgb(16, 22, 30, 0.6f));
     Pen p(im);
     p.rect(6, 25, 282, 16, rgb(60, 0, 0, 0.7f), 3);
     p.rect(88, 46, 204, 12, rgb(0, 30, 60, 0.7f), 3);
@@ -100,14 +121,17 @@ static Img hintBar(const std::string& s, int w = 300) {
   return im;
 }
 
+// A weapon card, drawn over the menu background while its weapon is highlighted in the list on
+// the left (x 12-218 from y 230).
 static void card(const std::string& file, const std::string& name, const Img& art, const std::string& line2) {
   Img im(960, 544);
-  panel(im, 330, 120, 600, 360);
-  float sc = std::min(3.5f, std::min(520.0f / art.w, 220.0f / art.h));
+  panel(im, kCardX, kCardY, kCardW, kCardH);
+  const int cx = kCardX + kCardW / 2;
+  float sc = std::min(3.5f, std::min(560.0f / art.w, 220.0f / art.h));
   Img a = art.scaled(sc);
-  im.over(a, 630 - a.w / 2, 250 - a.h / 2);
-  text(im, name, 630, 390, 32, kAccent, 1, true);
-  text(im, line2, 630, 432, 16, withA(kWhite, 0.85f), 1);
+  im.over(a, cx - a.w / 2, kCardY + 150 - a.h / 2);
+  text(im, name, cx, kCardY + 280, 32, kAccent, 1, true);
+  text(im, line2, cx, kCardY + 326, 16, withA(kWhite, 0.85f), 1);
   writePNG("Menus/histoire/missions/armes/" + file, im);
 }
 
@@ -137,10 +161,10 @@ static void genMenus() {
   writePNG("Menus/Start/navigation2.png", hintBar("\xC9" "chap : retour"));
   {
     Img im(960, 544);
-    panel(im, 180, 60, 600, 420);
+    panel(im, 180, 30, 600, float(kOverlayBottom - 30));
     const char* l[] = {"Orvantis", "", "Programmation, graphismes et sons", "g\xE9n\xE9r\xE9s par l'\xE9quipe Orvantis", "",
                        "Police : DejaVu Sans", "", "Merci d'avoir jou\xE9 !"};
-    for (int i = 0; i < 8; ++i) text(im, l[i], 480, 90 + i * 44, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
+    for (int i = 0; i < 8; ++i) text(im, l[i], 480, 60 + i * 46, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
     writePNG("Menus/Start/Credits/credits.png", im);
   }
   const char* story[7] = {"Premier contact", "La for\xEAt", "Infiltration", "La cit\xE9", "D\xE9" "fense", "Le d\xE9sert",
@@ -165,35 +189,26 @@ static void genMenus() {
   const int pIdx[4] = {2, 5, 7, 0};
   for (int i = 0; i < 4; ++i) card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]), "Arme de poing");
   const char* mFiles[5] = {"couteau", "hg-2", "hg", "kaiygh", "azura"};
-  for (int i = 0; i < 5; ++i) {
-    // the blade's strike picture, read back from the generated tree
-    Img art(10, 10);
-    {
-      std::string path = full(std::string("Armes/") + kBlades[i] + "/ombre.png");
-      art = loadPNG(path);
-    }
-    card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], art, "Arme blanche");
-  }
+  for (int i = 0; i < 5; ++i) card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], bladeArt(i), "Arme blanche");
   const char* tFiles[4] = {"grenade", "fumigene", "bouclier", "mines"};
   const char* tNames[4] = {"Grenade", "Fumig\xE8ne", "Bouclier", "Mine"};
   for (int i = 0; i < 4; ++i) card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Objet lanc\xE9");
   const char* aFiles[3] = {"vitesse", "force", "regeneration"};
   const char* aNames[3] = {"Vitesse", "Force", "R\xE9g\xE9n\xE9ration"};
-  const char* aDirs[3] = {"Vitesse", "Force", "Regeneration"};
-  for (int i = 0; i < 3; ++i) {
-    card(std::string("aura/") + aFiles[i] + ".png", aNames[i], loadPNG(full(std::string("Armes/") + aDirs[i] + "/ombre.png")), "Aura");
-  }
-  // hero pictures 400 x 450
+  for (int i = 0; i < 3; ++i) card(std::string("aura/") + aFiles[i] + ".png", aNames[i], auraArt(i), "Aura");
+  // hero pictures, centred on the screen (side by side when both heroes are offered): short
+  // enough to leave the "Character's Choice" title (y 40) and the background's title clear
   for (int hero = 0; hero < 2; ++hero) {
     for (int sel = 0; sel < 2; ++sel) {
-      Img im(400, 450);
+      const float W = kHeroW, H = kHeroH;
+      Img im(kHeroW, kHeroH);
       Pen p(im);
-      p.rect(0, 0, 400, 450, sel ? rgb(30, 40, 56, 0.9f) : rgb(30, 50, 80, 0.95f), 16);
-      p.rect(4, 4, 392, 442, withA(sel ? rgb(120, 120, 120) : kAccent, 0.5f), 14);
-      p.rect(10, 10, 380, 430, sel ? rgb(30, 40, 56) : rgb(40, 60, 96), 12);
+      p.rect(0, 0, W, H, sel ? rgb(30, 40, 56, 0.9f) : rgb(30, 50, 80, 0.95f), 16);
+      p.rect(4, 4, W - 8, H - 8, withA(sel ? rgb(120, 120, 120) : kAccent, 0.5f), 14);
+      p.rect(10, 10, W - 20, H - 20, sel ? rgb(30, 40, 56) : rgb(40, 60, 96), 12);
       int el[11] = {1, 1, 0, 1, 1, 1, 0, 0, 1 + 3, 4, 1};
-      drawSoldierPortrait(im, 3.0f, -10, 40, hero, hero, el, 1, S_RUN, 4, 1, 0, "RK-AR");
-      text(im, hero ? "Lisk" : "Varkon", 200, 396, 30, kWhite, 1, true);
+      drawSoldierPortrait(im, 2.6f, -8, 24, hero, hero, el, 1, S_RUN, 4, 1, 0, "RK-AR");
+      text(im, hero ? "Lisk" : "Varkon", kHeroW / 2, kHeroH - 50, 30, kWhite, 1, true);
       if (sel) {  // greyed
         for (int i = 0; i < im.w * im.h; ++i) {
           float* q = &im.p[size_t(i) * 4];
@@ -204,12 +219,13 @@ static void genMenus() {
       writePNG(std::string("Menus/histoire/missions/personnages/") + (hero ? "lisk" : "varkon") + (sel ? "nonselec" : "") + ".png", im);
     }
   }
-  {  // pause overlay
+  {  // pause overlay over the frozen level and its HUD (name, life and aura bars top-left up to
+     // x 300, y 90; countdown from (600, 40)): the title goes between them
     Img im(960, 544);
-    panel(im, 16, 70, 300, 120);
-    panel(im, 326, 80, 600, 300);
-    panel(im, 590, 20, 200, 40);
-    text(im, "Pause", 160, 20, 32, kAccent, 1, true);
+    panel(im, 16, 86, 288, 72);    // Continue / Retry / Quit from (30, 88), under the life count
+    panel(im, 326, 80, 600, 300);  // objectives from (376, 100)
+    panel(im, 590, 20, 200, 40);   // current weapon experience at (600, 30)
+    text(im, "Pause", 450, 14, 32, kAccent, 1, true);
     writePNG("Menus/Pause/pause.png", im);
   }
   {

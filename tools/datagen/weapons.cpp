@@ -128,6 +128,15 @@ static Img silhouette(const Img& src, int maxW = 160, int maxH = 64) {
   return crop.scaled(sc);
 }
 
+// The HUD draws the silhouettes at the bottom corners, where soldiers stand on the ground line
+// (y 444 is just under a standing soldier's head): half see-through, so they never hide one.
+const float kHudSilhouetteOpacity = 0.5f;
+static Img hudSilhouette(const Img& src) {
+  Img s = silhouette(src);
+  s.multiplyAlpha(kHudSilhouetteOpacity);
+  return s;
+}
+
 // ---- blades: strike frames drawn so that the handle sits in the hand
 struct BladeSpec {
   float len, width;
@@ -180,8 +189,16 @@ static void genBlades() {
     Img pic(int(b.len) + 24, 24);
     Pen p(pic);
     drawBlade(p, {8, 12}, 0, b);
-    writePNG(F + "ombre.png", silhouette(pic));
+    writePNG(F + "ombre.png", hudSilhouette(pic));
   }
+}
+
+Img bladeArt(int i) {
+  const BladeSpec& b = kBladeSpec[i];
+  Img pic(int(b.len) + 24, 24);
+  Pen p(pic);
+  drawBlade(p, {8, 12}, 0, b);
+  return silhouette(pic);
 }
 
 static Img grenadePic(Col body) {
@@ -196,7 +213,7 @@ static Img grenadePic(Col body) {
 static void genThrown() {
   Img g = grenadePic(rgb(70, 90, 50));
   writePNG("Armes/Grenades/grenade.png", g);
-  writePNG("Armes/Grenades/ombre.png", silhouette(g.scaled(2.5f)));
+  writePNG("Armes/Grenades/ombre.png", hudSilhouette(g.scaled(2.5f)));
   Img s = grenadePic(rgb(150, 150, 160));
   {
     Pen p(s);
@@ -205,7 +222,7 @@ static void genThrown() {
   // both spellings hold the same picture so a case-insensitive copy agrees
   writePNG("Armes/Fumigene/projectile.png", s);
   writePNG("Armes/fumigene/projectile.png", s);
-  writePNG("Armes/Fumigene/ombre.png", silhouette(s.scaled(2.5f)));
+  writePNG("Armes/Fumigene/ombre.png", hudSilhouette(s.scaled(2.5f)));
   for (int k = 0; k < 4; ++k) {  // smoke cloud
     Img c(300, 200);
     Pen p(c);
@@ -245,13 +262,12 @@ static void genThrown() {
     p.circle({15, 5}, 2.2f, rgb(220, 40, 30));
   }
   writePNG("Armes/Mines/projectile.png", m);
-  writePNG("Armes/Mines/ombre.png", silhouette(m.scaled(2.5f)));
+  writePNG("Armes/Mines/ombre.png", hudSilhouette(m.scaled(2.5f)));
 }
 
-static void genAuras() {
-  const char* names[3] = {"Vitesse", "Force", "Regeneration"};
+Img auraArt(int i) {
   const Col cols[3] = {rgb(90, 200, 255), rgb(255, 120, 60), rgb(100, 230, 120)};
-  for (int i = 0; i < 3; ++i) {
+  {
     Img im(64, 64);
     Pen p(im);
     for (int k = 4; k > 0; --k) p.circle({32, 32}, 8.0f + k * 6, withA(cols[i], 0.12f));
@@ -266,6 +282,15 @@ static void genAuras() {
       p.rectO(28, 16, 8, 32, rgb(250, 250, 250), 2);
       p.rectO(16, 28, 32, 8, rgb(250, 250, 250), 2);
     }
+    return im;
+  }
+}
+
+static void genAuras() {
+  const char* names[3] = {"Vitesse", "Force", "Regeneration"};
+  for (int i = 0; i < 3; ++i) {
+    Img im = auraArt(i);
+    im.multiplyAlpha(kHudSilhouetteOpacity);
     writePNG(std::string("Armes/Auras/") + names[i] + "/ombre.png", im);
     writePNG(std::string("Armes/") + names[i] + "/ombre.png", im);
   }
@@ -381,7 +406,7 @@ void genWeapons() {
     std::string N = kFirearms[i];
     Img pic = firearmPicture(i);
     writePNG("Armes/" + N + "/" + N + ".png", pic);
-    writePNG("Armes/" + N + "/ombre.png", silhouette(pic));
+    writePNG("Armes/" + N + "/ombre.png", hudSilhouette(pic));
   }
   genBlades();
   genThrown();
