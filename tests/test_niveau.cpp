@@ -10,6 +10,7 @@
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Fonds.h"
+#include "Mappeur.h"
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
@@ -619,3 +620,74 @@ TEST_F(Cinematique, AMissingCinematicShowsNothing) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------------------ full soldier table
+
+namespace {
+struct Effectifs {
+  bool hero = false, compagnon = false;
+  long persos = 0, ennemis = 0;
+};
+Effectifs g_effectifs;
+void compter_effectifs() {
+  g_effectifs.hero = Tramer::Hero != nullptr;
+  g_effectifs.persos = Tramer::nb_persos;
+  g_effectifs.ennemis = 0;
+  g_effectifs.compagnon = false;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t) continue;
+    if (t->camp == 1) ++g_effectifs.ennemis;
+    if (t != Tramer::Hero && t->camp == 0) g_effectifs.compagnon = true;
+  }
+}
+}  // namespace
+
+// A map may hold more soldiers than the soldier table: the loader skips those beyond its capacity
+// less the places of the hero and the companion, so the player always gets a hero.
+TEST_F(Niveau, AMapFullOfSoldiersStillLeavesRoomForTheHeroAndItsCompanion) {
+  testsupport::SoldierKit::ecrire("Ennemi1", testsupport::SoldierKit::perso(1));
+  Reference_Ennemi* entree = new Reference_Ennemi("Ennemi1");
+  ASSERT_GE(entree->element_actuel, 0);
+  struct Cas {
+    int soldats;
+    int choix;  // 1: both heroes fight together (the companion comes too)
+    long ennemis_attendus;
+    bool compagnon;
+  };
+  const Cas cas[] = {{300, 0, Tramer::CAPACITE - 2, false},
+                     {300, 1, Tramer::CAPACITE - 2, true},
+                     {Tramer::CAPACITE - 2, 1, Tramer::CAPACITE - 2, true},
+                     {150, 0, 150, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.soldats) + " soldiers, hero choice " + std::to_string(c.choix));
+    // The properties as the editor writes them, behind c.soldats enemy records.
+    ecrire_carte([&] { Carte k; k.choix = c.choix; return k; }());
+    std::string octets = readBytes("a.map");
+    ASSERT_GE(octets.size(), 4u);
+    std::string enregistrements;
+    auto i32 = [&](long v) {
+      for (int k = 0; k < 4; ++k) enregistrements.push_back(static_cast<char>((static_cast<unsigned long>(v) >> (8 * k)) & 0xFF));
+    };
+    i32(c.soldats);
+    for (int i = 0; i < c.soldats; ++i) {
+      enregistrements.push_back(3);
+      enregistrements.push_back(static_cast<char>(entree->element_actuel));
+      i32(400 + 3 * i);
+      i32(300);
+    }
+    ASSERT_TRUE(writeBytes("a.map", enregistrements + octets.substr(4)));
+    general::perso_choisi = 0;
+    g_effectifs = Effectifs{};
+    niveau_crochets::Creer_Objectifs = &compter_effectifs;
+    g_passes = 0;
+    g_issues = {0};
+    JouerMap(0, 0);
+    EXPECT_TRUE(g_effectifs.hero) << "the map gave no hero";
+    EXPECT_EQ(g_effectifs.ennemis, c.ennemis_attendus);
+    EXPECT_EQ(g_effectifs.compagnon, c.compagnon);
+    EXPECT_LE(g_effectifs.persos, Tramer::CAPACITE);
+    vider_monde();
+  }
+  ViderPalette();
+}

@@ -233,6 +233,17 @@ T* garder(T* m, IndexPositions& positions) {
 
 bool place_pour(long n) { return Mapping::places_libres() >= n + PLACES_RESERVEES; }
 
+// Places of the soldier table the loader leaves free for the hero and the companion it may bring,
+// both made after the map: a map full of soldiers must still give the player a hero.
+constexpr long PLACES_HEROS = 2;
+
+// Room in the soldier table for the soldier of this name: a hero-named soldier may bring its
+// companion along, which takes a second place.
+bool place_soldat_pour(const std::string& nom) {
+  const long n = (charcmp(nom.c_str(), "Varkon") || charcmp(nom.c_str(), "Lisk")) ? 2 : 1;
+  return Tramer::nb_persos >= 0 && Tramer::nb_persos + n + PLACES_HEROS <= Tramer::CAPACITE;
+}
+
 std::string nom_entree(const Objet_de_Reference* e) { return e->Nom.c_str(); }
 
 // World position of a record (fixed 960 x 544 window).
@@ -374,8 +385,9 @@ void LireMap2() {
     switch (r.type) {
       case 3:
       case 4: {
-        // Room for the soldier and a companion it may bring.
-        if (!place_pour(2)) break;
+        // Room for the soldier and a companion it may bring, in the object table and in the
+        // soldier table; a record beyond that is skipped like any refused record.
+        if (!place_pour(2) || !place_soldat_pour(nom)) break;
         Tramer* t = Tramer::AllouerPerso(nom.c_str(), false);
         if (!t) break;
         t->position = p;
