@@ -449,6 +449,11 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   using images_rapides::compteurs;
   auto entiere = [&] {
     ++compteurs().entieres;
+    Zone z;
+    if (zone_de_sdl(s, source, dst, dest, z)) {
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      if (SansTransparence(s)) compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
+    }
     SDL_Rect d = dest;
     if (source) {
       SDL_Rect r = *source;
@@ -463,6 +468,7 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
     if (!zone_de_sdl(s, source, dst, dest, z)) return;
     ++compteurs().copies;
     compteurs().pixels += static_cast<long long>(z.w) * z.h;
+    compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
     copier_lignes(s, dst, z);
     return;
   }
@@ -485,15 +491,16 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
                        ? formule_de_sdl(sf, df)
                        : 0;
   Canaux c;
+  compteurs().pixels += static_cast<long long>(z.w) * z.h;
   if (mode == 1) {
     ++compteurs().par_runs;
-    compteurs().pixels += blit_runs(p, s, dst, z);
+    compteurs().pixels_visibles += blit_runs(p, s, dst, z);
   } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
-    compteurs().pixels += blit_runs_canaux(p, s, dst, z, c);
+    compteurs().pixels_visibles += blit_runs_canaux(p, s, dst, z, c);
   } else {
     ++compteurs().par_bandes;
-    compteurs().pixels += visibles(p, z);
+    compteurs().pixels_visibles += visibles(p, z);
     blit_bandes(p, s, dst, z);
   }
 }

@@ -28,11 +28,12 @@ void garder(SDL_Surface* s);
 void oublier(SDL_Surface* s);
 // How pictures were drawn (for the tests): by runs of pixels (in the screen's colour order, or in
 // another one with SDL's generic blend), by SDL bands, whole by SDL, or copied row by row (opaque
-// pictures in the screen's format). `pixels` counts the visible pixels the fast ways put on the
-// destination (the benchmarks' measure of a frame's least work).
+// pictures in the screen's format). For the benchmarks' measure of a frame's least work: `pixels`
+// the pixels of the pictures' parts that land on the destination (inside its clip rectangle), and
+// `pixels_visibles` those of them that are not fully transparent (left out for SDL's whole blits).
 struct Compteurs {
   long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0;
-  long long pixels = 0;
+  long long pixels = 0, pixels_visibles = 0;
 };
 Compteurs& compteurs();
 }  // namespace images_rapides

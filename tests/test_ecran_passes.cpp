@@ -1,0 +1,173 @@
+// The drawing short cuts of a frame pass leave the screen exactly as the plain way draws it: two
+// campaign maps (the underwater one, whose camera shows the under-ground fill, and the last one)
+// played through the real level run by the AI for a fixed number of driven passes, once with every
+// short cut off (whole SDL blits, fresh rotations, the grey fill on every pass) and once with them
+// on; the screen's bytes are compared by hash at several passes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../tools/soak/Soak.h"
+#include "Fonds.h"
+#include "ImagesRapides.h"
+#include "Missions.h"
+#include "OuvrirImage.h"
+#include "TramerIA.h"
+#include "support/Sandbox.h"
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
+
+namespace {
+
+const long RELEVES[] = {40, 150, 300};  // passes after which the screen is hashed
+constexpr long DERNIERE = 300;
+
+uint64_t empreinte(const SDL_Surface* e) {
+  uint64_t h = 1469598103934665603ULL;
+  const Uint8* p = static_cast<const Uint8*>(e->pixels);
+  for (int y = 0; y < e->h; ++y)
+    for (int x = 0; x < e->w * 4; ++x) h = (h ^ p[static_cast<long>(y) * e->pitch + x]) * 1099511628211ULL;
+  return h;
+}
+
+struct Trace {
+  std::vector<uint64_t> empreintes;
+  long passes = 0;
+  bool decidee = false;  // the outcome came before the last pass
+  bool fond_couvrant = false;
+  long camera_y_max = 0;  // lowest the camera looked (below 0: under the ground line)
+  images_rapides::Compteurs compteurs;
+};
+
+struct EnCours {
+  Trace* p = nullptr;
+  bool en_boucle = false;
+  int (*verifier)() = nullptr;
+};
+EnCours en_cours;
+
+int apres_passe() {
+  Trace& p = *en_cours.p;
+  en_cours.en_boucle = true;
+  ++p.passes;
+  if (general::Scrolling.y > p.camera_y_max) p.camera_y_max = general::Scrolling.y;
+  if (p.passes == 2) p.fond_couvrant = FondCouvreEcran(general::ecran);
+  for (long r : RELEVES)
+    if (p.passes == r) p.empreintes.push_back(empreinte(general::ecran));
+  const int issue = en_cours.verifier ? en_cours.verifier() : 1;
+  if (issue != 1 && p.passes < DERNIERE) p.decidee = true;
+  if (issue != 1 || p.passes >= DERNIERE) general::continuer = false;
+  return 1;
+}
+
+// One run of map `ligne` of mission `mission` from the same start (clock, random numbers).
+Trace jouer(int mission, int ligne, bool raccourcis) {
+  Trace p;
+  images_rapides::actif = raccourcis;
+  rotations_soldats::actif = raccourcis;
+  rotations_vehicules::actif = raccourcis;
+  passe_de_jeu::gris_toujours = !raccourcis;
+  rotations_soldats::vider();
+  rotations_vehicules::vider();
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  en_cours = EnCours{&p, false, boucle_crochets::check_statut_de_jeu};
+  boucle_crochets::check_statut_de_jeu = &apres_passe;
+  const bool ia = ia_essais::hero_par_ia;
+  ia_essais::hero_par_ia = true;
+  platform::useManualClock(0);
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  platform::setFrameHook([](long frame) {
+    if (!en_cours.en_boucle) platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+  });
+  std::srand(12345);
+  general::continuer = true;
+  JouerMap(mission, ligne);
+  general::continuer = true;
+  platform::setFrameHook(nullptr);
+  platform::resetScript();
+  boucle_crochets::check_statut_de_jeu = en_cours.verifier;
+  ia_essais::hero_par_ia = ia;
+  p.compteurs = images_rapides::compteurs();
+  images_rapides::actif = rotations_soldats::actif = rotations_vehicules::actif = true;
+  passe_de_jeu::gris_toujours = false;
+  rotations_soldats::vider();
+  rotations_vehicules::vider();
+  LibererNiveau();
+  return p;
+}
+
+bool campagne_generee() {
+  return testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission5.txt") &&
+         testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission7.txt");
+}
+
+struct CarteEssai {
+  const char* nom;
+  bool sous_le_sol;  // the camera goes below the ground line (the under-ground fill is seen)
+};
+
+class EcranDesPasses : public ::testing::TestWithParam<CarteEssai> {
+ protected:
+  static void SetUpTestSuite() {
+    char cwd[4096];
+    ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    if (!campagne_generee()) return;
+    testsupport::headlessScreen();
+    demarre_ = soak::Demarrer(ORVANTIS_DATA_DIR);
+    if (demarre_) cartes_ = soak::Cartes();
+  }
+  static void TearDownTestSuite() {
+    if (demarre_) {
+      soak::Terminer();
+      ViderPalette();
+    }
+    demarre_ = false;
+    cartes_.clear();
+    if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
+  }
+  static std::string ancien_;
+  static bool demarre_;
+  static std::vector<soak::Carte> cartes_;
+};
+std::string EcranDesPasses::ancien_;
+bool EcranDesPasses::demarre_ = false;
+std::vector<soak::Carte> EcranDesPasses::cartes_;
+
+TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  const soak::Carte* c = nullptr;
+  for (const soak::Carte& k : cartes_)
+    if (k.fichier.find(GetParam().nom) != std::string::npos) c = &k;
+  ASSERT_NE(c, nullptr) << GetParam().nom << " is not in the mission lists";
+  const Trace simple = jouer(c->mission, c->map, false);
+  const Trace rapide = jouer(c->mission, c->map, true);
+  ASSERT_FALSE(simple.decidee) << "the map was decided before pass " << DERNIERE;
+  ASSERT_EQ(simple.passes, DERNIERE);
+  ASSERT_EQ(rapide.passes, DERNIERE);
+  ASSERT_EQ(simple.empreintes.size(), std::size(RELEVES));
+  for (size_t k = 0; k < std::size(RELEVES); ++k)
+    EXPECT_EQ(simple.empreintes[k], rapide.empreintes[k]) << "screen after pass " << RELEVES[k];
+  // The screens moved on from one hash to the next (a still or blank screen would prove nothing).
+  EXPECT_NE(simple.empreintes[0], simple.empreintes[1]);
+  EXPECT_NE(simple.empreintes[1], simple.empreintes[2]);
+  // The plain run drew through SDL only; the fast one copied the backdrop (which covers the
+  // screen, so its grey fill was left out) and drew the sprites by their runs.
+  EXPECT_TRUE(rapide.fond_couvrant);
+  EXPECT_EQ(rapide.camera_y_max > 0, GetParam().sous_le_sol) << "lowest camera " << rapide.camera_y_max;
+  EXPECT_EQ(simple.compteurs.copies + simple.compteurs.par_runs + simple.compteurs.par_canaux, 0);
+  EXPECT_GE(rapide.compteurs.copies, DERNIERE);
+  EXPECT_GT(rapide.compteurs.par_runs, DERNIERE);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeuxCartes, EcranDesPasses,
+                         ::testing::Values(CarteEssai{"m5-1", true}, CarteEssai{"m7-2", false}));
+
+}  // namespace
