@@ -34,6 +34,7 @@
 #include "Fonds.h"
 #include "ImagesRapides.h"
 #include "TramerIA.h"
+#include "../tools/soak/HeroIA.h"
 #include "platform/Events.h"
 #include "support/Monde.h"
 #include "support/Reperes.h"
@@ -150,8 +151,7 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   m.verifier = boucle_crochets::check_statut_de_jeu;
   courante = &m;
   boucle_crochets::check_statut_de_jeu = &apres_passe;
-  const bool ia_avant = ia_essais::hero_par_ia;
-  ia_essais::hero_par_ia = true;
+  soak::HeroParIA hero_par_ia;  // the hero fights as the AI would, for as long as this lives
   platform::resetScript();
   platform::ignoreRealEvents(true);
   // Outside the frame loop (cinematics) every frame gets an Escape, which skips them.
@@ -180,7 +180,6 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = m.verifier;
-  ia_essais::hero_par_ia = ia_avant;
   general::continuer = true;
   courante = nullptr;
   banc::vider_le_niveau();
@@ -233,7 +232,7 @@ void BM_Outil_Carte(benchmark::State& state) {
     general::continuer = false;
     return 1;
   };
-  ia_essais::hero_par_ia = true;
+  soak::HeroParIA hero_par_ia;
   platform::resetScript();
   platform::ignoreRealEvents(true);
   platform::setFrameHook([](long frame) {

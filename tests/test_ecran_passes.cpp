@@ -78,8 +78,7 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   images_rapides::compteurs() = images_rapides::Compteurs();
   en_cours = EnCours{&p, false, boucle_crochets::check_statut_de_jeu};
   boucle_crochets::check_statut_de_jeu = &apres_passe;
-  const bool ia = ia_essais::hero_par_ia;
-  ia_essais::hero_par_ia = true;
+  soak::HeroParIA hero_par_ia;
   platform::useManualClock(0);
   platform::resetScript();
   platform::ignoreRealEvents(true);
@@ -93,7 +92,6 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = en_cours.verifier;
-  ia_essais::hero_par_ia = ia;
   p.compteurs = images_rapides::compteurs();
   images_rapides::actif = rotations_soldats::actif = rotations_vehicules::actif = true;
   passe_de_jeu::gris_toujours = false;
