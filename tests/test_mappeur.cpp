@@ -280,9 +280,13 @@ TEST(MapEditor, WhatRestsOnTheGroundStripStandsOnTheGround) {
     SDL_UnlockSurface(general::ecran);
     bord = bords[2];
   };
-  const int h = e.mur->TramePrincipale.h;
+  // a block of its own name: the image cache keeps every picture for the whole run
+  writePNG("Obstacles/bloc_pose_sur_le_sol.png", 60, 36, 90, 90, 90);
+  Objet_de_Reference* bloc_entree = new Reference_Obstacle("Obstacles/bloc_pose_sur_le_sol.png");
+  const int h = bloc_entree->TramePrincipale.h;
+  ASSERT_EQ(h, 18);
   e.nommer("sol");
-  e.choisir(e.mur);
+  e.choisir(bloc_entree);
   e.s.attendre(16).souris([&] {
     mesurer();
     return Rect(700, 300, 0, 0);
@@ -306,6 +310,7 @@ TEST(MapEditor, WhatRestsOnTheGroundStripStandsOnTheGround) {
     if (m->type_objet == OBJET_OBSTACLE) bloc = m;
   ASSERT_NE(bloc, nullptr);
   // editor coordinates are half scale: the world line is met within one editor pixel
+  EXPECT_EQ(bloc->TramePrincipale.h, 36);
   EXPECT_NEAR(bloc->position.y + bloc->TramePrincipale.h, 521, 2) << "the block floats or sinks in play";
 }
 
