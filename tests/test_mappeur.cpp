@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +242,77 @@ TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
   EXPECT_EQ(general::infiltration, 1);
   EXPECT_EQ(general::Choix_perso, 2);
   EXPECT_EQ(general::temps_map, 10);
+}
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
+
+// With the generated ground strip of the editor: a block put down resting on the strip, as seen on
+// the screen, stands on the levels' ground line in play (the feet of a soldier standing on the
+// ground are at y 521), and the strip runs under the whole map view.
+TEST(MapEditor, WhatRestsOnTheGroundStripStandsOnTheGround) {
+  const std::string bande = std::string(ORVANTIS_DATA_DIR) + "/Sol/base.png";
+  if (!fileExists(bande)) GTEST_SKIP() << "the demo data tree was not generated";
+  Editeur e;
+  std::filesystem::create_directories("Sol");
+  std::filesystem::copy_file(bande, "Sol/base.png", std::filesystem::copy_options::overwrite_existing);
+  const Uint32 gris = SDL_MapRGB(general::ecran->format, 122, 122, 122);
+  auto pixel = [](int x, int y) {
+    SDL_Surface* s = general::ecran;
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    return v;
+  };
+  int bord = -1, colonnes_sans_sol = -1;
+  std::vector<int> bords;
+  // Measured on the frame last drawn: the top edge of the strip in a few columns, and how many
+  // columns of the map view (x 200 to 959) have no strip at the bottom.
+  auto mesurer = [&] {
+    SDL_LockSurface(general::ecran);
+    colonnes_sans_sol = 0;
+    for (int x = 200; x < general::ecran->w; ++x) colonnes_sans_sol += pixel(x, general::ecran->h - 1) == gris;
+    for (int x : {260, 480, 700, 930}) {
+      int y = general::ecran->h - 1;
+      while (y > 0 && pixel(x, y - 1) != gris) --y;
+      bords.push_back(y);
+    }
+    SDL_UnlockSurface(general::ecran);
+    bord = bords[2];
+  };
+  // a block of its own name: the image cache keeps every picture for the whole run
+  writePNG("Obstacles/bloc_pose_sur_le_sol.png", 60, 36, 90, 90, 90);
+  Objet_de_Reference* bloc_entree = new Reference_Obstacle("Obstacles/bloc_pose_sur_le_sol.png");
+  const int h = bloc_entree->TramePrincipale.h;
+  ASSERT_EQ(h, 18);
+  e.nommer("sol");
+  e.choisir(bloc_entree);
+  e.s.attendre(16).souris([&] {
+    mesurer();
+    return Rect(700, 300, 0, 0);
+  });
+  // the click that puts the block's bottom on the strip's edge (the block is centred on the click)
+  e.s.attendre(4).souris([&] { return Rect(700, bord - (h - h / 2), 0, 0); });
+  e.s.bouton(1, true).attendre(1).bouton(1, false);
+  e.sortir();
+  general::nom_map = "";
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_EQ(colonnes_sans_sol, 0) << "the ground strip leaves part of the map view bare";
+  ASSERT_EQ(bords.size(), 4u);
+  for (int b : bords) EXPECT_EQ(b, bord) << "the strip's top edge is not level";
+  ASSERT_GT(bord, 400);
+
+  general::nom_map = "sol.map";
+  LireMap2();
+  Mapping* bloc = nullptr;
+  for (Mapping* m : PaletteSandbox::objets())
+    if (m->type_objet == OBJET_OBSTACLE) bloc = m;
+  ASSERT_NE(bloc, nullptr);
+  // editor coordinates are half scale: the world line is met within one editor pixel
+  EXPECT_EQ(bloc->TramePrincipale.h, 36);
+  EXPECT_NEAR(bloc->position.y + bloc->TramePrincipale.h, 521, 2) << "the block floats or sinks in play";
 }
 
 TEST(MapEditor, SoldierLimitMarkerHostsAndDeletion) {
