@@ -1,6 +1,8 @@
 // Start-up and the game-wide state.
 #include "Headers.h"
 
+#include "ImagesRapides.h"
+
 #include <SDL_image.h>
 
 #include <cstring>
@@ -405,8 +407,8 @@ void dessiner_fond() {
 }
 void poser(SDL_Surface* logo) {
   if (!logo || !general::ecran) return;
-  SDL_Rect o = {0, 0, 0, 0};
-  SDL_BlitSurface(logo, nullptr, general::ecran, &o);
+  // Faded by its surface alpha: BlitImage blends the rows as SDL does, without SDL's slow loop.
+  BlitImage(logo, general::ecran, SDL_Rect{0, 0, 0, 0});
 }
 void montrer_etape() {
   if (general::ecran) platform::flip(general::ecran);
