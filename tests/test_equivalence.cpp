@@ -257,6 +257,63 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
   EXPECT_GT(images_rapides::compteurs().fondus, 200);
 }
 
+// A fill and opaque pictures (plain or faded) composed row by row give the screen SDL's fill and
+// blits give; a picture of another kind is refused before anything is drawn.
+TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(31);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  for (int essai = 0; essai < 40; ++essai) {
+    SDL_Surface* a = image_aleatoire(alea, essai % 2 ? Genre::ecran_fondu : Genre::ecran_opaque);
+    SDL_Surface* b = image_aleatoire(alea, Genre::ecran_fondu);
+    ASSERT_TRUE(a && b);
+    SDL_Rect clip = {0, 0, static_cast<Uint16>(e->w), static_cast<Uint16>(e->h)};
+    if (essai % 3 == 0)
+      clip = {static_cast<Sint16>(alea() % 60), static_cast<Sint16>(alea() % 40), static_cast<Uint16>(alea() % 120),
+              static_cast<Uint16>(alea() % 90)};
+    SDL_SetClipRect(e, &clip);
+    const Uint32 couleur = alea() & 0xFFFFFF;
+    SDL_Surface* const couches[3] = {a, nullptr, b};
+    std::vector<Uint8> vus[2];
+    for (int rapide = 0; rapide < 2; ++rapide) {
+      SDL_LockSurface(e);
+      for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = 0x5A000000u | static_cast<Uint32>(i);
+      SDL_UnlockSurface(e);
+      if (rapide) {
+        ASSERT_TRUE(RemplirEtPoser(e, couleur, couches, 3));
+      } else {
+        images_rapides::actif = false;
+        SDL_FillRect(e, nullptr, couleur);
+        BlitImage(a, e, SDL_Rect{0, 0, 0, 0});
+        BlitImage(b, e, SDL_Rect{0, 0, 0, 0});
+        images_rapides::actif = true;
+      }
+      vus[rapide] = image_ecran(e);
+    }
+    ASSERT_TRUE(vus[0] == vus[1]) << "composition " << essai;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+  }
+  SDL_SetClipRect(e, nullptr);
+  EXPECT_GT(images_rapides::compteurs().fondus, 40);
+  // A picture with per-pixel alpha, or the same picture twice: refused, the screen untouched.
+  SDL_Surface* opaque = image_aleatoire(alea, Genre::ecran_opaque);
+  SDL_Surface* alpha = image_aleatoire(alea, Genre::ecran_alpha);
+  const std::vector<Uint8> avant = image_ecran(e);
+  SDL_Surface* const refus1[2] = {opaque, alpha};
+  SDL_Surface* const refus2[2] = {opaque, opaque};
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, refus1, 2));
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, refus2, 2));
+  EXPECT_TRUE(image_ecran(e) == avant);
+  images_rapides::actif = false;
+  SDL_Surface* const seul[1] = {opaque};
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, seul, 1)) << "the plain way asked for";
+  images_rapides::actif = true;
+  SDL_FreeSurface(opaque);
+  SDL_FreeSurface(alpha);
+}
+
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   testsupport::LevelSandbox niveau;
   std::mt19937 alea(99);

@@ -415,22 +415,38 @@ void montrer_etape() {
   platform::delay(1);
 }
 
+// The background, then the logos in turn; row by row when they are plain screen-format pictures
+// (the same pixels, each screen row drawn while it is in the cache).
+void composer(SDL_Surface* dessous, SDL_Surface* dessus) {
+  SDL_Surface* const couches[2] = {dessous, dessus};
+  if (general::ecran && dessous != dessus &&
+      RemplirEtPoser(general::ecran, SDL_MapRGB(general::ecran->format, 180, 20, 20), couches, 2))
+    return;
+  dessiner_fond();
+  poser(dessous);
+  poser(dessus);
+}
+
 // Alpha 0, 10, ... 250 over the previous logo (left at its last alpha).
 void fondu_entree(SDL_Surface* logo, SDL_Surface* precedent) {
   for (int a = 0; a <= 250; a += 10) {
-    dessiner_fond();
-    poser(precedent);
-    if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
-    poser(logo);
+    if (logo && logo != precedent) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
+    if (logo && logo == precedent) {
+      dessiner_fond();
+      poser(precedent);
+      SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
+      poser(logo);
+    } else {
+      composer(precedent, logo);
+    }
     montrer_etape();
   }
 }
 // 255 (alpha unchanged), then 245, 235, ... 135.
 void fondu_sortie(SDL_Surface* logo) {
   for (int a = 255; a >= 135; a -= 10) {
-    dessiner_fond();
     if (logo && a != 255) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
-    poser(logo);
+    composer(nullptr, logo);
     montrer_etape();
   }
 }

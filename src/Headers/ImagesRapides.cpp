@@ -535,6 +535,59 @@ bool SansTransparence(const SDL_Surface* s) {
   return !(s->flags & SDL_SRCALPHA) || (!s->format->Amask && s->format->alpha == SDL_ALPHA_OPAQUE);
 }
 
+bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images, int n) {
+  if (!dst || !images_rapides::actif || dst->format->BytesPerPixel != 4 || !dst->pixels || dst->locked ||
+      SDL_MUSTLOCK(dst) || (dst->flags & SDL_HWSURFACE))
+    return false;
+  struct Couche {
+    SDL_Surface* s;
+    Zone z;
+    Fondu forme;  // Fondu::sdl: copied as it is
+    bool vue;
+  };
+  std::vector<Couche> couches;
+  for (int k = 0; k < n; ++k) {
+    SDL_Surface* s = images[k];
+    if (!s) continue;
+    Couche c{s, Zone{}, Fondu::sdl, false};
+    if (copie_brute(s, dst)) {
+      c.forme = Fondu::sdl;
+    } else if (fondu_de_surface(s, dst)) {
+      c.forme = forme_du_fondu(s->format, s->format->alpha);
+      if (c.forme == Fondu::sdl) return false;
+    } else {
+      return false;
+    }
+    for (const Couche& autre : couches)
+      if (autre.s == s) return false;
+    c.vue = zone_de_sdl(s, nullptr, dst, SDL_Rect{0, 0, 0, 0}, c.z);
+    couches.push_back(c);
+  }
+  const SDL_Rect& clip = dst->clip_rect;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + static_cast<long>(y) * dst->pitch);
+    std::fill_n(ligne + clip.x, clip.w, couleur);
+    for (const Couche& c : couches) {
+      if (!c.vue || y < c.z.dy || y >= c.z.dy + c.z.h) continue;
+      const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c.s->pixels) +
+                                                          static_cast<long>(c.z.sy + y - c.z.dy) * c.s->pitch) +
+                          c.z.sx;
+      if (c.forme == Fondu::sdl)
+        std::memcpy(ligne + c.z.dx, src, 4u * static_cast<size_t>(c.z.w));
+      else
+        fondre_ligne(src, ligne + c.z.dx, c.z.w, c.s->format->alpha, c.forme);
+    }
+  }
+  auto& k = images_rapides::compteurs();
+  for (const Couche& c : couches) {
+    if (!c.vue) continue;
+    ++(c.forme == Fondu::sdl ? k.copies : k.fondus);
+    k.pixels += static_cast<long long>(c.z.w) * c.z.h;
+    k.pixels_visibles += static_cast<long long>(c.z.w) * c.z.h;
+  }
+  return true;
+}
+
 void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) {
   BlitImage(s, nullptr, dst, dest);
 }

@@ -16,6 +16,12 @@ void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest);
 // The same for a part of the picture: SDL_BlitSurface(s, source, dst, dest) (source may be null).
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest);
 
+// The same as SDL_FillRect(dst, nullptr, couleur) followed by BlitImage of each picture at (0, 0)
+// in turn, done row by row so that each screen row is filled and blended while it is in the
+// cache; for opaque pictures in dst's format, plain or faded by their surface alpha (null
+// pictures are skipped). False, with nothing drawn, when one of them is of another kind.
+bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images, int n);
+
 // True when SDL blits this picture as it is, every pixel copied: no colour key, and no alpha
 // (neither per pixel nor a surface alpha below opaque).
 bool SansTransparence(const SDL_Surface* s);
