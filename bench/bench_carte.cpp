@@ -20,7 +20,7 @@
 // (passe_moy_plancher_non_transparent, sprites_non_transparents_ecrans).
 //
 // Also here, in fresh processes: the first load of each map (the level run's set-up up to the end
-// of its first pass, right after start-up, every picture loaded for the first time).
+// of its first pass, right after start-up, every picture loaded for the first time), by its work.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,9 +210,10 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
 // First load. Tool mode: with ORVANTIS_BANC_CARTE="<mission> <line> <file>" and
 // --benchmark_filter=BM_Outil_Carte this program starts the game, plays map <line> of mission
 // <mission> through the level run until the end of its first pass, and writes to <file> the
-// nanoseconds from the level run's call to then.
+// nanoseconds from the level run's call to then, elapsed and of work (processor time of the
+// thread).
 const char* const VAR_CARTE = "ORVANTIS_BANC_CARTE";
-double debut_chargement = 0.0, fin_chargement = 0.0;
+double debut_chargement = 0.0, fin_chargement = 0.0, debut_travail = 0.0, fin_travail = 0.0;
 int (*verifier_outil)() = nullptr;
 
 void BM_Outil_Carte(benchmark::State& state) {
@@ -228,7 +229,10 @@ void BM_Outil_Carte(benchmark::State& state) {
   banc::jeu_demarre();
   verifier_outil = boucle_crochets::check_statut_de_jeu;
   boucle_crochets::check_statut_de_jeu = [] {
-    if (fin_chargement == 0.0) fin_chargement = banc::maintenant_ns();
+    if (fin_chargement == 0.0) {
+      fin_chargement = banc::maintenant_ns();
+      fin_travail = banc::travail_ns();
+    }
     general::continuer = false;
     return 1;
   };
@@ -240,10 +244,14 @@ void BM_Outil_Carte(benchmark::State& state) {
   });
   general::continuer = true;
   debut_chargement = banc::maintenant_ns();
+  debut_travail = banc::travail_ns();
   JouerMap(mission, ligne);
   std::FILE* f = std::fopen(sortie, "w");
   if (f) {
-    std::fprintf(f, "%.0f\n", fin_chargement > 0.0 ? fin_chargement - debut_chargement : -1.0);
+    if (fin_chargement > 0.0)
+      std::fprintf(f, "%.0f %.0f\n", fin_chargement - debut_chargement, fin_travail - debut_travail);
+    else
+      std::fprintf(f, "-1 -1\n");
     std::fclose(f);
   }
   std::fflush(nullptr);
@@ -251,7 +259,7 @@ void BM_Outil_Carte(benchmark::State& state) {
 }
 BENCHMARK(BM_Outil_Carte)->Iterations(1);
 
-bool mesurer_premier_chargement(const CarteCampagne& c, double& ns) {
+bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& travail) {
   char modele[] = "/tmp/orvantis-bench-carte-XXXXXX";
   const int fd = mkstemp(modele);
   if (fd < 0) return false;
@@ -268,32 +276,40 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns) {
   int etat = 0;
   if (pid < 0 || waitpid(pid, &etat, 0) != pid) return false;
   std::ifstream f(modele);
-  const bool ok = static_cast<bool>(f >> ns);
+  const bool ok = static_cast<bool>(f >> ns >> travail);
   std::remove(modele);
   return ok && ns > 0.0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
+// The first load read against the yardstick measured just before and just after each fresh
+// process: premier_chargement_yd its work (processor time of the thread), ecoule_yd its elapsed
+// time (which other jobs of a shared machine lengthen), and the work in milliseconds.
 void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
   banc::etalon_ns();  // the screen the references are measured on
   banc::Reperes reperes;
-  double total_yd = 0.0;
+  double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0;
   bool ok = reperes.pret();
   for (auto _ : state) {
-    double ns = 0.0;
+    double ns = 0.0, travail = 0.0;
     reperes.mesurer();
     const double avant = reperes.etalon_ns();
-    ok = ok && mesurer_premier_chargement(c, ns);
+    ok = ok && mesurer_premier_chargement(c, ns, travail);
     reperes.mesurer();
-    total_yd += ns / (0.5 * (avant + reperes.etalon_ns()));
-    state.SetIterationTime(ns * 1e-9);
+    const double etalon = 0.5 * (avant + reperes.etalon_ns());
+    travail_yd += travail / etalon;
+    ecoule_yd += ns / etalon;
+    travail_ms += travail * 1e-6;
+    state.SetIterationTime(travail * 1e-9);
   }
   if (!ok) {
     state.SkipWithError("the tool mode did not report");
     return;
   }
-  const double yd = total_yd / static_cast<double>(state.iterations());
-  state.counters["premier_chargement_yd"] = yd;
-  banc::bilan().valeurs["premier_chargement/" + c.nom] = yd;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["premier_chargement_yd"] = travail_yd / n;
+  state.counters["ecoule_yd"] = ecoule_yd / n;
+  state.counters["travail_ms"] = travail_ms / n;
+  banc::bilan().valeurs["premier_chargement/" + c.nom] = travail_yd / n;
 }
 
 const bool enregistres = [] {

@@ -1,7 +1,7 @@
 // The frame pass on a stress level of the demo data: N soldiers (the hero and 14 others on screen,
 // the rest spread over 30,000 pixels), 50 vehicles and 2,000 props of every kind, read from a map
-// file by the game's own reader. Behaviour (removal and every object's comportement) and drawing
-// (camera, layers, widgets, clean-up) are timed apart inside the same pass, and reported in
+// file by the game's own reader, over its backdrop, ground and under-ground layers. Behaviour (removal and every object's comportement) and drawing
+// (grey fill where needed, camera, layers, widgets, clean-up) are timed apart inside the same pass, and reported in
 // yardsticks (one full-screen blit, measured in this run).
 //
 // Every run does exactly the same passes: the clock is the driven one, moved 10 ms per pass, and
@@ -45,7 +45,7 @@ void BM_Stress_Passe(benchmark::State& state) {
 
   for (int i = 0; i < PASSES_CHAUFFE; ++i) {
     platform::advanceClock(10);
-    BlitingMapping();
+    TravailDePasse();
   }
   double comportement = 0.0, dessin = 0.0;
   int a_l_ecran = 0;
@@ -54,7 +54,7 @@ void BM_Stress_Passe(benchmark::State& state) {
     guetter = true;
     instant_camera = 0.0;
     const double t0 = banc::maintenant_ns();
-    BlitingMapping();
+    TravailDePasse();
     const double t2 = banc::maintenant_ns();
     const double t1 = instant_camera > 0.0 ? instant_camera : t2;
     comportement += t1 - t0;

@@ -125,8 +125,9 @@ TEST(EquivalenceRotations, KeptTurretTurnsDrawLikeFreshTurnsOnRandomAims) {
 
 // A picture with per-pixel alpha: transparent margins and holes, opaque and half-seen pixels, in the
 // screen's format with alpha (as loaded pictures are) or in the RGBA order of turned pictures; or
-// the same colours without any alpha in the screen's very format (as backdrops are loaded).
-enum class Genre { rgba, ecran_alpha, ecran_opaque };
+// the same colours without any alpha in the screen's very format (as backdrops are loaded), or
+// those faded by a surface alpha (as the logos are).
+enum class Genre { rgba, ecran_alpha, ecran_opaque, ecran_fondu };
 SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   const int w = 1 + static_cast<int>(alea() % 150), h = 1 + static_cast<int>(alea() % 150);
   SDL_Surface* brute =
@@ -151,6 +152,10 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   if (genre == Genre::rgba) return brute;
   SDL_Surface* s = genre == Genre::ecran_alpha ? SDL_DisplayFormatAlpha(brute) : SDL_DisplayFormat(brute);
   SDL_FreeSurface(brute);
+  if (s && genre == Genre::ecran_fondu) {
+    static const Uint8 alphas[] = {0, 1, 10, 127, 128, 129, 135, 250, 254};
+    SDL_SetAlpha(s, SDL_SRCALPHA, alea() % 2 ? alphas[alea() % 9] : static_cast<Uint8>(alea() % 255));
+  }
   return s;
 }
 
@@ -165,7 +170,9 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   SDL_UnlockSurface(e);
   const std::vector<Uint8> fond = image_ecran(e);
   for (int essai = 0; essai < 120; ++essai) {
-    const Genre genre = essai % 4 == 0 ? Genre::rgba : essai % 4 == 3 ? Genre::ecran_opaque : Genre::ecran_alpha;
+    static const Genre genres[] = {Genre::rgba, Genre::ecran_alpha, Genre::ecran_alpha, Genre::ecran_opaque,
+                                   Genre::ecran_fondu};
+    const Genre genre = genres[essai % 5];
     SDL_Surface* s = image_aleatoire(alea, genre);
     ASSERT_NE(s, nullptr);
     images_rapides::garder(s);
@@ -214,6 +221,97 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   EXPECT_GT(images_rapides::compteurs().par_runs, 0);
   EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
   EXPECT_GT(images_rapides::compteurs().copies, 0);
+  EXPECT_GT(images_rapides::compteurs().fondus, 0);
+}
+
+// Every surface alpha a fade can use, on a noisy screen: the faded rows are those SDL blends.
+TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(808);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  SDL_Surface* s = image_aleatoire(alea, Genre::ecran_opaque);
+  ASSERT_NE(s, nullptr);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  for (int a = 0; a < 255; ++a) {
+    SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(a));
+    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % 1000) - 100),
+                        static_cast<Sint16>(static_cast<int>(alea() % 600) - 100), 0, 0};
+    std::vector<Uint8> vus[2];
+    for (int rapide = 0; rapide < 2; ++rapide) {
+      SDL_LockSurface(e);
+      std::memcpy(e->pixels, fond.data(), fond.size());
+      SDL_UnlockSurface(e);
+      images_rapides::actif = rapide == 1;
+      BlitImage(s, e, d);
+      vus[rapide] = image_ecran(e);
+    }
+    images_rapides::actif = true;
+    ASSERT_TRUE(vus[0] == vus[1]) << "alpha " << a << " at " << d.x << ", " << d.y;
+  }
+  SDL_FreeSurface(s);
+  // This build's SDL blends with one of the known forms at every alpha (else SDL would draw).
+  EXPECT_GT(images_rapides::compteurs().fondus, 200);
+}
+
+// A fill and opaque pictures (plain or faded) composed row by row give the screen SDL's fill and
+// blits give; a picture of another kind is refused before anything is drawn.
+TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(31);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  for (int essai = 0; essai < 40; ++essai) {
+    SDL_Surface* a = image_aleatoire(alea, essai % 2 ? Genre::ecran_fondu : Genre::ecran_opaque);
+    SDL_Surface* b = image_aleatoire(alea, Genre::ecran_fondu);
+    ASSERT_TRUE(a && b);
+    SDL_Rect clip = {0, 0, static_cast<Uint16>(e->w), static_cast<Uint16>(e->h)};
+    if (essai % 3 == 0)
+      clip = {static_cast<Sint16>(alea() % 60), static_cast<Sint16>(alea() % 40), static_cast<Uint16>(alea() % 120),
+              static_cast<Uint16>(alea() % 90)};
+    SDL_SetClipRect(e, &clip);
+    const Uint32 couleur = alea() & 0xFFFFFF;
+    SDL_Surface* const couches[3] = {a, nullptr, b};
+    std::vector<Uint8> vus[2];
+    for (int rapide = 0; rapide < 2; ++rapide) {
+      SDL_LockSurface(e);
+      for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = 0x5A000000u | static_cast<Uint32>(i);
+      SDL_UnlockSurface(e);
+      if (rapide) {
+        ASSERT_TRUE(RemplirEtPoser(e, couleur, couches, 3));
+      } else {
+        images_rapides::actif = false;
+        SDL_FillRect(e, nullptr, couleur);
+        BlitImage(a, e, SDL_Rect{0, 0, 0, 0});
+        BlitImage(b, e, SDL_Rect{0, 0, 0, 0});
+        images_rapides::actif = true;
+      }
+      vus[rapide] = image_ecran(e);
+    }
+    ASSERT_TRUE(vus[0] == vus[1]) << "composition " << essai;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+  }
+  SDL_SetClipRect(e, nullptr);
+  EXPECT_GT(images_rapides::compteurs().fondus, 40);
+  // A picture with per-pixel alpha, or the same picture twice: refused, the screen untouched.
+  SDL_Surface* opaque = image_aleatoire(alea, Genre::ecran_opaque);
+  SDL_Surface* alpha = image_aleatoire(alea, Genre::ecran_alpha);
+  const std::vector<Uint8> avant = image_ecran(e);
+  SDL_Surface* const refus1[2] = {opaque, alpha};
+  SDL_Surface* const refus2[2] = {opaque, opaque};
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, refus1, 2));
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, refus2, 2));
+  EXPECT_TRUE(image_ecran(e) == avant);
+  images_rapides::actif = false;
+  SDL_Surface* const seul[1] = {opaque};
+  EXPECT_FALSE(RemplirEtPoser(e, 0x123456, seul, 1)) << "the plain way asked for";
+  images_rapides::actif = true;
+  SDL_FreeSurface(opaque);
+  SDL_FreeSurface(alpha);
 }
 
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
@@ -229,19 +327,21 @@ TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   EXPECT_EQ(images_rapides::compteurs().entieres, 1);
   EXPECT_EQ(images_rapides::compteurs().copies, 1);
   EXPECT_EQ(niveau.pixel(15, 15), 0x405060u);
-  // With a colour key or a surface alpha SDL leaves or blends pixels: the copy is not for them.
+  // With a colour key SDL leaves pixels alone: whole SDL blit; with a surface alpha it blends
+  // them: faded rows, not a copy.
   SDL_SetColorKey(opaque, SDL_SRCCOLORKEY, 0x405060);
   BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
   SDL_SetColorKey(opaque, 0, 0);
   SDL_SetAlpha(opaque, SDL_SRCALPHA, 128);
   BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 2);
   EXPECT_EQ(images_rapides::compteurs().copies, 1);
+  EXPECT_EQ(images_rapides::compteurs().fondus, 1);
   // Alpha switched off on a kept picture: SDL copies every pixel, so must BlitImage.
   images_rapides::garder(libre);
   SDL_SetAlpha(libre, 0, 255);
   BlitImage(libre, niveau.ecran(), Rect(0, 0, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 4);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
   images_rapides::oublier(libre);
   SDL_FreeSurface(libre);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "Fonctions.h"
+#include "Fonds.h"
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Mapping.h"
@@ -31,6 +33,14 @@
 #include "platform/Clock.h"
 
 namespace banc {
+
+// Processor time of the calling thread: the work done, without the time other jobs of a shared
+// machine held the processor.
+inline double travail_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
 
 inline double maintenant_ns() {
   return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -281,13 +291,26 @@ inline void vider_le_niveau() {
   general::debut_partie = true;
 }
 
-// Reads the map into the world, then the hero at the start (as the level run does).
+// A background layer of the level, owned by the object table (deleted with the level).
+template <class T>
+inline void couche(T* m) {
+  if (m->enregistre)
+    m->Tas = true;
+  else
+    delete m;
+}
+
+// Reads the map into the world, its backdrop, ground and under-ground layers, then the hero at
+// the start (as the level run does).
 inline Tramer* construire_niveau(const std::string& carte) {
   vider_le_niveau();
   general::nom_map = carte.c_str();
   general::zoom = 1.0;
   general::dezoom = 0;
   LireMap2();
+  couche(new Fond((std::string("Fonds/") + general::nom_fond.c_str()).c_str()));
+  couche(new Sol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
+  couche(new SSol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
   Tramer* h = Tramer::AllouerPerso("Varkon", true);
   Tramer::Hero = h;
   if (h) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FormatEcran.h"
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "Ombre.h"
@@ -147,7 +148,7 @@ SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
   const std::string nom = std::string(dir ? dir : "") + "ssol.png";
   SDL_Surface* brut = IMG_Load(nom.c_str());
   if (brut && SDL_GetVideoSurface()) {
-    SDL_Surface* c = brut->format->Amask ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+    SDL_Surface* c = brut->format->Amask ? FormatEcranAlpha(brut) : SDL_DisplayFormat(brut);
     if (c) {
       SDL_FreeSurface(brut);
       brut = c;

@@ -1,6 +1,8 @@
 // Start-up and the game-wide state.
 #include "Headers.h"
 
+#include "ImagesRapides.h"
+
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -418,30 +420,46 @@ void dessiner_fond() {
 }
 void poser(SDL_Surface* logo) {
   if (!logo || !general::ecran) return;
-  SDL_Rect o = {0, 0, 0, 0};
-  SDL_BlitSurface(logo, nullptr, general::ecran, &o);
+  // Faded by its surface alpha: BlitImage blends the rows as SDL does, without SDL's slow loop.
+  BlitImage(logo, general::ecran, SDL_Rect{0, 0, 0, 0});
 }
 void montrer_etape() {
   if (general::ecran) platform::flip(general::ecran);
   platform::delay(1);
 }
 
+// The background, then the logos in turn; row by row when they are plain screen-format pictures
+// (the same pixels, each screen row drawn while it is in the cache).
+void composer(SDL_Surface* dessous, SDL_Surface* dessus) {
+  SDL_Surface* const couches[2] = {dessous, dessus};
+  if (general::ecran && dessous != dessus &&
+      RemplirEtPoser(general::ecran, SDL_MapRGB(general::ecran->format, 180, 20, 20), couches, 2))
+    return;
+  dessiner_fond();
+  poser(dessous);
+  poser(dessus);
+}
+
 // Alpha 0, 10, ... 250 over the previous logo (left at its last alpha).
 void fondu_entree(SDL_Surface* logo, SDL_Surface* precedent) {
   for (int a = 0; a <= 250; a += 10) {
-    dessiner_fond();
-    poser(precedent);
-    if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
-    poser(logo);
+    if (logo && logo != precedent) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
+    if (logo && logo == precedent) {
+      dessiner_fond();
+      poser(precedent);
+      SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
+      poser(logo);
+    } else {
+      composer(precedent, logo);
+    }
     montrer_etape();
   }
 }
 // 255 (alpha unchanged), then 245, 235, ... 135.
 void fondu_sortie(SDL_Surface* logo) {
   for (int a = 255; a >= 135; a -= 10) {
-    dessiner_fond();
     if (logo && a != 255) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
-    poser(logo);
+    composer(nullptr, logo);
     montrer_etape();
   }
 }

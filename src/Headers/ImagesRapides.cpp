@@ -397,6 +397,101 @@ bool copie_brute(const SDL_Surface* s, const SDL_Surface* dst) {
          sf->Bmask == df->Bmask && sf->Amask == df->Amask;
 }
 
+// A picture without per-pixel alpha or colour key, faded by its surface alpha, in the screen's
+// very colour order: SDL blends every pixel with that one alpha. Its blend is found once per alpha
+// value by trying the forms below on a test picture against SDL itself (kept only if every pixel
+// comes out the same, fourth byte included).
+bool fondu_de_surface(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && (s->flags & SDL_SRCALPHA) &&
+         sf->alpha != SDL_ALPHA_OPAQUE && !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) &&
+         !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked &&
+         s->pixels && dst->pixels && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
+         decalage(sf->Rmask) >= 0 && decalage(sf->Gmask) >= 0 && decalage(sf->Bmask) >= 0;
+}
+
+// The forms: red and blue blended together and green apart (d + (s - d) * a / 256, floored), the
+// fourth byte set, kept or cleared; and the halving SDL uses at alpha 128.
+enum class Fondu : std::uint8_t { inconnu, sdl, plein, garde, efface, moitie_plein, moitie_garde };
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void fondre_ligne(const Uint32* ls, Uint32* ld, int n, Uint32 alpha, Fondu forme) {
+  if (forme == Fondu::moitie_plein || forme == Fondu::moitie_garde) {
+    const Uint32 haut = forme == Fondu::moitie_plein ? 0xff000000u : 0u;
+    const Uint32 garde = forme == Fondu::moitie_garde ? 0xff000000u : 0u;
+    for (int x = 0; x < n; ++x) {
+      const Uint32 a = ls[x], d = ld[x];
+      ld[x] = ((((a & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (a & d & 0x00010101)) | haut | (d & garde);
+    }
+    return;
+  }
+  const Uint32 haut = forme == Fondu::plein ? 0xff000000u : 0u;
+  const Uint32 garde = forme == Fondu::garde ? 0xff000000u : 0u;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 a = ls[x], d = ld[x];
+    const Uint32 s1 = a & 0xff00ff, d1 = d & 0xff00ff;
+    const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    const Uint32 sg = a & 0xff00, dg = d & 0xff00;
+    const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00;
+    ld[x] = rb | g | haut | (d & garde);
+  }
+}
+
+Fondu forme_du_fondu(const SDL_PixelFormat* sf, Uint8 alpha) {
+  struct Connu {
+    Uint32 masques[3];
+    Fondu formes[256];
+  };
+  static auto* connus = new std::vector<Connu>();
+  Connu* c = nullptr;
+  for (Connu& k : *connus)
+    if (k.masques[0] == sf->Rmask && k.masques[1] == sf->Gmask && k.masques[2] == sf->Bmask) c = &k;
+  if (!c) {
+    connus->push_back(Connu{{sf->Rmask, sf->Gmask, sf->Bmask}, {}});
+    c = &connus->back();
+    for (Fondu& f : c->formes) f = Fondu::inconnu;
+  }
+  Fondu& forme = c->formes[alpha];
+  if (forme != Fondu::inconnu) return forme;
+  forme = Fondu::sdl;
+  constexpr int W = 64, H = 24;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    std::uint64_t g = 0x9E3779B97F4A7C15ULL ^ alpha;
+    auto alea = [&g] {
+      g = g * 6364136223846793005ULL + 1442695040888963407ULL;
+      return static_cast<Uint32>(g >> 32);
+    };
+    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int i = 0; i < W * H; ++i) {
+      sp[i] = i < 64 ? extremes[i % 8] | (alea() & 0xFF000000) : alea();
+      dp[i] = i < 64 ? extremes[(i / 8) % 8] | (alea() & 0xFF000000) : alea();
+    }
+    SDL_SetAlpha(src, SDL_SRCALPHA, alpha);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> essai(W * H);
+      for (Fondu f : {Fondu::plein, Fondu::garde, Fondu::efface, Fondu::moitie_plein, Fondu::moitie_garde}) {
+        essai = avant;
+        fondre_ligne(sp, essai.data(), W * H, alpha, f);
+        if (std::equal(essai.begin(), essai.end(), dp)) {
+          forme = f;
+          break;
+        }
+      }
+    }
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  return forme;
+}
+
 void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
   Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -440,6 +535,59 @@ bool SansTransparence(const SDL_Surface* s) {
   return !(s->flags & SDL_SRCALPHA) || (!s->format->Amask && s->format->alpha == SDL_ALPHA_OPAQUE);
 }
 
+bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images, int n) {
+  if (!dst || !images_rapides::actif || dst->format->BytesPerPixel != 4 || !dst->pixels || dst->locked ||
+      SDL_MUSTLOCK(dst) || (dst->flags & SDL_HWSURFACE))
+    return false;
+  struct Couche {
+    SDL_Surface* s;
+    Zone z;
+    Fondu forme;  // Fondu::sdl: copied as it is
+    bool vue;
+  };
+  std::vector<Couche> couches;
+  for (int k = 0; k < n; ++k) {
+    SDL_Surface* s = images[k];
+    if (!s) continue;
+    Couche c{s, Zone{}, Fondu::sdl, false};
+    if (copie_brute(s, dst)) {
+      c.forme = Fondu::sdl;
+    } else if (fondu_de_surface(s, dst)) {
+      c.forme = forme_du_fondu(s->format, s->format->alpha);
+      if (c.forme == Fondu::sdl) return false;
+    } else {
+      return false;
+    }
+    for (const Couche& autre : couches)
+      if (autre.s == s) return false;
+    c.vue = zone_de_sdl(s, nullptr, dst, SDL_Rect{0, 0, 0, 0}, c.z);
+    couches.push_back(c);
+  }
+  const SDL_Rect& clip = dst->clip_rect;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + static_cast<long>(y) * dst->pitch);
+    std::fill_n(ligne + clip.x, clip.w, couleur);
+    for (const Couche& c : couches) {
+      if (!c.vue || y < c.z.dy || y >= c.z.dy + c.z.h) continue;
+      const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c.s->pixels) +
+                                                          static_cast<long>(c.z.sy + y - c.z.dy) * c.s->pitch) +
+                          c.z.sx;
+      if (c.forme == Fondu::sdl)
+        std::memcpy(ligne + c.z.dx, src, 4u * static_cast<size_t>(c.z.w));
+      else
+        fondre_ligne(src, ligne + c.z.dx, c.z.w, c.s->format->alpha, c.forme);
+    }
+  }
+  auto& k = images_rapides::compteurs();
+  for (const Couche& c : couches) {
+    if (!c.vue) continue;
+    ++(c.forme == Fondu::sdl ? k.copies : k.fondus);
+    k.pixels += static_cast<long long>(c.z.w) * c.z.h;
+    k.pixels_visibles += static_cast<long long>(c.z.w) * c.z.h;
+  }
+  return true;
+}
+
 void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) {
   BlitImage(s, nullptr, dst, dest);
 }
@@ -471,6 +619,21 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
     compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
     copier_lignes(s, dst, z);
     return;
+  }
+  if (fondu_de_surface(s, dst)) {
+    const Fondu forme = forme_du_fondu(s->format, s->format->alpha);
+    if (forme != Fondu::sdl) {
+      Zone z;
+      if (!zone_de_sdl(s, source, dst, dest, z)) return;
+      ++compteurs().fondus;
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
+      Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
+        fondre_ligne(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w, s->format->alpha, forme);
+      return;
+    }
   }
   if (!par_pixels_alpha(s) || s->locked || dst->locked || !dst->pixels) return entiere();
   auto it = plans().find(s);

@@ -10,11 +10,17 @@
 
 // Same effect on `dst` as SDL_BlitSurface(s, nullptr, dst, dest) (dest gives the position only and
 // is left unchanged here). Pictures of the image cache and pictures given to images_rapides::garder
-// are drawn the fast way, opaque pictures in the destination's format are copied row by row; any
-// other picture is blitted by SDL.
+// are drawn the fast way, opaque pictures in the destination's format are copied row by row (or
+// faded by their surface alpha, with SDL's own blend); any other picture is blitted by SDL.
 void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest);
 // The same for a part of the picture: SDL_BlitSurface(s, source, dst, dest) (source may be null).
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest);
+
+// The same as SDL_FillRect(dst, nullptr, couleur) followed by BlitImage of each picture at (0, 0)
+// in turn, done row by row so that each screen row is filled and blended while it is in the
+// cache; for opaque pictures in dst's format, plain or faded by their surface alpha (null
+// pictures are skipped). False, with nothing drawn, when one of them is of another kind.
+bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images, int n);
 
 // True when SDL blits this picture as it is, every pixel copied: no colour key, and no alpha
 // (neither per pixel nor a surface alpha below opaque).
@@ -27,12 +33,13 @@ extern bool actif;  // false: every BlitImage is a plain SDL blit
 void garder(SDL_Surface* s);
 void oublier(SDL_Surface* s);
 // How pictures were drawn (for the tests): by runs of pixels (in the screen's colour order, or in
-// another one with SDL's generic blend), by SDL bands, whole by SDL, or copied row by row (opaque
-// pictures in the screen's format). For the benchmarks' measure of a frame's least work: `pixels`
+// another one with SDL's generic blend), by SDL bands, whole by SDL, copied row by row (opaque
+// pictures in the screen's format) or faded row by row by their surface alpha (the same pictures
+// with a surface alpha below opaque). For the benchmarks' measure of a frame's least work: `pixels`
 // the pixels of the pictures' parts that land on the destination (inside its clip rectangle), and
 // `pixels_visibles` those of them that are not fully transparent (left out for SDL's whole blits).
 struct Compteurs {
-  long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0;
+  long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0, fondus = 0;
   long long pixels = 0, pixels_visibles = 0;
 };
 Compteurs& compteurs();

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "FormatEcran.h"
+#include "LecturePNG.h"
+
 TableImages& Images = *reinterpret_cast<TableImages*>(new std::vector<SDL_Surface*>[2]);
 std::deque<P_char> nom_Images;
 std::vector<bool> garderImage;
@@ -27,7 +30,7 @@ std::unordered_map<std::string, long>& index_images() {
 // has an alpha channel, plain RGB otherwise (so per-surface alpha fades still apply).
 SDL_Surface* convertir(SDL_Surface* brut) {
   if (!SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = brut->format->Amask ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut) : SDL_DisplayFormat(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;
@@ -77,9 +80,14 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     derniere_image_demandee = i;
     return Images[scale][i];
   }
-  SDL_Surface* brut = IMG_Load(nom);
-  if (!brut) return nullptr;
-  i = ajouter_slot(nom, convertir(brut), garder);
+  bool ailleurs = true;
+  SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs);
+  if (!lue) {
+    SDL_Surface* brut = ailleurs ? IMG_Load(nom) : nullptr;
+    if (!brut) return nullptr;
+    lue = convertir(brut);
+  }
+  i = ajouter_slot(nom, lue, garder);
   return Images[scale][i];
 }
 

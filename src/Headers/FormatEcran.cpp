@@ -1,0 +1,141 @@
+// Conversion of loaded pictures to the screen's format with alpha (see FormatEcran.h).
+#include "FormatEcran.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace format_ecran {
+bool actif = true;
+}  // namespace format_ecran
+
+namespace {
+
+// The shift of an 8-bit channel mask, or -1.
+int decalage(Uint32 m) {
+  for (int k = 0; k <= 24; k += 8)
+    if (m == (0xffu << k)) return k;
+  return -1;
+}
+
+// What SDL makes of a picture of this kind, learnt once from a 1 x 1 probe of the same format and
+// flags: the converted picture's masks, flags and surface alpha.
+struct Cible {
+  Uint32 source[4];
+  Uint32 flags_source;
+  Uint8 alpha_source;
+  SDL_PixelFormat* ecran;  // the screen format the probe was made for
+  bool ok;
+  Uint32 masques[4];
+  Uint32 flags;
+  Uint8 alpha;
+};
+
+std::vector<Cible>& cibles() {
+  static auto* v = new std::vector<Cible>();
+  return *v;
+}
+
+bool cible_de(const Uint32* m, Uint32 flags_source, Uint8 alpha_source, Cible& c) {
+  const Uint32 flags = flags_source & (SDL_SRCALPHA | SDL_RLEACCELOK);
+  SDL_Surface* v = SDL_GetVideoSurface();
+  if (!v) return false;
+  for (const Cible& k : cibles())
+    if (k.ecran == v->format && k.source[0] == m[0] && k.source[1] == m[1] && k.source[2] == m[2] &&
+        k.source[3] == m[3] && k.flags_source == flags && k.alpha_source == alpha_source) {
+      c = k;
+      return c.ok;
+    }
+  Cible k{{m[0], m[1], m[2], m[3]}, flags, alpha_source, v->format, false, {0, 0, 0, 0}, 0, 0};
+  SDL_Surface* sonde = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, m[0], m[1], m[2], m[3]);
+  if (sonde) {
+    SDL_SetAlpha(sonde, flags, alpha_source);
+    if ((sonde->flags & (SDL_SRCALPHA | SDL_RLEACCELOK)) == flags && sonde->format->alpha == alpha_source) {
+      if (SDL_Surface* r = SDL_DisplayFormatAlpha(sonde)) {
+        const SDL_PixelFormat* g = r->format;
+        k.ok = g->BytesPerPixel == 4 && !(r->flags & (SDL_HWSURFACE | SDL_SRCCOLORKEY | SDL_RLEACCEL)) &&
+               decalage(g->Rmask) >= 0 && decalage(g->Gmask) >= 0 && decalage(g->Bmask) >= 0 &&
+               decalage(g->Amask) >= 0;
+        k.masques[0] = g->Rmask;
+        k.masques[1] = g->Gmask;
+        k.masques[2] = g->Bmask;
+        k.masques[3] = g->Amask;
+        k.flags = r->flags;
+        k.alpha = g->alpha;
+        SDL_FreeSurface(r);
+      }
+    }
+    SDL_FreeSurface(sonde);
+  }
+  cibles().push_back(k);
+  c = k;
+  return c.ok;
+}
+
+bool cible_de(const SDL_Surface* s, Cible& c) {
+  const SDL_PixelFormat* f = s->format;
+  const Uint32 m[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
+  return cible_de(m, s->flags, f->alpha, c);
+}
+
+// A new surface laid out as SDL_DisplayFormatAlpha lays out the conversion of a picture of this
+// kind (masks, flags, surface alpha), its pixels still to be written; null when it cannot be made.
+SDL_Surface* surface_cible(const Cible& c, int w, int h) {
+  SDL_Surface* r = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1], c.masques[2],
+                                        c.masques[3]);
+  if (!r) return nullptr;
+  SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
+  if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
+    SDL_FreeSurface(r);
+    return nullptr;
+  }
+  return r;
+}
+
+// Each 8-bit channel moved from its place in the source to its place in the target.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void deplacer(const Uint32* src, Uint32* dst, int n, const int* de, const int* vers) {
+  const unsigned d0 = static_cast<unsigned>(de[0]), d1 = static_cast<unsigned>(de[1]),
+                 d2 = static_cast<unsigned>(de[2]), d3 = static_cast<unsigned>(de[3]);
+  const unsigned v0 = static_cast<unsigned>(vers[0]), v1 = static_cast<unsigned>(vers[1]),
+                 v2 = static_cast<unsigned>(vers[2]), v3 = static_cast<unsigned>(vers[3]);
+  for (int i = 0; i < n; ++i) {
+    const Uint32 p = src[i];
+    dst[i] = (((p >> d0) & 0xffu) << v0) | (((p >> d1) & 0xffu) << v1) | (((p >> d2) & 0xffu) << v2) |
+             (((p >> d3) & 0xffu) << v3);
+  }
+}
+
+}  // namespace
+
+SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
+  if (!s) return nullptr;
+  const SDL_PixelFormat* f = s->format;
+  Cible c;
+  const bool rapide = format_ecran::actif && f->BytesPerPixel == 4 && f->Amask && s->pixels &&
+                      !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) && !SDL_MUSTLOCK(s) &&
+                      decalage(f->Rmask) >= 0 && decalage(f->Gmask) >= 0 && decalage(f->Bmask) >= 0 &&
+                      decalage(f->Amask) >= 0 && cible_de(s, c);
+  if (!rapide) return SDL_DisplayFormatAlpha(s);
+  SDL_Surface* r = surface_cible(c, s->w, s->h);
+  if (!r) return SDL_DisplayFormatAlpha(s);
+  const int de[4] = {decalage(f->Rmask), decalage(f->Gmask), decalage(f->Bmask), decalage(f->Amask)};
+  const int vers[4] = {decalage(c.masques[0]), decalage(c.masques[1]), decalage(c.masques[2]),
+                       decalage(c.masques[3])};
+  for (int y = 0; y < s->h; ++y)
+    deplacer(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch),
+             reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch), s->w, de,
+             vers);
+  SDL_SetClipRect(r, &s->clip_rect);
+  return r;
+}
+
+SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4]) {
+  Cible c;
+  if (!cible_de(masques_source, SDL_SRCALPHA, SDL_ALPHA_OPAQUE, c)) return nullptr;
+  SDL_Surface* r = surface_cible(c, w, h);
+  if (r)
+    for (int k = 0; k < 4; ++k) masques[k] = c.masques[k];
+  return r;
+}

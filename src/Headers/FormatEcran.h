@@ -1,0 +1,24 @@
+// Loaded pictures are converted once to the screen's format with per-pixel alpha. SDL's converter
+// takes every pixel apart and puts it back together one at a time, which is most of the cost of
+// loading a picture; for the usual case (32-bit pictures with 8-bit channels, as the image loader
+// gives) the channels are only moved, a whole row at a time.
+#ifndef ORVANTIS_HEADERS_FORMATECRAN_H
+#define ORVANTIS_HEADERS_FORMATECRAN_H
+
+#include <SDL.h>
+
+// The same surface SDL_DisplayFormatAlpha(s) makes (format, flags, surface alpha, clip rectangle
+// and pixels), or null where it gives null. The source is left as it was.
+SDL_Surface* FormatEcranAlpha(SDL_Surface* s);
+
+// The surface SDL_DisplayFormatAlpha would make of a w x h picture with these 32-bit channel
+// masks, its alpha flag set and opaque surface alpha (as the image loader gives them), but with
+// its pixels left for the caller to write (all zero); `masques` receives its masks. Null when the
+// screen's format is not known or not one of 8-bit channels.
+SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4]);
+
+namespace format_ecran {
+extern bool actif;  // false: always SDL_DisplayFormatAlpha (the tests compare both)
+}  // namespace format_ecran
+
+#endif
