@@ -1,6 +1,8 @@
 // The image cache. Look-ups go through an exact-name hash map; slots are appended in order.
 #include "OuvrirImage.h"
 
+#include "FichiersAbsents.h"
+
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
@@ -76,8 +78,12 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     derniere_image_demandee = i;
     return Images[scale][i];
   }
+  if (absents::connu(nom)) return nullptr;
   SDL_Surface* brut = IMG_Load(nom);
-  if (!brut) return nullptr;
+  if (!brut) {
+    absents::noter(nom);
+    return nullptr;
+  }
   i = ajouter_slot(nom, convertir(brut), garder);
   return Images[scale][i];
 }
