@@ -1,9 +1,11 @@
 // The image, sound and strip caches, the mirror, and the surface toolkit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "OuvrirImage.h"
@@ -92,6 +94,34 @@ TEST_F(Caches, MissingFileIsNotCachedAndRetriedLater) {
   EXPECT_NE(AllouerImage(n.c_str(), 0, true), nullptr);
   EXPECT_EQ(nb_images, avant + 1);
   EXPECT_TRUE(garderImage[avant]);
+}
+
+// A name that failed to load is not looked for again in the same working folder, even when a
+// file of that name appears behind the game's back; another folder looks again; forgetting the
+// noted names (what the test writers do) finds the file.
+TEST_F(Caches, MissingNamesAreNotLookedForAgainInTheSameFolder) {
+  const std::string n = prefixe("absent.bmp"), son = prefixe("absent.wav");
+  ASSERT_TRUE(writeWAV(prefixe("modele.wav")));
+  EXPECT_EQ(AllouerImage(n.c_str(), 0, false), nullptr);
+  EXPECT_EQ(AllouerSon(son.c_str()), nullptr);
+  // Both files appear without the game being told.
+  ASSERT_TRUE(ecrireRGB(n, 2, 2, 1, 2, 3));
+  ASSERT_EQ(std::rename(prefixe("modele.wav").c_str(), son.c_str()), 0);
+  EXPECT_EQ(AllouerImage(n.c_str(), 0, false), nullptr) << "looked for again";
+  EXPECT_EQ(AllouerSon(son.c_str()), nullptr) << "looked for again";
+  {
+    Sandbox ailleurs;
+    ASSERT_TRUE(ecrireRGB(n, 3, 3, 1, 2, 3));
+    SDL_Surface* s = AllouerImage(n.c_str(), 0, false);
+    ASSERT_NE(s, nullptr) << "a name missing in one folder was not looked for in another";
+    EXPECT_EQ(s->w, 3);
+  }
+  absents::vider();
+  const std::string autre = prefixe("plus-tard.bmp");
+  EXPECT_EQ(AllouerImage(autre.c_str(), 0, false), nullptr);
+  ASSERT_TRUE(writePNG(autre, 4, 4, 1, 2, 3));  // the test writer forgets the noted names
+  EXPECT_NE(AllouerImage(autre.c_str(), 0, false), nullptr);
+  EXPECT_NE(AllouerSon(son.c_str()), nullptr) << "the sound is looked for again once forgotten";
 }
 
 TEST_F(Caches, ConvertedImagesKeepAlphaOnlyWhenTheFileHasIt) {

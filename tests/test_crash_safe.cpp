@@ -265,23 +265,13 @@ TEST(CrashSafeFiles, SaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
   }
 }
 
-// Names read from outside (a mission list line, a catalog line) may designate a device or a
-// pipe: the map, character and catalog readers treat those as missing files instead of reading
-// forever ("/dev/zero") or waiting forever for a writer (a pipe).
-TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
-  Sandbox box;
-  ASSERT_EQ(mkfifo("tube", 0644), 0);
+// Runs `lecture` in a child process (a reader that runs away or blocks must not take the test
+// run with it). The child's exit code, or -1 when it did not come back within ten seconds.
+template <class F>
+int dans_un_enfant(F lecture) {
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    const Perso p = LirePerso("/dev/zero");
-    const Perso q = LirePerso("tube");
-    general::Choix_perso = 5;
-    LireMap3("/dev/zero");
-    LireMap3("tube");
-    const bool intact = general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
-    _exit(intact ? 0 : 1);
-  }
+  if (pid < 0) return -2;
+  if (pid == 0) _exit(lecture() ? 0 : 1);
   int statut = 0;
   pid_t fini = 0;
   for (int i = 0; i < 200 && fini == 0; ++i) {
@@ -291,10 +281,66 @@ TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
   if (fini == 0) {
     ::kill(pid, SIGKILL);
     waitpid(pid, &statut, 0);
-    FAIL() << "a reader did not come back from a device or a pipe";
+    return -1;
   }
-  ASSERT_TRUE(WIFEXITED(statut));
-  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -3;
+}
+
+// Names read from outside (a mission list line, a catalog line) may designate a device or a
+// pipe: the map, character and catalog readers treat those as missing files instead of reading
+// forever ("/dev/zero") or waiting forever for a writer (a pipe).
+TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
+  Sandbox box;
+  ASSERT_EQ(mkfifo("tube", 0644), 0);
+  const int code = dans_un_enfant([] {
+    const Perso p = LirePerso("/dev/zero");
+    const Perso q = LirePerso("tube");
+    general::Choix_perso = 5;
+    LireMap3("/dev/zero");
+    LireMap3("tube");
+    return general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
+  });
+  ASSERT_NE(code, -1) << "a reader did not come back from a device or a pipe";
+  EXPECT_EQ(code, 0);
+}
+
+// The save slots and the key file sit in the game's own folder, where anything may have taken
+// their names: a link to a device, a pipe, a folder. Each reads as a missing file (the state
+// read into stays as it was) and comes back at once; the start-up reads the key file, so a
+// device there would stop the game before its title.
+TEST(HostileFiles, SlotAndKeyFilesThatAreNotPlainFilesReadAsMissing) {
+  struct Cas {
+    const char* quoi;
+    int (*poser)(const char* nom);
+  };
+  const Cas cas[] = {
+      {"a link to /dev/zero", [](const char* nom) { return symlink("/dev/zero", nom); }},
+      {"a link to /dev/urandom", [](const char* nom) { return symlink("/dev/urandom", nom); }},
+      {"a pipe", [](const char* nom) { return mkfifo(nom, 0644); }},
+      {"a folder", [](const char* nom) { return mkdir(nom, 0755); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Sandbox box;
+    ASSERT_EQ(c.poser("Touches.sp"), 0);
+    ASSERT_EQ(c.poser("Systeme4.sav"), 0);
+    const int code = dans_un_enfant([] {
+      for (int k = 0; k < 14; ++k) *controles::Assigns[k] = 200 + k;
+      ChargerAssign();
+      bool intact = true;
+      for (int k = 0; k < 14; ++k) intact = intact && *controles::Assigns[k] == 200 + k;
+      general::fichier_utilise = 4;
+      general::temps_de_jeu = 0;
+      general::nb_hs = 7;
+      general::wex_actuelle = 1234;
+      general::nb_mission_accompli = 2;
+      LectureSysteme(2, 1);
+      return intact && general::temps_de_jeu == 0 && general::nb_hs == 7 &&
+             general::wex_actuelle == 1234 && general::nb_mission_accompli == 2;
+    });
+    ASSERT_NE(code, -1) << "a reader did not come back";
+    EXPECT_EQ(code, 0) << "a reader took bytes from something that is not a plain file";
+  }
 }
 
 // ------------------------------------------------------------------------------ slot deletion

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 #include "platform/Screenshot.h"
 #include "support/Sandbox.h"
 
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 using namespace testsupport;
 
@@ -96,6 +98,45 @@ TEST(AtomicFile, ReplacesWholeAndKeepsOldOnFailure) {
   EXPECT_FALSE(platform::readWholeFile("nope", content));
   ASSERT_TRUE(platform::readWholeFile("slot.sav", content));
   EXPECT_EQ(content, "new");
+}
+
+// Reading a file from outside: a plain file gives its bytes up to the limit asked for, and
+// nothing else is read at all (the content comes back empty).
+TEST(PlainFile, ReadsPlainFilesUpToTheLimitAndNothingElse) {
+  Sandbox box;
+  const std::string mega(1 << 20, 'm');
+  ASSERT_TRUE(writeBytes("mega", mega));
+  ASSERT_TRUE(writeBytes("court", "abc"));
+  ASSERT_TRUE(writeBytes("vide", ""));
+  ASSERT_EQ(mkdir("dossier", 0755), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero"), 0);
+  ASSERT_EQ(symlink("court", "lien-vers-court"), 0);
+  struct Cas {
+    const char* nom;
+    std::size_t limite;
+    bool lu;
+    std::string attendu;
+  };
+  const std::size_t tout = std::numeric_limits<std::size_t>::max();
+  const Cas cas[] = {
+      {"mega", 56, true, mega.substr(0, 56)},
+      {"mega", tout, true, mega},
+      {"mega", 0, true, ""},
+      {"court", 56, true, "abc"},
+      {"court", 2, true, "ab"},
+      {"lien-vers-court", tout, true, "abc"},  // a link to a plain file is that file
+      {"vide", 56, true, ""},
+      {"absent", 56, false, ""},
+      {"", 56, false, ""},
+      {"dossier", 56, false, ""},
+      {"zero", 56, false, ""},
+      {"zero", tout, false, ""},
+  };
+  for (const Cas& c : cas) {
+    std::string lu = "reste d'avant";
+    EXPECT_EQ(platform::readPlainFile(c.nom, lu, c.limite), c.lu) << c.nom << " " << c.limite;
+    EXPECT_EQ(lu, c.attendu) << c.nom << " " << c.limite;
+  }
 }
 
 TEST(Screenshot, SavesTheSurfaceAsAReadablePNG) {

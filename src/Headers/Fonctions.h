@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Headers.h"
@@ -56,6 +57,20 @@ std::vector<std::string> LignesListeCourte(const char* fichier);
 // (ombres true) also drops every capital 'N' and 'R'. False (and no line) when the file cannot
 // be opened.
 bool LignesListeLongue(const char* fichier, bool ombres, std::vector<std::string>& lignes);
+// The same two rules on a text already in memory.
+std::vector<std::string> LignesCourtes(std::string_view texte);
+std::vector<std::string> LignesLongues(std::string_view texte, bool ombres);
+// The eleven catalogs, in the order of the readers above.
+enum Catalogue {
+  OBJETS, OBJETS_DESTRUCTIBLES, OBSTACLES, OMBRES, TERRESTRES, AERIENS, POLYVALENTS, PERSOS,
+  OBJETS_ANIMES, HOMMES, FEMMES, NB_CATALOGUES
+};
+// The file a catalog is read from ("Objets.txt", ...).
+const char* NomCatalogue(Catalogue c);
+// The reader of a catalog on its text already in memory. The file readers read the file and hand
+// its text to this; when it does not open they hand an empty text, except the long lists other
+// than the shadows, which then read nothing at all.
+void LireCatalogue(Catalogue c, std::string_view texte);
 // Plugs the readers and the palette's key objects into the start-up steps and the look items'
 // catalog hooks. Done automatically when the program is linked with this module; calling it
 // again does nothing.
@@ -74,6 +89,8 @@ extern Interface* cadre_editeur;
 // Writes general::nom_map + ".map" from the placed items and the general properties, atomically
 // (the old file stays whole when the write fails). False when the file could not be written.
 bool SauvegarderMap();
+// The bytes SauvegarderMap writes.
+std::string EncoderMap();
 // Editor reader: general::nom_map + ".map" into placed items and the general properties.
 void LireMap();
 // Game reader: the file named general::nom_map into world objects, objectives attached.
@@ -81,6 +98,11 @@ void LireMap2();
 // Game pre-pass: only the start marker (editor coordinates) and the infiltration / hero bytes.
 void LireMap3(char* n);
 void LireMap3(const char* n);
+// The three readers above on a map file already in memory (the file readers read the file, a
+// missing one changes nothing, and hand its bytes to these).
+void LireMapOctets(std::string_view octets);
+void LireMap2Octets(std::string_view octets);
+void LireMap3Octets(std::string_view octets);
 // Asks for a map name and loads it in the editor.
 void CreerMap();
 // Deletes every placed item (the empty sentinel stays); Reference::derniere_Reference = 0.
@@ -93,6 +115,12 @@ int LireNbMapMission(int mission);
 // Number of LF characters in the file plus one (1 for a file that cannot be opened).
 int ReleverNbMap(char* file);
 int ReleverNbMap(const char* file);
+namespace listes {
+// The rules of the two readers above on a list already in memory: line `map` (a CR before its
+// LF dropped; past the end or below 0, the last line as far as it goes) and the line count.
+std::string Ligne(std::string_view texte, int map);
+int NbLignes(std::string_view texte);
+}  // namespace listes
 
 class Mapping;
 namespace carte_crochets {
@@ -124,6 +152,9 @@ inline Perso LirePerso(char* nom) { return LirePerso(static_cast<const char*>(no
 // Element::Construction_en_cours, Element::Bras_en_cours); nothing changes when the file is missing.
 void LirePersoEditeur(const char* nom);
 inline void LirePersoEditeur(char* nom) { LirePersoEditeur(static_cast<const char*>(nom)); }
+// The two readings above on a record already in memory (`taille` bytes; past 23 are ignored).
+Perso DecoderPerso(const Uint8* octets, std::size_t taille);
+void DecoderPersoEditeur(const Uint8* octets, std::size_t taille);
 // Writes the creator's state to the file named general::nom_perso, replacing it in one step (the
 // old file stays whole if the write fails). Life and experience keep their low 16 bits. Returns
 // false when nothing could be written (the game itself ignores it).

@@ -1,9 +1,7 @@
 // The content catalogs: the text lists that fill the editor palette and the look items at
 // start-up, the editor's sentinels and widgets, and the start-up wiring of all of them.
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes.h"
@@ -13,23 +11,15 @@
 #include "Mappeur.h"
 #include "MappingInterne.h"
 #include "Ombre.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
-// Reads a whole text file in one pass; false when it cannot be opened. Only plain files are
-// catalogs: a device, a pipe or a folder under a catalog's name reads as a missing catalog.
+// Only plain files are catalogs: a device, a pipe or a folder under a catalog's name reads as a
+// missing catalog.
 bool lire_fichier(const char* nom, std::string& contenu) {
   contenu.clear();
-  if (!nom) return false;
-  struct stat st;
-  if (::stat(nom, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::FILE* f = std::fopen(nom, "rb");
-  if (!f) return false;
-  char tampon[8192];
-  size_t n;
-  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, n);
-  std::fclose(f);
-  return true;
+  return nom && platform::readPlainFile(nom, contenu);
 }
 
 // Makes one entry per line while the category (counted by `nb`) and the palette have room.
@@ -42,8 +32,8 @@ void creer_entrees(const std::vector<std::string>& lignes, const std::string& pr
   }
 }
 
-void lire_elements(const char* fichier, int sexe) {
-  for (const std::string& l : catalogues::LignesListeCourte(fichier)) {
+void lire_elements(std::string_view texte, int sexe) {
+  for (const std::string& l : catalogues::LignesCourtes(texte)) {
     if (Element::dernier_element[sexe] >= Element::CAPACITE) break;
     new Element(l.c_str(), sexe);
   }
@@ -54,10 +44,8 @@ void lire_elements(const char* fichier, int sexe) {
 // =============================================================================================
 // Line rules
 
-std::vector<std::string> catalogues::LignesListeCourte(const char* fichier) {
+std::vector<std::string> catalogues::LignesCourtes(std::string_view contenu) {
   std::vector<std::string> lignes(1);
-  std::string contenu;
-  if (!lire_fichier(fichier, contenu)) return lignes;
   for (char c : contenu) {
     if (c == '\n') {
       std::string& l = lignes.back();
@@ -70,11 +58,8 @@ std::vector<std::string> catalogues::LignesListeCourte(const char* fichier) {
   return lignes;
 }
 
-bool catalogues::LignesListeLongue(const char* fichier, bool ombres, std::vector<std::string>& lignes) {
-  lignes.clear();
-  std::string contenu;
-  if (!lire_fichier(fichier, contenu)) return false;
-  lignes.emplace_back();
+std::vector<std::string> catalogues::LignesLongues(std::string_view contenu, bool ombres) {
+  std::vector<std::string> lignes(1);
   for (char c : contenu) {
     if (c == '\n') {
       lignes.emplace_back();
@@ -86,53 +71,29 @@ bool catalogues::LignesListeLongue(const char* fichier, bool ombres, std::vector
       lignes.back().push_back(c);
     }
   }
+  return lignes;
+}
+
+std::vector<std::string> catalogues::LignesListeCourte(const char* fichier) {
+  std::string contenu;
+  lire_fichier(fichier, contenu);  // a list that does not open reads as one empty line
+  return LignesCourtes(contenu);
+}
+
+bool catalogues::LignesListeLongue(const char* fichier, bool ombres, std::vector<std::string>& lignes) {
+  lignes.clear();
+  std::string contenu;
+  if (!lire_fichier(fichier, contenu)) return false;
+  lignes = LignesLongues(contenu, ombres);
   return true;
 }
 
 // =============================================================================================
 // The eleven readers
 
-void LectureObjets() {
-  creer_entrees<Reference_Objet>(catalogues::LignesListeCourte("Objets.txt"), "");
-}
+namespace {
 
-void LectureObjets_Destructibles() {
-  creer_entrees<Reference_ObjetDestructible>(catalogues::LignesListeCourte("ObjetsDestructible.txt"),
-                                             "");
-}
-
-void LectureObjetsAnimes() {
-  creer_entrees<Reference_Objet_Animes>(catalogues::LignesListeCourte("Objets_Animes.txt"), "");
-}
-
-void LectureObstacles() {
-  std::vector<std::string> lignes;
-  if (!catalogues::LignesListeLongue("Obstacles.txt", false, lignes)) return;
-  creer_entrees<Reference_Obstacle>(lignes, "Obstacles/");
-}
-
-void LectureVehiculesTerrestres() {
-  std::vector<std::string> lignes;
-  if (!catalogues::LignesListeLongue("Vehicules/Terrestres.txt", false, lignes)) return;
-  creer_entrees<Reference_Vehicules_Terrestres>(lignes, "Vehicules/Terrestres/");
-}
-
-void LectureVehiculesAeriens() {
-  std::vector<std::string> lignes;
-  if (!catalogues::LignesListeLongue("Vehicules/Aeriens.txt", false, lignes)) return;
-  creer_entrees<Reference_Vehicules_Aeriens>(lignes, "Vehicules/Aeriens/");
-}
-
-void LectureVehiculesPolyvalents() {
-  std::vector<std::string> lignes;
-  if (!catalogues::LignesListeLongue("Vehicules/Polyvalents.txt", false, lignes)) return;
-  creer_entrees<Reference_Vehicules_Polyvalents>(lignes, "Vehicules/Polyvalents/");
-}
-
-void LectureOmbres() {
-  std::vector<std::string> lignes;
-  // A missing shadow list still gives one entry with an empty name.
-  if (!catalogues::LignesListeLongue("Ombres.txt", true, lignes)) lignes.assign(1, std::string());
+void lire_ombres(const std::vector<std::string>& lignes) {
   for (const std::string& l : lignes) {
     if (!Objet_de_Reference::place_pour(Reference_Ombre::mise_en_page.nb_element)) break;
     // The shadow object lends its two cached pictures and its name to the entry, then leaves the
@@ -152,8 +113,8 @@ void LectureOmbres() {
   }
 }
 
-void LecturePersos() {
-  for (const std::string& l : catalogues::LignesListeCourte("Persos.txt")) {
+void lire_persos(const std::vector<std::string>& lignes) {
+  for (const std::string& l : lignes) {
     Perso p = LirePerso(const_cast<char*>(l.c_str()));
     // Allies and enemies are numbered separately: each camp fills its own category.
     if (p.camp_perso) {
@@ -168,8 +129,83 @@ void LecturePersos() {
   }
 }
 
-void LectureHommes() { lire_elements("Hommes/Hommes.txt", 0); }
-void LectureFemmes() { lire_elements("Femmes/Femmes.txt", 1); }
+// Long lists other than the shadows are not read at all when their file does not open; the
+// short lists and the shadow list then read as empty text (one empty line).
+bool longue_sans_fichier_ignoree(catalogues::Catalogue c) {
+  using namespace catalogues;
+  return c == OBSTACLES || c == TERRESTRES || c == AERIENS || c == POLYVALENTS;
+}
+
+void lire_depuis_fichier(catalogues::Catalogue c) {
+  std::string contenu;
+  if (!lire_fichier(catalogues::NomCatalogue(c), contenu) && longue_sans_fichier_ignoree(c)) return;
+  catalogues::LireCatalogue(c, contenu);
+}
+
+}  // namespace
+
+const char* catalogues::NomCatalogue(Catalogue c) {
+  static const char* const noms[NB_CATALOGUES] = {
+      "Objets.txt",        "ObjetsDestructible.txt",    "Obstacles.txt",
+      "Ombres.txt",        "Vehicules/Terrestres.txt",  "Vehicules/Aeriens.txt",
+      "Vehicules/Polyvalents.txt", "Persos.txt",        "Objets_Animes.txt",
+      "Hommes/Hommes.txt", "Femmes/Femmes.txt"};
+  return c >= 0 && c < NB_CATALOGUES ? noms[c] : "";
+}
+
+void catalogues::LireCatalogue(Catalogue c, std::string_view texte) {
+  switch (c) {
+    case OBJETS:
+      creer_entrees<Reference_Objet>(LignesCourtes(texte), "");
+      break;
+    case OBJETS_DESTRUCTIBLES:
+      creer_entrees<Reference_ObjetDestructible>(LignesCourtes(texte), "");
+      break;
+    case OBSTACLES:
+      creer_entrees<Reference_Obstacle>(LignesLongues(texte, false), "Obstacles/");
+      break;
+    case OMBRES:
+      lire_ombres(LignesLongues(texte, true));
+      break;
+    case TERRESTRES:
+      creer_entrees<Reference_Vehicules_Terrestres>(LignesLongues(texte, false), "Vehicules/Terrestres/");
+      break;
+    case AERIENS:
+      creer_entrees<Reference_Vehicules_Aeriens>(LignesLongues(texte, false), "Vehicules/Aeriens/");
+      break;
+    case POLYVALENTS:
+      creer_entrees<Reference_Vehicules_Polyvalents>(LignesLongues(texte, false),
+                                                     "Vehicules/Polyvalents/");
+      break;
+    case PERSOS:
+      lire_persos(LignesCourtes(texte));
+      break;
+    case OBJETS_ANIMES:
+      creer_entrees<Reference_Objet_Animes>(LignesCourtes(texte), "");
+      break;
+    case HOMMES:
+      lire_elements(texte, 0);
+      break;
+    case FEMMES:
+      lire_elements(texte, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void LectureObjets() { lire_depuis_fichier(catalogues::OBJETS); }
+void LectureObjets_Destructibles() { lire_depuis_fichier(catalogues::OBJETS_DESTRUCTIBLES); }
+void LectureObjetsAnimes() { lire_depuis_fichier(catalogues::OBJETS_ANIMES); }
+void LectureObstacles() { lire_depuis_fichier(catalogues::OBSTACLES); }
+void LectureVehiculesTerrestres() { lire_depuis_fichier(catalogues::TERRESTRES); }
+void LectureVehiculesAeriens() { lire_depuis_fichier(catalogues::AERIENS); }
+void LectureVehiculesPolyvalents() { lire_depuis_fichier(catalogues::POLYVALENTS); }
+// A missing shadow list still gives one entry with an empty name.
+void LectureOmbres() { lire_depuis_fichier(catalogues::OMBRES); }
+void LecturePersos() { lire_depuis_fichier(catalogues::PERSOS); }
+void LectureHommes() { lire_depuis_fichier(catalogues::HOMMES); }
+void LectureFemmes() { lire_depuis_fichier(catalogues::FEMMES); }
 
 // =============================================================================================
 // Editor sentinels and release

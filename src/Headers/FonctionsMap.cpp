@@ -6,7 +6,6 @@
 // property keep their previous values). Nothing is reported.
 #include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +13,7 @@
 #include <cstring>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +28,7 @@
 #include "cc.h"
 #include "eau.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlainFile.h"
 
 namespace carte_crochets {
 Mapping* (*creer_vehicule)(int categorie, char* nom, SDL_Rect position) = nullptr;
@@ -44,10 +45,10 @@ namespace {
 constexpr long PLACES_RESERVEES = 16;
 
 // ---------------------------------------------------------------------------------------------
-// Byte reader over a whole file. Once a read fails the reader is at its end for good.
+// Byte reader over a whole file in memory. Once a read fails the reader is at its end for good.
 class Lecteur {
  public:
-  explicit Lecteur(const std::string& d) : d_(d) {}
+  explicit Lecteur(std::string_view d) : d_(d) {}
   bool fin() const { return fin_; }
   bool octets(void* dest, size_t n) {
     if (fin_ || d_.size() - pos_ < n) {
@@ -84,7 +85,7 @@ class Lecteur {
   }
 
  private:
-  const std::string& d_;
+  std::string_view d_;
   size_t pos_ = 0;
   bool fin_ = false;
 };
@@ -141,19 +142,17 @@ void lire_proprietes(Lecteur& L, bool jeu) {
   L.chaine(general::Meteorologie);
 }
 
-// The palette entries by (category, number), found by searching the palette once per read (the
-// first entry wins, as a search from the start would find it).
+// The palette entries by (category, number), as a search from the start of the palette would
+// find them (the first entry wins). The palette is made at start-up and hardly ever changes, so
+// the index is kept for the whole run: every read only checks that the palette still holds the
+// entries it was built from (the same entries with the same category and number), and builds it
+// again when not.
 class IndexPalette {
  public:
-  IndexPalette() : table_(256 * 256, nullptr) {
-    for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i) {
-      Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
-      if (!e || e->type == Objet_de_Reference::SENTINELLE || e->type < 0) continue;
-      if (e->element_actuel < -128 || e->element_actuel > 127) continue;
-      Objet_de_Reference*& c = table_[cle(static_cast<Uint8>(e->type),
-                                          static_cast<signed char>(e->element_actuel))];
-      if (!c) c = e;
-    }
+  static const IndexPalette& actuel() {
+    static IndexPalette& index = *new IndexPalette();  // lives as long as the program
+    index.suivre();
+    return index;
   }
   Objet_de_Reference* trouver(const Enregistrement& r) const {
     if (r.type == Objet_de_Reference::SENTINELLE) return nullptr;
@@ -161,18 +160,53 @@ class IndexPalette {
   }
 
  private:
+  struct Vu {
+    Objet_de_Reference* entree;
+    signed char type;
+    int32_t numero;
+  };
+  IndexPalette() : table_(256 * 256, nullptr) {}
   static size_t cle(Uint8 type, signed char origine) {
     return static_cast<size_t>(type) * 256 + static_cast<Uint8>(origine);
   }
+  static Vu vu(Objet_de_Reference* e) {
+    return e ? Vu{e, e->type, e->element_actuel} : Vu{nullptr, 0, 0};
+  }
+  bool a_jour() const {
+    const int n = std::max(0, Objet_de_Reference::nb_Objet_de_reference);
+    if (vus_.size() != static_cast<size_t>(n)) return false;
+    for (int i = 0; i < n; ++i) {
+      const Vu v = vu(Objet_de_Reference::Objets_de_Reference[i]);
+      const Vu& w = vus_[static_cast<size_t>(i)];
+      if (v.entree != w.entree || v.type != w.type || v.numero != w.numero) return false;
+    }
+    return true;
+  }
+  void suivre() {
+    if (a_jour()) return;
+    for (size_t c : remplies_) table_[c] = nullptr;
+    remplies_.clear();
+    vus_.clear();
+    for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i) {
+      Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
+      vus_.push_back(vu(e));
+      if (!e || e->type == Objet_de_Reference::SENTINELLE || e->type < 0) continue;
+      if (e->element_actuel < -128 || e->element_actuel > 127) continue;
+      const size_t c = cle(static_cast<Uint8>(e->type), static_cast<signed char>(e->element_actuel));
+      if (table_[c]) continue;
+      table_[c] = e;
+      remplies_.push_back(c);
+    }
+  }
   std::vector<Objet_de_Reference*> table_;
+  std::vector<size_t> remplies_;  // the keys set in table_
+  std::vector<Vu> vus_;           // the palette the index was built from
 };
 
 // Only plain files are maps: a name that designates a device ("/dev/zero" never ends), a pipe
 // (opening it waits for a writer) or a folder reads as a file that does not open.
 bool lire_fichier(const std::string& nom, std::string& contenu) {
-  struct stat st;
-  if (::stat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return platform::readWholeFile(nom, contenu);
+  return platform::readPlainFile(nom, contenu);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -280,7 +314,7 @@ void creer_objet_cle(const std::string& nom, SDL_Rect p, IndexPositions& positio
 // =============================================================================================
 // Writing
 
-bool SauvegarderMap() {
+std::string EncoderMap() {
   std::string o;
   auto u8 = [&](Uint8 v) { o.push_back(static_cast<char>(v)); };
   auto i16 = [&](int32_t v) {
@@ -324,7 +358,11 @@ bool SauvegarderMap() {
   chaine(general::nom_cine_fin_de_map);
   i32(general::temps_map);
   chaine(general::Meteorologie);
-  return EcrireFichierJeu(std::string(general::nom_map.c_str()) + ".map", o);
+  return o;
+}
+
+bool SauvegarderMap() {
+  return EcrireFichierJeu(std::string(general::nom_map.c_str()) + ".map", EncoderMap());
 }
 
 // =============================================================================================
@@ -332,9 +370,12 @@ bool SauvegarderMap() {
 
 void LireMap() {
   std::string d;
-  if (!lire_fichier(std::string(general::nom_map.c_str()) + ".map", d)) return;
+  if (lire_fichier(std::string(general::nom_map.c_str()) + ".map", d)) LireMapOctets(d);
+}
+
+void LireMapOctets(std::string_view d) {
   Lecteur L(d);
-  const IndexPalette palette;
+  const IndexPalette& palette = IndexPalette::actuel();
   for (const Enregistrement& r : lire_enregistrements(L)) {
     Objet_de_Reference* e = palette.trouver(r);
     if (!e) continue;
@@ -353,9 +394,12 @@ void LireMap() {
 
 void LireMap3(const char* n) {
   std::string d;
-  if (!n || !lire_fichier(n, d)) return;
+  if (n && lire_fichier(n, d)) LireMap3Octets(d);
+}
+
+void LireMap3Octets(std::string_view d) {
   Lecteur L(d);
-  const IndexPalette palette;
+  const IndexPalette& palette = IndexPalette::actuel();
   for (const Enregistrement& r : lire_enregistrements(L)) {
     if (r.type != 7) continue;
     Objet_de_Reference* e = palette.trouver(r);
@@ -373,9 +417,12 @@ void LireMap3(char* n) { LireMap3(static_cast<const char*>(n)); }
 
 void LireMap2() {
   std::string d;
-  if (!lire_fichier(general::nom_map.c_str(), d)) return;
+  if (lire_fichier(general::nom_map.c_str(), d)) LireMap2Octets(d);
+}
+
+void LireMap2Octets(std::string_view d) {
   Lecteur L(d);
-  const IndexPalette palette;
+  const IndexPalette& palette = IndexPalette::actuel();
   IndexPositions positions;
   for (const Enregistrement& r : lire_enregistrements(L)) {
     Objet_de_Reference* e = palette.trouver(r);
@@ -512,17 +559,13 @@ bool lire_liste(const char* nom, std::string& contenu) {
 }
 }  // namespace
 
-char* LireNomMap(int mission, int map) {
-  static std::string ligne;
-  ligne.clear();
-  if (mission < 0 || mission > 6 || !general::FMissions[mission]) return &ligne[0];
-  std::string d;
-  lire_liste(general::FMissions[mission], d);  // a list that does not open reads as empty
+std::string listes::Ligne(std::string_view texte, int map) {
+  std::string ligne;
   int k = 0;
-  for (char c : d) {
+  for (char c : texte) {
     if (c == '\n') {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-      if (k == map) return &ligne[0];
+      if (k == map) return ligne;
       ++k;
       ligne.clear();
     } else {
@@ -530,16 +573,30 @@ char* LireNomMap(int mission, int map) {
     }
   }
   // The list ends first: the line being read, as far as it was read.
+  return ligne;
+}
+
+int listes::NbLignes(std::string_view texte) {
+  int n = 1;
+  for (char c : texte)
+    if (c == '\n' && n < INT32_MAX) ++n;
+  return n;
+}
+
+char* LireNomMap(int mission, int map) {
+  static std::string ligne;
+  ligne.clear();
+  if (mission < 0 || mission > 6 || !general::FMissions[mission]) return &ligne[0];
+  std::string d;
+  lire_liste(general::FMissions[mission], d);  // a list that does not open reads as empty
+  ligne = listes::Ligne(d, map);
   return &ligne[0];
 }
 
 int ReleverNbMap(const char* file) {
   std::string d;
   lire_liste(file, d);
-  int n = 1;
-  for (char c : d)
-    if (c == '\n' && n < INT32_MAX) ++n;
-  return n;
+  return listes::NbLignes(d);
 }
 int ReleverNbMap(char* file) { return ReleverNbMap(static_cast<const char*>(file)); }
 

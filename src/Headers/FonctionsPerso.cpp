@@ -1,13 +1,13 @@
 // Character files: reading for the game and the creator, writing for the creator.
-#include <sys/stat.h>
-
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -17,18 +17,23 @@ struct Octets {
   int taille;
 };
 
+// The record from bytes in memory: a longer text keeps only its first 23 bytes.
+Octets octets_de(const Uint8* octets, std::size_t taille) {
+  Octets lu;
+  lu.taille = octets ? static_cast<int>(std::min<std::size_t>(taille, TAILLE_FICHIER_PERSO)) : 0;
+  if (lu.taille) std::memcpy(lu.o, octets, static_cast<std::size_t>(lu.taille));
+  return lu;
+}
+
 bool lire_octets(const char* nom, Octets& lu) {
   lu.taille = 0;
   if (!nom) return false;
   // Only the 23 bytes of the record are read, and only from a plain file: a name designating a
   // device ("/dev/zero" never ends), a pipe (opening it waits for a writer) or a folder reads as
   // a missing file.
-  struct stat st;
-  if (::stat(nom, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::FILE* f = std::fopen(nom, "rb");
-  if (!f) return false;
-  lu.taille = static_cast<int>(std::fread(lu.o, 1, TAILLE_FICHIER_PERSO, f));
-  std::fclose(f);
+  std::string contenu;
+  if (!platform::readPlainFile(nom, contenu, TAILLE_FICHIER_PERSO)) return false;
+  lu = octets_de(reinterpret_cast<const Uint8*>(contenu.data()), contenu.size());
   return true;
 }
 
@@ -38,12 +43,8 @@ long seize_bits(const Octets& lu, int debut) {
   return static_cast<long>(lu.o[debut]) | (static_cast<long>(lu.o[debut + 1]) << 8);
 }
 
-}  // namespace
-
-Perso LirePerso(const char* nom) {
+Perso decoder(const Octets& lu) {
   Perso p;
-  Octets lu;
-  if (!lire_octets(nom, lu)) return p;
   if (present(lu, 0, 1)) p.sexe = static_cast<char>(lu.o[0]);
   if (present(lu, 1, 1)) p.couleur_de_peau = static_cast<char>(lu.o[1]);
   if (present(lu, 2, 1)) p.armeprincipale = lu.o[2];
@@ -60,9 +61,7 @@ Perso LirePerso(const char* nom) {
   return p;
 }
 
-void LirePersoEditeur(const char* nom) {
-  Octets lu;
-  if (!lire_octets(nom, lu)) return;
+void decoder_editeur(const Octets& lu) {
   if (present(lu, 0, 1)) general::sexe = static_cast<char>(lu.o[0]);
   if (present(lu, 1, 1)) general::couleur_de_peau = static_cast<char>(lu.o[1]);
   if (present(lu, 2, 1)) general::armeprincipale = static_cast<char>(lu.o[2]);
@@ -75,6 +74,24 @@ void LirePersoEditeur(const char* nom) {
   if (present(lu, 18, 2)) general::vie_perso = seize_bits(lu, 18);
   if (present(lu, 20, 2)) general::Wex = seize_bits(lu, 20);
   if (present(lu, 22, 1)) general::camp_perso = static_cast<char>(lu.o[22]);
+}
+}  // namespace
+
+Perso DecoderPerso(const Uint8* octets, std::size_t taille) { return decoder(octets_de(octets, taille)); }
+
+void DecoderPersoEditeur(const Uint8* octets, std::size_t taille) {
+  decoder_editeur(octets_de(octets, taille));
+}
+
+Perso LirePerso(const char* nom) {
+  Octets lu;
+  if (!lire_octets(nom, lu)) return Perso();
+  return decoder(lu);
+}
+
+void LirePersoEditeur(const char* nom) {
+  Octets lu;
+  if (lire_octets(nom, lu)) decoder_editeur(lu);
 }
 
 void EncoderPersoEditeur(Uint8 o[TAILLE_FICHIER_PERSO]) {

@@ -6,6 +6,7 @@
 #include "Headers.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/PlainFile.h"
 
 namespace sauvegarde {
 
@@ -127,8 +128,12 @@ bool SauvegardeSysteme() {
 }
 
 void LectureSysteme(int mission, int map) {
+  // Only a plain file, and only the bytes of the layout: a slot linked to a device or replaced
+  // by a pipe reads as a missing slot.
   std::string contenu;
-  if (!platform::readWholeFile(sauvegarde::NomSysteme(general::fichier_utilise), contenu)) return;
+  if (!platform::readPlainFile(sauvegarde::NomSysteme(general::fichier_utilise), contenu,
+                               TAILLE_FICHIER_SYSTEME))
+    return;
   sauvegarde::DecoderSysteme(reinterpret_cast<const Uint8*>(contenu.data()), contenu.size(), mission,
                              map);
 }
@@ -140,8 +145,9 @@ bool SauvegarderAssign() {
 }
 
 void ChargerAssign() {
+  // As the slots: a plain file only, never more than the 56 bytes of the layout.
   std::string contenu;
-  if (!platform::readWholeFile("Touches.sp", contenu)) return;
+  if (!platform::readPlainFile("Touches.sp", contenu, TAILLE_FICHIER_TOUCHES)) return;
   sauvegarde::DecoderAssign(reinterpret_cast<const Uint8*>(contenu.data()), contenu.size());
 }
 

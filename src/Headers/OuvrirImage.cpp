@@ -1,6 +1,8 @@
 // The image cache. Look-ups go through an exact-name hash map; slots are appended in order.
 #include "OuvrirImage.h"
 
+#include "FichiersAbsents.h"
+
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
@@ -80,11 +82,15 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     derniere_image_demandee = i;
     return Images[scale][i];
   }
+  if (absents::connu(nom)) return nullptr;
   bool ailleurs = true;
   SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs);
   if (!lue) {
     SDL_Surface* brut = ailleurs ? IMG_Load(nom) : nullptr;
-    if (!brut) return nullptr;
+    if (!brut) {
+      absents::noter(nom);
+      return nullptr;
+    }
     lue = convertir(brut);
   }
   i = ajouter_slot(nom, lue, garder);

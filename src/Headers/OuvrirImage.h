@@ -24,7 +24,7 @@ extern long derniere_image_demandee;  // slot of the last request or creation (-
 extern long derniere_image_stockee;   // slot found by the last StockerImage of a cached name (-1)
 
 // The cached surface of that scale (0 or 1), loading the file on the first request; null when it
-// cannot be loaded (nothing cached then, a later request tries again).
+// cannot be loaded (nothing cached then; the name is noted as missing, see FichiersAbsents.h).
 SDL_Surface* AllouerImage(const char* nom, int scale, bool garder = false);
 inline SDL_Surface* AllouerImage(char* nom, int scale, bool garder = false) {
   return AllouerImage(static_cast<const char*>(nom), scale, garder);

@@ -1,6 +1,8 @@
 // The sound cache and the rotating effect channels.
 #include "OuvrirSon.h"
 
+#include "FichiersAbsents.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -25,8 +27,12 @@ FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder) {
     ++nb_apparition_Son[it->second];
     return Sons[it->second];
   }
+  if (absents::connu(nom)) return nullptr;
   FSOUND_SAMPLE* s = FSOUND_Sample_Load(-1, nom, 0, 0, 0);
-  if (!s) return nullptr;
+  if (!s) {
+    absents::noter(nom);
+    return nullptr;
+  }
   Sons.push_back(s);
   nom_Sons.emplace_back(nom);
   garderSon.push_back(garder);

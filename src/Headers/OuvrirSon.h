@@ -16,7 +16,8 @@ extern std::vector<long> nb_apparition_Son;
 extern long nb_Sons;
 extern int canal_actuel;  // next effect channel, 10 at start
 
-// The cached sample, loading it on the first request; null when it cannot be loaded (not cached).
+// The cached sample, loading it on the first request; null when it cannot be loaded (not cached;
+// the name is noted as missing, see FichiersAbsents.h).
 FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder = false);
 inline FSOUND_SAMPLE* AllouerSon(char* nom, bool garder = false) {
   return AllouerSon(static_cast<const char*>(nom), garder);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "FichiersAbsents.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -44,7 +46,10 @@ void makeParents(const std::string& rel) {
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
 }
 
+// The game notes the pictures and sounds it failed to load; a test that writes one afterwards
+// wants it found.
 bool writePNGFromRGBA(const std::string& rel, int w, int h, const std::vector<Uint32>& rgba) {
+  absents::vider();
   makeParents(rel);
   FILE* f = std::fopen(rel.c_str(), "wb");
   if (!f) return false;
@@ -99,6 +104,7 @@ bool writeWAV(const std::string& rel, int ms) {
 }
 
 bool writeBytes(const std::string& rel, const std::string& bytes) {
+  absents::vider();
   makeParents(rel);
   std::ofstream f(rel, std::ios::binary);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

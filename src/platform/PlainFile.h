@@ -1,0 +1,20 @@
+// Reading a file that came from outside. A name read from a file or typed by the player may
+// designate a device ("/dev/zero" never ends), a pipe (opening it waits for a writer) or a
+// folder: only plain files are read, the rest reads as a file that does not open. A reader whose
+// file has a fixed layout also says how many bytes it wants, so that no more are ever read.
+#ifndef ORVANTIS_PLATFORM_PLAINFILE_H
+#define ORVANTIS_PLATFORM_PLAINFILE_H
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace platform {
+// Replaces `content` with the first `limit` bytes of the plain file `path` (all of it when
+// shorter). False, with `content` empty, when the name is missing, is not a plain file or
+// cannot be opened or read.
+bool readPlainFile(const std::string& path, std::string& content,
+                   std::size_t limit = std::numeric_limits<std::size_t>::max());
+}  // namespace platform
+
+#endif
