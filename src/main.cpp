@@ -2,6 +2,18 @@
 // own the later steps plug themselves into the demarrage hooks (Headers.h).
 #include <SDL.h>
 
-#include "Headers.h"
+#include <cstdio>
+#include <string>
 
-int main(int, char**) { return demarrage::lancer(); }
+#include "Headers.h"
+#include "platform/InputScript.h"
+
+int main(int, char**) {
+  // A run walked by a script of input (the install test) instead of a player.
+  std::string error;
+  if (!platform::startInputScriptFromEnvironment(error)) {
+    std::fprintf(stderr, "orvantis: input script: %s\n", error.c_str());
+    return 1;
+  }
+  return demarrage::lancer();
+}

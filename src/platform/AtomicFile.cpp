@@ -10,7 +10,10 @@ namespace platform {
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
   if (path.empty()) return false;
   const std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The temporary file is always a new one of our own: a leftover of that name (even a link)
+  // is removed first, and the exclusive create never follows a link.
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   const char* p = static_cast<const char*>(data);
   std::size_t left = size;
@@ -27,9 +30,24 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
+  // rename() replaces the directory entry itself: when `path` is a link (a player's folder mirrors
+  // the installed data through links), the link is replaced by the player's own file and the file
+  // it pointed to is left as it was.
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) ::unlink(tmp.c_str());
   return ok;
+}
+
+bool createFileAtomically(const std::string& path, const std::string& content, bool* existed) {
+  if (existed) *existed = false;
+  if (path.empty()) return false;
+  const std::string tmp = path + ".new" + std::to_string(static_cast<long>(getpid()));
+  if (!writeFileAtomically(tmp, content)) return false;
+  // link() gives the complete file its name only when the name is free.
+  const bool made = ::link(tmp.c_str(), path.c_str()) == 0;
+  if (!made && errno == EEXIST && existed) *existed = true;
+  ::unlink(tmp.c_str());
+  return made;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {

@@ -11,6 +11,37 @@ std::multimap<long, SDL_Event> g_scheduled;
 std::deque<SDL_Event> g_due;
 std::function<void(long)> g_hook;
 bool g_ignoreReal = false;
+// Function-local so that modules may register from their static initialisers.
+std::map<int, std::function<void()>>& keyHandlers() {
+  static std::map<int, std::function<void()>> handlers;
+  return handlers;
+}
+std::function<void(SDL_Surface*)>& preFlipHook() {
+  static std::function<void(SDL_Surface*)> hook;
+  return hook;
+}
+
+// True when the event is a key the program answers itself (its handler has run on a press).
+bool answeredHere(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  auto it = keyHandlers().find(e.key.keysym.sym);
+  if (it == keyHandlers().end() || !it->second) return false;
+  if (e.type == SDL_KEYDOWN) {
+    std::function<void()> handler = it->second;  // the handler may replace itself
+    handler();
+  }
+  return true;
+}
+
+int nextEvent(SDL_Event* event) {
+  if (!g_due.empty()) {
+    if (event) *event = g_due.front();
+    g_due.pop_front();
+    return 1;
+  }
+  if (g_ignoreReal) return 0;
+  return SDL_PollEvent(event);
+}
 
 void releaseDue() {
   while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
@@ -22,16 +53,17 @@ void releaseDue() {
 
 int pollEvent(SDL_Event* event) {
   releaseDue();
-  if (!g_due.empty()) {
-    if (event) *event = g_due.front();
-    g_due.pop_front();
+  SDL_Event e;
+  while (nextEvent(&e)) {
+    if (answeredHere(e)) continue;
+    if (event) *event = e;
     return 1;
   }
-  if (g_ignoreReal) return 0;
-  return SDL_PollEvent(event);
+  return 0;
 }
 
 int flip(SDL_Surface* screen) {
+  if (screen && preFlipHook()) preFlipHook()(screen);
   int r = screen ? SDL_Flip(screen) : 0;
   ++g_frame;
   releaseDue();
@@ -93,6 +125,13 @@ void resetScript() {
   g_hook = nullptr;
   g_frame = 0;
 }
+
+void setKeyHandler(int sym, std::function<void()> handler) {
+  if (handler) keyHandlers()[sym] = std::move(handler);
+  else keyHandlers().erase(sym);
+}
+
+void setPreFlipHook(std::function<void(SDL_Surface*)> hook) { preFlipHook() = std::move(hook); }
 
 void ignoreRealEvents(bool ignore) { g_ignoreReal = ignore; }
 

@@ -17,6 +17,14 @@ int flip(SDL_Surface* screen);
 // Number of flips since the last resetScript().
 long frameCount();
 
+// A key the program answers itself on every screen (the screenshot key): pollEvent calls the
+// handler when the key goes down and hands neither its press nor its release to the screens.
+// An empty handler gives the key back to the screens. Kept across resetScript().
+void setKeyHandler(int sym, std::function<void()> handler);
+// Called by flip just before the picture is shown, to draw over every screen (notices).
+// Empty to remove. Kept across resetScript().
+void setPreFlipHook(std::function<void(SDL_Surface*)> hook);
+
 // --- scripting (tests and tools) ---
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).
 void scheduleEvent(long frame, const SDL_Event& event);
