@@ -1,7 +1,10 @@
 // Save slots, the key file and the stable ordering: layouts byte for byte, reading rules, damaged
 // files, and the old file surviving a failed write.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <string>
 #include <vector>
@@ -177,14 +180,21 @@ TEST_F(Saves, FailedWriteKeepsTheOldSlotAndKeyFile) {
   ASSERT_TRUE(SauvegardeSysteme());
   ASSERT_TRUE(SauvegarderAssign());
   const std::string slot = readBytes("Systeme0.sav"), cles = readBytes("Touches.sp");
-  // A full disk: the new content goes to a device that refuses every byte.
-  const std::string pid = std::to_string(static_cast<long>(getpid()));
-  ASSERT_EQ(symlink("/dev/full", ("Systeme0.sav.tmp" + pid).c_str()), 0);
-  ASSERT_EQ(symlink("/dev/full", ("Touches.sp.tmp" + pid).c_str()), 0);
+  // A full disk: every byte written is refused (a file-size limit of 0 fails each write).
   general::nb_tue = 1;
   controles::C_SAUT = 99;
-  EXPECT_FALSE(SauvegardeSysteme());
-  EXPECT_FALSE(SauvegarderAssign());
+  rlimit avant{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+  void (*signal_avant)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit plein = avant;
+  plein.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &plein), 0);
+  const bool slot_ecrit = SauvegardeSysteme();
+  const bool cles_ecrites = SauvegarderAssign();
+  setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_FALSE(slot_ecrit);
+  EXPECT_FALSE(cles_ecrites);
   EXPECT_EQ(readBytes("Systeme0.sav"), slot);
   EXPECT_EQ(readBytes("Touches.sp"), cles);
 }

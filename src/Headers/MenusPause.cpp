@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "Capture.h"
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -228,8 +229,9 @@ void Assignations() {
               } else if (code == SDLK_UP) {
                 ligne = ligne <= 0 ? 13 : ligne - 1;
               }
-            } else {
-              // Any key, even one another action already uses.
+            } else if (code != TOUCHE_CAPTURE) {
+              // Any key, even one another action already uses, but the screenshot key: that one
+              // keeps the page waiting.
               *controles::Assigns[ligne] = code;
               attente = false;
             }

@@ -54,7 +54,10 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     return false;
   }
   const std::string tmp = tempFileName(path, static_cast<long>(getpid()));
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The temporary file is always a new one of our own: a leftover of that name (even a link)
+  // is removed first, and the exclusive create never follows a link.
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   const char* p = static_cast<const char*>(data);
   std::size_t left = size;
@@ -75,11 +78,26 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
   }
   if (!erreur && ::fsync(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && !erreur) erreur = errno;
+  // rename() replaces the directory entry itself: when `path` is a link (a player's folder mirrors
+  // the installed data through links), the link is replaced by the player's own file and the file
+  // it pointed to is left as it was.
   if (!erreur && fileOperations().rename(tmp.c_str(), path.c_str()) != 0) erreur = errno;
   if (!erreur) return true;
   fileOperations().unlink(tmp.c_str());
   errno = erreur;  // the cause, not the clean-up's outcome
   return false;
+}
+
+bool createFileAtomically(const std::string& path, const std::string& content, bool* existed) {
+  if (existed) *existed = false;
+  if (path.empty()) return false;
+  const std::string tmp = path + ".new" + std::to_string(static_cast<long>(getpid()));
+  if (!writeFileAtomically(tmp, content)) return false;
+  // link() gives the complete file its name only when the name is free.
+  const bool made = ::link(tmp.c_str(), path.c_str()) == 0;
+  if (!made && errno == EEXIST && existed) *existed = true;
+  ::unlink(tmp.c_str());
+  return made;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {

@@ -18,6 +18,33 @@ std::vector<SDL_Event> g_scratch;
 // Constant-initialised: set by static initialisers of other files.
 void (*g_overlayDraw)(SDL_Surface*) = nullptr;
 void (*g_overlayUndo)(SDL_Surface*) = nullptr;
+// Function-local so that modules may register from their static initialisers.
+std::map<int, std::function<void()>>& keyHandlers() {
+  static std::map<int, std::function<void()>> handlers;
+  return handlers;
+}
+
+// True when the event is a key the program answers itself (its handler has run on a press).
+bool answeredHere(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  auto it = keyHandlers().find(e.key.keysym.sym);
+  if (it == keyHandlers().end() || !it->second) return false;
+  if (e.type == SDL_KEYDOWN) {
+    std::function<void()> handler = it->second;  // the handler may replace itself
+    handler();
+  }
+  return true;
+}
+
+int nextEvent(SDL_Event* event) {
+  if (!g_due.empty()) {
+    if (event) *event = g_due.front();
+    g_due.pop_front();
+    return 1;
+  }
+  if (g_ignoreReal) return 0;
+  return SDL_PollEvent(event);
+}
 
 void releaseDue() {
   while (!g_scheduled.empty() && g_scheduled.begin()->first <= g_frame) {
@@ -31,13 +58,13 @@ namespace {
 // The next event from the script or the real queue, untranslated.
 int pollRaw(SDL_Event* event) {
   releaseDue();
-  if (!g_due.empty()) {
-    *event = g_due.front();
-    g_due.pop_front();
+  SDL_Event e;
+  while (nextEvent(&e)) {
+    if (answeredHere(e)) continue;
+    *event = e;
     return 1;
   }
-  if (g_ignoreReal) return 0;
-  return SDL_PollEvent(event);
+  return 0;
 }
 }  // namespace
 
@@ -142,6 +169,12 @@ void resetScript() {
   g_hook = nullptr;
   g_frame = 0;
 }
+
+void setKeyHandler(int sym, std::function<void()> handler) {
+  if (handler) keyHandlers()[sym] = std::move(handler);
+  else keyHandlers().erase(sym);
+}
+
 
 void ignoreRealEvents(bool ignore) { g_ignoreReal = ignore; }
 

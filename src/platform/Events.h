@@ -36,6 +36,10 @@ void setInputAdapter(InputAdapter* adapter);
 // clean. A plain function pointer, so a module may set it from a static initialiser; null for none.
 // Not part of the test script: resetScript() leaves it.
 void setFlipOverlay(void (*draw)(SDL_Surface* screen), void (*undo)(SDL_Surface* screen));
+// A key the program answers itself on every screen (the screenshot key): pollEvent calls the
+// handler when the key goes down and hands neither its press nor its release to the screens.
+// An empty handler gives the key back to the screens. Kept across resetScript().
+void setKeyHandler(int sym, std::function<void()> handler);
 
 // --- scripting (tests and tools) ---
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).

@@ -7,18 +7,33 @@
 
 namespace platform {
 
+namespace {
+void append(png_structp png, png_bytep data, png_size_t n) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
+}
+void nothing(png_structp) {}
+}  // namespace
+
 bool saveSurfacePNG(SDL_Surface* surface, const char* path) {
   if (!surface || !path) return false;
+  std::string bytes;
+  if (!encodeSurfacePNG(surface, bytes)) return false;
   FILE* f = std::fopen(path, "wb");
   if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool encodeSurfacePNG(SDL_Surface* surface, std::string& out) {
+  out.clear();
+  if (!surface) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, &out, &append, &nothing);
   const int w = surface->w, h = surface->h;
   png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -48,7 +63,7 @@ bool saveSurfacePNG(SDL_Surface* surface, const char* path) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return true;
 }
 
 }  // namespace platform

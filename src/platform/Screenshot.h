@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace platform {
+// Encodes the surface as an 8-bit RGB PNG into `png`. False when it cannot be encoded.
+bool encodeSurfacePNG(SDL_Surface* surface, std::string& png);
 // Writes the surface as an 8-bit RGB PNG. Returns false when the file cannot be written.
 bool saveSurfacePNG(SDL_Surface* surface, const char* path);
 }
