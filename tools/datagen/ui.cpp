@@ -41,7 +41,7 @@ static void panel(Img& im, float x, float y, float w, float h, Col c = kPanel) {
 
 static void genRoot() {
   // splash logos (opaque RGB: they are faded with per-surface alpha)
-  const char* lines[4] = {"Orvantis", "un jeu d'action", "chargement des armes", "pr\xEAt au combat"};
+  const char* lines[4] = {"Orvantis", "an action game", "loading the arsenal", "ready for battle"};
   for (int k = 0; k < 4; ++k) {
     Img im = titleBackground(10 + k, rgb(150 - k * 20, 30, 30), rgb(30, 10, 10));
     Pen p(im);
@@ -156,19 +156,19 @@ static Img iconArt(int kind) {
 }
 
 static void genMenus() {
-  writePNG("Menus/Start/press_start.png", hintBar("Appuyez sur Entr\xE9" "e"));
-  writePNG("Menus/Start/navigation.png", hintBar("Fl\xE8" "ches : choisir   Entr\xE9" "e : valider"));
-  writePNG("Menus/Start/navigation2.png", hintBar("\xC9" "chap : retour"));
+  writePNG("Menus/Start/press_start.png", hintBar("Press Return"));
+  writePNG("Menus/Start/navigation.png", hintBar("Arrows: choose   Return: confirm"));
+  writePNG("Menus/Start/navigation2.png", hintBar("Escape: back"));
   {
     Img im(960, 544);
     panel(im, 180, 30, 600, float(kOverlayBottom - 30));
-    const char* l[] = {"Orvantis", "", "Programmation, graphismes et sons", "g\xE9n\xE9r\xE9s par l'\xE9quipe Orvantis", "",
-                       "Police : DejaVu Sans", "", "Merci d'avoir jou\xE9 !"};
+    const char* l[] = {"Orvantis", "", "Programming, pictures and sounds", "made by the Orvantis team", "",
+                       "Font: DejaVu Sans", "", "Thank you for playing!"};
     for (int i = 0; i < 8; ++i) text(im, l[i], 480, 60 + i * 46, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
     writePNG("Menus/Start/Credits/credits.png", im);
   }
-  const char* story[7] = {"Premier contact", "La for\xEAt", "Infiltration", "La cit\xE9", "D\xE9" "fense", "Le d\xE9sert",
-                          "Assaut final"};
+  const char* story[7] = {"The Varn woods", "The Khar depot", "Night over Orsk", "The Mereth docks",
+                          "The depths of Sael", "The frozen lake of Ysk", "Tarvos and the citadel"};
   for (int k = 0; k < 7; ++k) {
     Img im(960, 544);
     panel(im, 560, 60, 370, 180);
@@ -181,20 +181,20 @@ static void genMenus() {
   // weapon cards
   const char* rifleFiles[8] = {"rkar", "N10", "old", "rksg", "ne", "ohg", "ndestructor", "ndl"};
   const int rifleIdx[8] = {1, 6, 11, 3, 4, 10, 9, 8};
-  const char* rifleTxt[8] = {"Fusil d'assaut", "Pistolet-mitrailleur", "Fusil de pr\xE9" "cision", "Fusil \xE0 pompe",
-                             "Fusil de pr\xE9" "cision", "Fusil lourd", "Mitrailleuse rotative", "Lance-roquettes"};
+  const char* rifleTxt[8] = {"Assault rifle", "Submachine gun", "Sniper rifle", "Shotgun",
+                             "Sniper rifle", "Heavy rifle", "Rotary machine gun", "Rocket launcher"};
   for (int i = 0; i < 8; ++i)
     card(std::string("fusils/") + rifleFiles[i] + ".png", kFirearms[rifleIdx[i]], firearmPicture(rifleIdx[i]), rifleTxt[i]);
   const char* pFiles[4] = {"rkh", "Migal513", "N897", "1SK"};
   const int pIdx[4] = {2, 5, 7, 0};
-  for (int i = 0; i < 4; ++i) card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]), "Arme de poing");
+  for (int i = 0; i < 4; ++i) card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]), "Handgun");
   const char* mFiles[5] = {"couteau", "hg-2", "hg", "kaiygh", "azura"};
-  for (int i = 0; i < 5; ++i) card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], bladeArt(i), "Arme blanche");
+  for (int i = 0; i < 5; ++i) card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], bladeArt(i), "Blade");
   const char* tFiles[4] = {"grenade", "fumigene", "bouclier", "mines"};
-  const char* tNames[4] = {"Grenade", "Fumig\xE8ne", "Bouclier", "Mine"};
-  for (int i = 0; i < 4; ++i) card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Objet lanc\xE9");
+  const char* tNames[4] = {"Grenade", "Smoke grenade", "Shield", "Mine"};
+  for (int i = 0; i < 4; ++i) card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Thrown item");
   const char* aFiles[3] = {"vitesse", "force", "regeneration"};
-  const char* aNames[3] = {"Vitesse", "Force", "R\xE9g\xE9n\xE9ration"};
+  const char* aNames[3] = {"Speed", "Strength", "Regeneration"};
   for (int i = 0; i < 3; ++i) card(std::string("aura/") + aFiles[i] + ".png", aNames[i], auraArt(i), "Aura");
   // hero pictures, centred on the screen (side by side when both heroes are offered): short
   // enough to leave the "Character's Choice" title (y 40) and the background's title clear
@@ -249,8 +249,8 @@ static void genMenus() {
       panel(s, 0, 0, 200, 40, rgb(16, 22, 30, 0.9f));
       Pen p(s);
       p.rect(m ? 100 : 0, 4, 100, 32, withA(kAccent, 0.5f), 6);
-      text(s, "Escouades", 50, 11, 14, kWhite, 1);
-      text(s, "V\xE9hicules", 150, 11, 14, kWhite, 1);
+      text(s, "Squads", 50, 11, 14, kWhite, 1);
+      text(s, "Vehicles", 150, 11, 14, kWhite, 1);
       writePNG(m ? "Menus/Ordres/vehicules.png" : "Menus/Ordres/squads.png", s);
     }
     Img o(300, 30);
