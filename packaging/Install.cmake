@@ -28,21 +28,26 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/${ORVANTIS_APP_ID}.metainfo.xml.in
 
 install(TARGETS orvantis_launcher RUNTIME DESTINATION ${ORVANTIS_INSTALL_GAMESDIR})
 install(TARGETS orvantis RUNTIME DESTINATION ${ORVANTIS_INSTALL_LIBDIR})
+# The data tree without what a game played from the build folder may have written into it.
 install(DIRECTORY ${ORVANTIS_DATA_DIR}/ DESTINATION ${ORVANTIS_INSTALL_DATADIR}
   PATTERN .stamp EXCLUDE
   PATTERN Captures EXCLUDE
   PATTERN "Systeme*.sav" EXCLUDE
+  PATTERN "Partie*.sav" EXCLUDE
   PATTERN "Touches.sp" EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION share/icons PATTERN .stamp EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ORVANTIS_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/orvantis)
-# The desktop entry starts the launcher by its full installed path, known only at install time.
+# The desktop entry starts the launcher by its full installed path, known only at install time
+# (one generated entry per destination, so that installs made at the same time do not mix).
 install(CODE "
   set(ORVANTIS_DESKTOP_EXEC \"\${CMAKE_INSTALL_PREFIX}/${ORVANTIS_INSTALL_GAMESDIR}/orvantis\")
-  configure_file(\"${CMAKE_CURRENT_LIST_DIR}/orvantis.desktop.in\"
-    \"${CMAKE_BINARY_DIR}/packaging/install/${ORVANTIS_APP_ID}.desktop\" @ONLY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
-    FILES \"${CMAKE_BINARY_DIR}/packaging/install/${ORVANTIS_APP_ID}.desktop\")
+  string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(entry \"${CMAKE_BINARY_DIR}/packaging/install/\${destination}/${ORVANTIS_APP_ID}.desktop\")
+  configure_file(\"${CMAKE_CURRENT_LIST_DIR}/orvantis.desktop.in\" \"\${entry}\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${entry}\")
+  get_filename_component(entry_dir \"\${entry}\" DIRECTORY)
+  file(REMOVE_RECURSE \"\${entry_dir}\")
 ")
 
 # cpack -G DEB: the runtime dependencies are computed by dpkg-shlibdeps from the libraries the

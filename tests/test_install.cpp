@@ -122,8 +122,18 @@ TEST_F(Installe, FollowsTheDebianLayoutForGames) {
   // The whole generated data tree, and nothing the game writes at run time.
   const auto donnees = photo(kBuild + "/data");
   const auto installees = photo(p / "share/games/orvantis");
+  // What a game played from the build folder writes there stays out of the install.
+  const auto du_joueur = [](const std::string& rel) {
+    const std::string nom = fs::path(rel).filename().string();
+    const bool sav = nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".sav") == 0;
+    return rel == ".stamp" || rel.rfind("Captures", 0) == 0 || nom == "Touches.sp" ||
+           (sav && (nom.rfind("Systeme", 0) == 0 || nom.rfind("Partie", 0) == 0));
+  };
   for (const auto& [rel, e] : donnees) {
-    if (rel == ".stamp") continue;
+    if (du_joueur(rel)) {
+      EXPECT_FALSE(installees.count(rel)) << rel << " was written by a player";
+      continue;
+    }
     auto it = installees.find(rel);
     ASSERT_NE(it, installees.end()) << rel << " is not installed";
     EXPECT_EQ(it->second.content, e.content) << rel;

@@ -94,9 +94,25 @@ bool createFileAtomically(const std::string& path, const std::string& content, b
   const std::string tmp = path + ".new" + std::to_string(static_cast<long>(getpid()));
   if (!writeFileAtomically(tmp, content)) return false;
   // link() gives the complete file its name only when the name is free.
-  const bool made = ::link(tmp.c_str(), path.c_str()) == 0;
-  if (!made && errno == EEXIST && existed) *existed = true;
+  bool made = ::link(tmp.c_str(), path.c_str()) == 0;
+  const int why = made ? 0 : errno;
   ::unlink(tmp.c_str());
+  if (made) return true;
+  if (why == EEXIST) {
+    if (existed) *existed = true;
+    return false;
+  }
+  if (why != EPERM && why != ENOTSUP && why != EXDEV) return false;
+  // A file system without hard links: an exclusive create still never replaces a file, though a
+  // crash may then leave this one short.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST && existed) *existed = true;
+    return false;
+  }
+  made = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  if (::close(fd) != 0) made = false;
+  if (!made) ::unlink(path.c_str());
   return made;
 }
 
