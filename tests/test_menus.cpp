@@ -67,6 +67,10 @@ class Menus : public ::testing::Test {
     g_maps.clear();
     g_editeur = 0;
     g_resultat_mission = 2;
+    // The game's own runs (plugged in at start-up) are put back afterwards.
+    jouer_mission_ = menus_crochets::JouerMission;
+    jouer_map_ = menus_crochets::JouerMap;
+    mappeur_ = menus_crochets::Mappeur;
     menus_crochets::JouerMission = &faux_jouer_mission;
     menus_crochets::JouerMap = &faux_jouer_map;
     menus_crochets::Mappeur = &faux_mappeur;
@@ -78,9 +82,9 @@ class Menus : public ::testing::Test {
     platform::resetScript();
     platform::ignoreRealEvents(false);
     platform::useRealClock();
-    menus_crochets::JouerMission = nullptr;
-    menus_crochets::JouerMap = nullptr;
-    menus_crochets::Mappeur = nullptr;
+    menus_crochets::JouerMission = jouer_mission_;
+    menus_crochets::JouerMap = jouer_map_;
+    menus_crochets::Mappeur = mappeur_;
     for (int i = 0; i < 14; ++i) *controles::Assigns[i] = touches_[i];
     Touches.effacer();
     general::continuer = true;
@@ -109,6 +113,9 @@ class Menus : public ::testing::Test {
   WidgetScreen ecran_;
   bool emballe_ = false;
   long widgets_ = 0;
+  int (*jouer_mission_)(int, int, SDL_Surface*) = nullptr;
+  int (*jouer_map_)(int, int) = nullptr;
+  void (*mappeur_)() = nullptr;
   long touches_[14];
 };
 }  // namespace

@@ -110,6 +110,9 @@ class Tramer : public Mapping {
   static int nb_renfort;
   static int limite[2];
   static Timing TLimites;
+  // Both respawn counters back to 0 and a new 15-second window from now (tests and tools that
+  // play several games in one process; a level start leaves them running).
+  static void ReinitialiserLimites();
   static bool Fin;
   static P_char* Noms;
   static bool SurvivalMode;

@@ -11,6 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "OuvrirImage.h"
+#include "OuvrirSon.h"
+#include "Partie.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -25,7 +29,14 @@ struct HeadlessEnv {
 HeadlessEnv g_headlessEnv;  // before any test touches SDL
 }  // namespace
 
+void oublierFichiersCharges() {
+  OublierImages();
+  Partie::OublierParties();
+  OublierSons();
+}
+
 Sandbox::Sandbox() {
+  oublierFichiersCharges();
   previous_ = fs::current_path().string();
   char tmpl[] = "/tmp/orvantis-test-XXXXXX";
   char* dir = mkdtemp(tmpl);
