@@ -258,7 +258,7 @@ void Tramer::interraction2() {
     if (chevauche(this, o)) o->interragir2(this);
   }
   evenementie.remise_a_zero();
-  if (ArmePrincipale) general::fusil_choisi = ArmePrincipale->id;
+  if (ArmePrincipale) general::fusil_choisi = IndiceArsenal(ArmePrincipale);
 }
 
 // --------------------------------------------------------------------------- the body step
@@ -295,10 +295,10 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     if (Souris[5] || touche(controles::C_ARMEP)) {
       if (ArmePrincipale && ArmePrincipale->cycle.cycle(250) == 3 && action != 11 && Inventaire &&
           Inventaire[0]) {
-        general::pistolet_choisi = ArmePrincipale->id;
+        general::pistolet_choisi = IndiceArsenal(ArmePrincipale);
         ArmePrincipale = changerdarme(ArmePrincipale, Inventaire, 1);
         ArmePrincipale->cycle.remise_a_zero();
-        general::fusil_choisi = ArmePrincipale->id;
+        general::fusil_choisi = IndiceArsenal(ArmePrincipale);
         if (ArmePrincipale->get_type() == 2) action = 0;
       }
     } else if (Souris[4] || touche(controles::C_ARMES)) {
