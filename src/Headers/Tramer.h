@@ -177,6 +177,8 @@ class Tramer : public Mapping {
   void cogner();
   void projeter();
   void discret();  // one step of the posture cycle
+  // A firing form ends, the posture stays: 1 -> 0, 2 -> 8, 16 -> 15, 12 -> 11.
+  void finir_tir();
   void courir();   // back to standing unless airborne
   Armes* changerdarme(Armes* actuelle, Armes** liste, int n);
   void PrendreArme(Armes* arme);

@@ -263,6 +263,16 @@ void Tramer::interraction2() {
 
 // --------------------------------------------------------------------------- the body step
 
+void Tramer::finir_tir() {
+  switch (action) {
+    case 1: action = 0; break;
+    case 2: action = 8; break;
+    case 16: action = 15; break;
+    case 12: action = 11; break;
+    default: break;
+  }
+}
+
 void Tramer::evenement_hero(int clavier, bool mouvement) {
   En_mouvement = mouvement;
   const int W = largeur_ecran(), SH = hauteur_ecran();
@@ -308,13 +318,7 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
       }
     }
     // 6. Firing forms end.
-    switch (action) {
-      case 1: action = 0; break;
-      case 2: action = 8; break;
-      case 16: action = 15; break;
-      case 12: action = 11; break;
-      default: break;
-    }
+    finir_tir();
     // 7. Scope.
     if (ArmePrincipale && ArmePrincipale->snipe && evenementie.cycle(200) == 3 &&
         touche(controles::C_VISER)) {
