@@ -361,6 +361,10 @@ void LireMap3(const char* n) {
 void LireMap3(char* n) { LireMap3(static_cast<const char*>(n)); }
 
 void LireMap2() {
+  // A map that cannot be opened is drawn on the default backdrop and ground too, never on the
+  // previous map's.
+  general::nom_fond = "defaut";
+  general::nom_sol = "defaut";
   std::string d;
   if (!lire_fichier(general::nom_map.c_str(), d)) return;
   Lecteur L(d);
