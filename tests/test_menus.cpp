@@ -351,6 +351,20 @@ TEST_F(Menus, LoadoutOffersOnlyUnlockedWeapons) {
   EXPECT_TRUE(general::continuer);
 }
 
+// A weapon whose requirement equals the experience is offered; one point short, it is not.
+TEST_F(Menus, AWeaponIsOfferedFromTheExperienceItRequires) {
+  Arsenal arsenal;  // rifles need 0, 100, ... 700; light weapons 0, 10, 20, 30
+  struct Cas {
+    long wex;
+    int fusils, pistolets;
+  } cas[] = {{0, 1, 1}, {9, 1, 1}, {10, 1, 2}, {99, 1, 4}, {100, 2, 4}, {699, 7, 4}, {700, 8, 4}};
+  for (const Cas& c : cas) {
+    general::wex_actuelle = c.wex;
+    EXPECT_EQ(zone_dispo(Fusils, 8), c.fusils) << c.wex;
+    EXPECT_EQ(zone_dispo(Pistolets, 4), c.pistolets) << c.wex;
+  }
+}
+
 TEST_F(Menus, KeyAssignment) {
   controles::C_SAUT = 32;
   // Row 2: Return then p assigns p; Return then Escape changes nothing and keeps the page;
