@@ -8,6 +8,7 @@
 #include "Armes.h"
 #include "CreerPerso.h"
 #include "Headers.h"
+#include "Menus.h"
 #include "OuvrirImage.h"
 #include "platform/Clock.h"
 #include "support/LevelSandbox.h"
@@ -93,6 +94,20 @@ TEST(Arsenal, FirearmsFollowTheTable) {
   EXPECT_STREQ(Inventaire[0]->get_nom(), "RK-H");
   EXPECT_STREQ(Inventaire[1]->get_nom(), "RK-AR");
   EXPECT_NE(Inventaire[0], Element::ArmesPrincipales[2]);  // copies, not the models
+}
+
+// A new campaign (experience 0) is offered the two weapons that need nothing: RK-AR among the
+// rifles and RK-H among the light weapons, first in their lists.
+TEST(Arsenal, ANewCampaignIsOfferedRkArAndRkH) {
+  LevelSandbox niveau;
+  ArsenalConstruit arsenal;
+  const long avant = general::wex_actuelle;
+  general::wex_actuelle = 0;
+  ASSERT_GE(zone_dispo(Fusils, 8), 1);
+  EXPECT_STREQ(Fusils[0]->get_nom(), "RK-AR");
+  ASSERT_GE(zone_dispo(Pistolets, 4), 1);
+  EXPECT_STREQ(Pistolets[0]->get_nom(), "RK-H");
+  general::wex_actuelle = avant;
 }
 
 TEST(Arsenal, BladesThrownItemsAndAuras) {

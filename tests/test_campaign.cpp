@@ -124,6 +124,7 @@ class Campagne : public ::testing::Test {
     char cwd[4096];
     ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
     ASSERT_EQ(chdir(ORVANTIS_DATA_DIR), 0);
+    testsupport::oublierFichiersCharges();
     testsupport::headlessScreen();
     // The game's own start-up: body strips, arsenal, look items, palette and every catalog.
     initialisation();

@@ -228,6 +228,21 @@ TEST_F(Hud, LevelHudOrderAndLayers) {
     if (temps) attendu.insert(attendu.begin() + 1, 3);
     EXPECT_EQ(couches, attendu);
     EXPECT_NE(dynamic_cast<Alerte*>(hud[0]), nullptr);
+    // Where each widget sits: the frame, both weapon silhouettes, the name, both gauges, the life
+    // counter, both strengths, both ammunition counters.
+    struct Place {
+      int x, y;
+    } places[] = {{0, 0}, {6, 444}, {786, 444}, {6, 0}, {8, 27}, {90, 48},
+                  {10, 64}, {215, 100}, {234, 120}, {8, 515}, {800, 515}};
+    const size_t d = temps ? 1 : 0;
+    for (size_t k = 0; k < sizeof places / sizeof places[0]; ++k) {
+      EXPECT_EQ(hud[1 + d + k]->position.x, places[k].x) << "widget " << 1 + d + k;
+      EXPECT_EQ(hud[1 + d + k]->position.y, places[k].y) << "widget " << 1 + d + k;
+    }
+    if (temps) {
+      EXPECT_NE(dynamic_cast<Temps_Limite*>(hud[1]), nullptr);
+      EXPECT_EQ(hud[1]->position.y, 40) << "the countdown";
+    }
     auto* vie = dynamic_cast<Barre*>(hud[temps ? 6 : 5]);
     ASSERT_NE(vie, nullptr);
     EXPECT_EQ(vie->nb_gellule, 46);

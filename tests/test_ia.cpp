@@ -110,6 +110,35 @@ TEST_F(IA, AnEnemyInRangeIsShotAtAQuarterOfTheRate) {
   EXPECT_EQ(moi->position.x, 100);  // it stands while firing
 }
 
+// Once its enemy is dead (waiting to respawn), a soldier caught firing stops, in whatever
+// posture it fired from, and no round leaves without a target.
+TEST_F(IA, NoEnemyLeftEndsTheFiringFormAndNoRoundLeaves) {
+  struct Cas {
+    int tir, posture;
+  } cas[] = {{ACTION_TIRER, ACTION_COURIR},
+             {ACTION_TIRER_ACCROUPI, ACTION_ACCROUPI},
+             {ACTION_TIRER_COUCHE, ACTION_COUCHE}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tir);
+    Tramer* moi = soldat("allie", 100, 0);
+    Tramer* e = soldat("ennemi", 400, 0);
+    e->posseder_arme = false;
+    for (int i = 0; i < 50; ++i) frame(niveau);
+    ASSERT_EQ(moi->action, ACTION_TIRER) << "it fired at the enemy first";
+    e->vivant = false;
+    e->stats.pv_restants = 0;
+    e->affichage = false;
+    moi->action = static_cast<short>(c.tir);
+    Armes* arme = moi->ArmePrincipale;
+    const int balles = arme->charge_actuelle + arme->nb_munition;
+    for (int i = 0; i < 100; ++i) frame(niveau);  // 1 s
+    EXPECT_EQ(moi->action, c.posture);
+    EXPECT_EQ(arme->charge_actuelle + arme->nb_munition, balles) << "rounds fired at no one";
+    moi->vivant = false;
+    moi->affichage = false;
+  }
+}
+
 // --------------------------------------------------------------------------- aiming
 
 TEST_F(IA, AimConvergesTenPixelsPerFrameAndWaitsOnAVerticalLine) {

@@ -226,6 +226,22 @@ TEST(GameReader, MissingStringsReadAsDefautAndHugeMapsLeaveRoomInTheTable) {
   EXPECT_STREQ(general::nom_sol.c_str(), "defaut");
 }
 
+// Whatever the file, the backdrop and ground of the map before never carry over: a missing
+// file, the empty name of a mission list's final line feed, an empty file and a file cut short.
+TEST(GameReader, EveryMapStartsFromTheDefaultBackdropAndGround) {
+  CarteSandbox c;
+  writeBytes("vide.map", "");
+  writeBytes("court.map", i32(0) + "\x01");
+  for (const char* nom : {"absente.map", "", "vide.map", "court.map"}) {
+    general::nom_fond = "fond-precedent.png";
+    general::nom_sol = "sol-precedent/";
+    general::nom_map = nom;
+    LireMap2();
+    EXPECT_STREQ(general::nom_fond.c_str(), "defaut") << "'" << nom << "'";
+    EXPECT_STREQ(general::nom_sol.c_str(), "defaut") << "'" << nom << "'";
+  }
+}
+
 TEST(MissionLists, LinesCountsCaseAndBounds) {
   Sandbox box;
   writeBytes("Mission1.txt", "maps/a.map\r\nmaps/b.map\nmaps/c.map\n");

@@ -366,8 +366,8 @@ SDL_Rect* cible() { return &g_cible; }
 }  // namespace
 
 TEST(Camera, MissingScopePictureCountsAsEmpty) {
-  if (ReleverSlotImage("Armes/Lunette.png") >= 0) GTEST_SKIP() << "scope picture already cached";
   LevelSandbox niveau;
+  ASSERT_LT(ReleverSlotImage("Armes/Lunette.png"), 0) << "a fresh folder starts with nothing cached";
   monde_crochets::hero_en_lunette = lunette;
   monde_crochets::cible_du_hero = cible;
   g_lunette = true;

@@ -110,21 +110,31 @@ struct Frappes : ::testing::Test {
   }
 };
 
-// Reach = blade picture width + half the soldier's width (75) - 20, from the soldier's centre (375).
+// Reach = blade picture width + half the soldier's width (75) - 20, from the soldier's centre (375),
+// on the side the soldier faces.
 TEST_F(Frappes, AStrikeHitsOnceWithinTheBladesReach) {
   struct Cas {
     const char* lame;  // folder under "Armes/"
-    int x_ennemi;      // the enemy's left edge
+    int x_ennemi;      // the enemy's left edge (150 wide)
     bool touche;
+    bool gauche = false;  // the hero faces left
   };
   const Cas cas[] = {
       {"kit-sans-lame/", 420, true},   // no strip: reach 55, up to 430
       {"kit-sans-lame/", 440, false},
       {"kit-lame-60/", 480, true},     // 60 wide: reach 115, up to 490
       {"kit-lame-60/", 500, false},
+      {"kit-sans-lame/", 180, true, true},  // facing left: down to 320
+      {"kit-sans-lame/", 160, false, true},
+      {"kit-lame-60/", 120, true, true},    // down to 260
+      {"kit-lame-60/", 100, false, true},
+      {"kit-lame-60/", 480, false, true},   // behind its back
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.lame) + std::to_string(c.x_ennemi));
+    SCOPED_TRACE(std::string(c.lame) + std::to_string(c.x_ennemi) + (c.gauche ? " left" : " right"));
+    hero->cible = {static_cast<Sint16>(c.gauche ? 100 : 700), 300, 0, 0};
+    for (int i = 0; i < 3; ++i) frame(niveau);
+    ASSERT_EQ(hero->direction, c.gauche ? 1 : 0);
     delete hero->ArmeSecondaire;
     hero->ArmeSecondaire = new Katana(P_char(c.lame), 20);
     Tramer* ennemi = kit.soldat("ennemi", c.x_ennemi);

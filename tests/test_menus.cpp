@@ -68,6 +68,10 @@ class Menus : public ::testing::Test {
     g_maps.clear();
     g_editeur = 0;
     g_resultat_mission = 2;
+    // The game's own runs (plugged in at start-up) are put back afterwards.
+    jouer_mission_ = menus_crochets::JouerMission;
+    jouer_map_ = menus_crochets::JouerMap;
+    mappeur_ = menus_crochets::Mappeur;
     menus_crochets::JouerMission = &faux_jouer_mission;
     menus_crochets::JouerMap = &faux_jouer_map;
     menus_crochets::Mappeur = &faux_mappeur;
@@ -79,9 +83,9 @@ class Menus : public ::testing::Test {
     platform::resetScript();
     platform::ignoreRealEvents(false);
     platform::useRealClock();
-    menus_crochets::JouerMission = nullptr;
-    menus_crochets::JouerMap = nullptr;
-    menus_crochets::Mappeur = nullptr;
+    menus_crochets::JouerMission = jouer_mission_;
+    menus_crochets::JouerMap = jouer_map_;
+    menus_crochets::Mappeur = mappeur_;
     for (int i = 0; i < 14; ++i) *controles::Assigns[i] = touches_[i];
     Touches.effacer();
     general::continuer = true;
@@ -110,6 +114,9 @@ class Menus : public ::testing::Test {
   WidgetScreen ecran_;
   bool emballe_ = false;
   long widgets_ = 0;
+  int (*jouer_mission_)(int, int, SDL_Surface*) = nullptr;
+  int (*jouer_map_)(int, int) = nullptr;
+  void (*mappeur_)() = nullptr;
   long touches_[14];
 };
 }  // namespace
@@ -345,6 +352,20 @@ TEST_F(Menus, LoadoutOffersOnlyUnlockedWeapons) {
   EXPECT_TRUE(general::continuer);
 }
 
+// A weapon whose requirement equals the experience is offered; one point short, it is not.
+TEST_F(Menus, AWeaponIsOfferedFromTheExperienceItRequires) {
+  Arsenal arsenal;  // rifles need 0, 100, ... 700; light weapons 0, 10, 20, 30
+  struct Cas {
+    long wex;
+    int fusils, pistolets;
+  } cas[] = {{0, 1, 1}, {9, 1, 1}, {10, 1, 2}, {99, 1, 4}, {100, 2, 4}, {699, 7, 4}, {700, 8, 4}};
+  for (const Cas& c : cas) {
+    general::wex_actuelle = c.wex;
+    EXPECT_EQ(zone_dispo(Fusils, 8), c.fusils) << c.wex;
+    EXPECT_EQ(zone_dispo(Pistolets, 4), c.pistolets) << c.wex;
+  }
+}
+
 TEST_F(Menus, KeyAssignment) {
   controles::C_SAUT = 32;
   // Row 2: Return then p assigns p; Return then Escape changes nothing and keeps the page;
@@ -432,6 +453,112 @@ TEST_F(Menus, GameOver) {
   touches({SDLK_DOWN, SDLK_RETURN});
   EXPECT_EQ(MenuOver(3, 4), 1);
   EXPECT_EQ(g_maps.size(), 1u);
+}
+
+namespace {
+// True when the screen shows `t` in the game's white with its top-left corner at (x, y): every
+// pixel of the rendered text is white there, and the few columns after it hold no white (a longer
+// text would go on).
+bool texte_a(const std::string& t, int x, int y) {
+  SDL_Surface* r = RendreTexte(t.c_str(), general::Blanc);
+  if (!r) return false;
+  SDL_Surface* e = general::ecran;
+  const Uint32 blanc = SDL_MapRGB(e->format, general::Blanc.r, general::Blanc.g, general::Blanc.b);
+  auto ecran = [e](int px, int py) {
+    return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(e->pixels) + py * e->pitch + px * 4) & 0xFFFFFF;
+  };
+  bool ok = true;
+  int encre = 0;
+  SDL_LockSurface(r);
+  SDL_LockSurface(e);
+  for (int j = 0; j < r->h && ok; ++j)
+    for (int i = 0; i < r->w && ok; ++i)
+      if (static_cast<Uint8*>(r->pixels)[j * r->pitch + i] != 0) {  // the text's own pixel
+        ++encre;
+        ok = ecran(x + i, y + j) == (blanc & 0xFFFFFF);
+      }
+  for (int j = 0; j < r->h && ok; ++j)
+    for (int i = r->w; i < r->w + 6 && ok; ++i) ok = ecran(x + i, y + j) != (blanc & 0xFFFFFF);
+  SDL_UnlockSurface(e);
+  SDL_UnlockSurface(r);
+  SDL_FreeSurface(r);
+  return ok && encre > 0;
+}
+}  // namespace
+
+// The play time of 3,725 s reads 1 h 2 min 5 s, each number after its own label, on the line
+// under the progress.
+TEST_F(Menus, StatisticsShowThePlayTimeInHoursMinutesAndSeconds) {
+  ASSERT_NE(general::Police, nullptr);
+  general::temps_de_jeu = 3725;
+  const std::string h = std::string(retourneur("Temps de Jeu : ", "Past Time : ", 0)) + "1";
+  const std::string m = std::string(retourneur("  heures ", "  Hours ", 0)) + "2";
+  const std::string s = "  min  5";
+  auto largeur = [](const std::string& t) {
+    SDL_Surface* r = RendreTexte(t.c_str(), general::Blanc);
+    const int w = r ? r->w : 0, hh = r ? r->h : 0;
+    if (r) SDL_FreeSurface(r);
+    return std::make_pair(w, hh);
+  };
+  const int y = 217 + largeur("x").second;
+  const int xm = 249 + largeur(h).first;
+  const int xs = xm + largeur(m).first + 10;
+  bool vu = false, h_ok = false, m_ok = false, s_ok = false, sec_ok = false;
+  platform::setFrameHook([&](long frame) {
+    if (frame == 50000) platform::scheduleQuit(frame);  // never hang
+    if (frame != 3) return;
+    vu = true;
+    h_ok = texte_a(h, 249, y);
+    m_ok = texte_a(m, xm, y);
+    s_ok = texte_a(s, xs, y);
+    sec_ok = texte_a("  sec", xs + largeur(s).first, y);
+  });
+  // Escape once the screen has been seen, then down to "Quit the Game" in the main menu.
+  long f = 6;
+  for (int k : {SDLK_ESCAPE, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+    platform::scheduleKey(f, k, true, static_cast<Uint16>(k < 128 ? k : 0));
+    platform::scheduleKey(f + 1, k, false, 0);
+    f += 2;
+  }
+  statistiques(nullptr);
+  ASSERT_TRUE(vu);
+  EXPECT_TRUE(h_ok) << h;
+  EXPECT_TRUE(m_ok) << m;
+  EXPECT_TRUE(s_ok) << s;
+  EXPECT_TRUE(sec_ok);
+}
+
+// The pause screen lists the level's objectives one per line from (334, 166), under its title.
+TEST_F(Menus, PauseListsTheObjectivesOnePerLine) {
+  ASSERT_NE(general::Police, nullptr);
+  void (*avant)(char**, int&, bool**) = menus_crochets::LireObjectifs;
+  menus_crochets::LireObjectifs = [](char** textes, int& nb, bool**) {
+    static char a[] = "Destroy the radar", b[] = "Hold the command centre", c[] = "Stay alive";
+    textes[0] = a;
+    textes[1] = b;
+    textes[2] = c;
+    nb = 3;
+  };
+  SDL_Surface* r = RendreTexte("Destroy the radar", general::Blanc);
+  ASSERT_NE(r, nullptr);
+  const int h = r->h;
+  SDL_FreeSurface(r);
+  bool vu = false, lignes[3] = {false, false, false}, titre = false;
+  platform::setFrameHook([&](long frame) {
+    if (frame == 50000) platform::scheduleQuit(frame);  // never hang
+    if (frame != 2) return;
+    vu = true;
+    lignes[0] = texte_a("Destroy the radar", 334, 166);
+    lignes[1] = texte_a("Hold the command centre", 334, 166 + h);
+    lignes[2] = texte_a("Stay alive", 334, 166 + 2 * h);
+    titre = texte_a(retourneur("Objectifs :", "Objectives : ", 0), 376, 100);
+  });
+  platform::scheduleKey(5, SDLK_RETURN, true);
+  EXPECT_EQ(Pause(), 0);
+  menus_crochets::LireObjectifs = avant;
+  ASSERT_TRUE(vu);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(lignes[i]) << "line " << i;
+  EXPECT_TRUE(titre);
 }
 
 TEST_F(Menus, StatisticsAndCreditsLeaveWithEscapeOnly) {

@@ -121,6 +121,35 @@ TEST_F(Objectifs, OutcomeRulesApplyInTheirOrder) {
   }
 }
 
+// When the countdown runs out, the side holding more centres wins; equal counts, none held by
+// either side included, lose the level. Both sides holding some stops the countdown instead.
+TEST_F(Objectifs, TimeUpIsWonOnlyWithMoreCentresThanTheEnemy) {
+  struct Cas {
+    int cc_allies, cc_ennemis, attendu;
+  } cas[] = {{2, 0, 0}, {0, 2, 2}, {0, 0, 2}, {1, 1, 1}, {2, 1, 1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.cc_allies) + " / " + std::to_string(c.cc_ennemis));
+    general::infiltration = 0;
+    general::effectifs_map[0] = general::effectifs_map[1] = 5;
+    Tramer* a = soldat("allie", 100);
+    Tramer* e = soldat("ennemi", 2000);
+    std::vector<Mapping*> centres;
+    for (int i = 0; i < c.cc_allies; ++i) centres.push_back(centre(0, 50 + 150 * i));
+    for (int i = 0; i < c.cc_ennemis; ++i) centres.push_back(centre(1, 3000 + 150 * i));
+    Tramer::Hero = a;
+    Creer_Objectifs();
+    general::TimeUp = true;
+    EXPECT_EQ(check_statut_de_jeu(), c.attendu);
+    SupprimerCompteAReboursCC();
+    delete a;
+    delete e;
+    for (Mapping* o : centres) o->quitter_table();
+    Tramer::Hero = nullptr;
+    cc::nb_cc = 0;
+    general::TimeUp = false;
+  }
+}
+
 TEST_F(Objectifs, InfiltrationIsWonAtTheEndMarkerOnlyOnceTheTargetsAreDown) {
   general::infiltration = 1;
   general::Fin_map = {5000, 379, 0, 0};

@@ -2,6 +2,7 @@
 // props, smoke clouds, shades, plain props, and what happens when their pictures are missing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,4 +282,56 @@ TEST(Shade, HalfTransparentOnlyWhenItBringsThePictureIn) {
   EXPECT_EQ(ombre.image[1]->format->alpha, 128);
   EXPECT_EQ(autre.image[0], deja);
   EXPECT_EQ(deja->format->alpha, alpha_avant) << "a picture already cached keeps its alpha";
+}
+
+// A shade drawn over a soldier veils it by half whatever its picture's format: a picture without
+// alpha channel, one with an opaque alpha channel, and one with its own alpha (drawn at half of
+// it). The pixel read back is the blend of the shade over the soldier.
+TEST(Shade, VeilsTheSoldierUnderItByHalfWhateverThePictureFormat) {
+  struct Cas {
+    const char* fichier;
+    Uint8 alpha_du_fichier;  // 255 for the picture without alpha channel
+  } cas[] = {{"plat_t.bmp", 255}, {"opaque_t.png", 255}, {"translucide_t.png", 200}};
+  constexpr Uint8 R = 0, G = 40, B = 240;         // the shade
+  constexpr Uint8 SR = 200, SG = 180, SB = 20;    // the soldier
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    LevelSandbox niveau;
+    const std::string chemin = std::string("Ombres/") + c.fichier;
+    if (std::string(c.fichier).find(".bmp") != std::string::npos) {
+      SDL_Surface* plat = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+      ASSERT_NE(plat, nullptr);
+      SDL_FillRect(plat, nullptr, SDL_MapRGB(plat->format, R, G, B));
+      makeParents(chemin);
+      ASSERT_EQ(SDL_SaveBMP(plat, chemin.c_str()), 0);
+      SDL_FreeSurface(plat);
+    } else {
+      ASSERT_TRUE(writePNG(chemin, 40, 40, R, G, B, c.alpha_du_fichier));
+    }
+    auto* soldat = niveau.ajouter(100, 100, 60, 100, (Uint32(SR) << 16) | (Uint32(SG) << 8) | SB, 4);
+    soldat->type_objet = OBJET_SOLDAT;
+    Ombre ombre(c.fichier, SDL_Rect{110, 120, 0, 0});
+    ASSERT_NE(ombre.image[0], nullptr);
+    niveau.passe_seule();
+    const Uint32 lu = niveau.pixel(120, 130);
+    const int a = (c.alpha_du_fichier * 128 + 127) / 255;
+    auto melange = [a](int s, int d) { return d + (((s - d) * a) >> 8); };
+    EXPECT_NEAR(static_cast<int>((lu >> 16) & 0xFF), melange(R, SR), 2);
+    EXPECT_NEAR(static_cast<int>((lu >> 8) & 0xFF), melange(G, SG), 2);
+    EXPECT_NEAR(static_cast<int>(lu & 0xFF), melange(B, SB), 2);
+    EXPECT_EQ(niveau.pixel(105, 105), (Uint32(SR) << 16) | (Uint32(SG) << 8) | SB) << "outside the shade";
+    // The zoomed-out picture is veiled the same way.
+    ASSERT_NE(ombre.image[1], nullptr);
+    SDL_Surface* petite = ombre.image[1];
+    SDL_LockSurface(petite);
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<Uint8*>(petite->pixels) + (petite->h / 2) * petite->pitch +
+                        (petite->w / 2) * petite->format->BytesPerPixel,
+                petite->format->BytesPerPixel);
+    SDL_UnlockSurface(petite);
+    Uint8 r, g, b, alpha;
+    SDL_GetRGBA(v, petite->format, &r, &g, &b, &alpha);
+    const int effectif = petite->format->Amask ? alpha : petite->format->alpha;
+    EXPECT_NEAR(effectif, a, 2);
+  }
 }

@@ -259,6 +259,16 @@ TEST(Ordering, StableAscending) {
     tri_creation(s.data(), d.data(), static_cast<int>(s.size()));
     EXPECT_EQ(d, c.attendu);
     EXPECT_EQ(s, c.source);
+    // The positions walk gives the same order, equal values in their source order.
+    std::vector<int> p(c.source.size(), -99);
+    tri_creation_positions(s.data(), p.data(), static_cast<int>(s.size()));
+    for (size_t k = 0; k < p.size(); ++k) {
+      ASSERT_GE(p[k], 0);
+      EXPECT_EQ(s[p[k]], c.attendu[k]);
+      if (k > 0 && s[p[k]] == s[p[k - 1]]) {
+        EXPECT_GT(p[k], p[k - 1]);
+      }
+    }
   }
 }
 

@@ -17,6 +17,7 @@ TEST(SoundLayer, EffectsAndStreamOnTheirChannels) {
   ASSERT_TRUE(writeWAV("Armes/tir.wav", 200));
   ASSERT_TRUE(writeBytes("broken.wav", "not a sound at all"));
   FSOUND_Init(44100, 128, 0);  // may fail without a device: everything below must still hold
+  sound::resetChannels();      // what other tests played earlier in this process is forgotten
   EXPECT_EQ(sound::channelCount(), 128);
 
   FSOUND_SAMPLE* s = FSOUND_Sample_Load(-1, "Armes/tir.wav", 0, 0, 0);

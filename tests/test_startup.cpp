@@ -3,6 +3,7 @@
 // loading steps in their places.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -28,6 +29,8 @@ class Demarrage : public ::testing::Test {
   static void SetUpTestSuite() {
     box_ = new Sandbox();
     headlessScreen();
+    // Start-up is checked against the values a run starts with, whatever ran before.
+    general::RemettreEtatDeDepart();
     for (const char* d : {"Hommes/Blanc/", "Femmes/Blanc/", "Femmes/Noir/"}) {
       std::string D = d;
       bande(D + "run", 6);
@@ -334,8 +337,12 @@ TEST_F(Demarrage, LogoSequenceRunsTheLoadingStepsInOrder) {
   // Each logo: 26 fade-in steps and 13 fade-out steps, one flip and a 1 ms wait each.
 
   for (bool avec_logos : {false, true}) {
-    if (avec_logos) {
-      for (int i = 0; i < 4; ++i) ASSERT_TRUE(writePNG("Logo" + std::to_string(i) + ".png", 40, 30, 250, 250, 250));
+    for (int i = 0; i < 4; ++i) {
+      const std::string logo = "Logo" + std::to_string(i) + ".png";
+      if (avec_logos)
+        ASSERT_TRUE(writePNG(logo, 40, 30, 250, 250, 250));
+      else
+        std::remove(logo.c_str());  // another test of the suite may have written them
     }
     journal.clear();
     platform::resetScript();

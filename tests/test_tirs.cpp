@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <cstdlib>
 #include <vector>
 
 #include "Armes.h"
@@ -352,6 +353,34 @@ TEST(Impacts, BloodPlaysItsFramesAndEnds) {
   Passes(niveau, 1, 51);
   Passes(niveau, 1, 10);
   EXPECT_EQ(Compter<Sang>(), 0);
+}
+
+// Blood of a hit from the left sits on the target's right edge; once the target turns round it
+// is drawn mirrored on the other edge, following the body.
+TEST(Impacts, BloodIsMirroredOntoTheOtherEdgeOnceItsTargetTurns) {
+  LevelSandbox niveau;
+  constexpr Uint32 ROUGE = 0xC80000u, VERT = 0x00C800u;
+  std::vector<Uint32> px(20 * 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? 0xC80000FFu : 0x00C800FFu;
+  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/1.png", 20, 10, px));
+  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/2.png", 20, 10, px));
+  Cible blesse(niveau, 300, 200, 40, 60, 1);
+  new Sang("Sang/", 0, &blesse, SDL_Rect{310, 220, 0, 0}, 2);
+  Passes(niveau, 1, 10);
+  EXPECT_EQ(niveau.pixel(345, 205), ROUGE) << "left half, beyond the right edge";
+  EXPECT_EQ(niveau.pixel(355, 205), VERT);
+  blesse.direction = 1;
+  Passes(niveau, 1, 10);
+  // The mirror is made for the frame and blended by SDL: a channel may be off by one.
+  auto proche = [](Uint32 a, Uint32 b) {
+    for (int d : {16, 8, 0})
+      if (std::abs(static_cast<int>((a >> d) & 0xFF) - static_cast<int>((b >> d) & 0xFF)) > 2) return false;
+    return true;
+  };
+  EXPECT_TRUE(proche(niveau.pixel(305, 205), VERT)) << "mirrored, over the left edge";
+  EXPECT_TRUE(proche(niveau.pixel(315, 205), ROUGE));
+  EXPECT_FALSE(proche(niveau.pixel(345, 205), ROUGE)) << "nothing left on the old side";
 }
 
 TEST(Impacts, BloodWithoutFramesOrTargetEndsQuietly) {

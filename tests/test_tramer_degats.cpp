@@ -1,6 +1,8 @@
 // Hits, head shots, death, respawns and the hero hand-over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Armes.h"
 #include "Headers.h"
 #include "Tramer.h"
@@ -200,6 +202,27 @@ TEST_F(TramerDegats, TheDrawingStepRespawnsTheDeadEveryFiveSeconds) {
   delete centre;
 }
 
+// While its side has strength left, the dead hero comes back at the nearest allied centre, 100 px
+// above it, whole and still the player's.
+TEST_F(TramerDegats, TheHeroRespawnsAtTheNearestAlliedCentre) {
+  cc* loin = new cc(0, {3000, 300, 0, 0});
+  cc* pres = new cc(0, {900, 300, 0, 0});
+  cc* ennemi = new cc(1, {400, 300, 0, 0});
+  Tramer* hero = kit.hero(300);
+  hero->vivant = false;
+  hero->stats.pv_restants = 0;
+  general::effectifs_map[0] = 5;
+  hero->reapparaitrehero();
+  EXPECT_TRUE(hero->vivant);
+  EXPECT_EQ(hero->position.x, 900);
+  EXPECT_EQ(hero->position.y, 200);
+  EXPECT_EQ(hero->stats.pv_restants, hero->stats.pv_max);
+  EXPECT_EQ(hero->classe, 4);
+  EXPECT_EQ(Tramer::Hero, hero);
+  EXPECT_EQ(Mapping::centre_scrolling, hero);
+  for (cc* c : {loin, pres, ennemi}) delete c;
+}
+
 TEST_F(TramerDegats, TheHeroHandsOverToTheNearestAllyWhenItsSideIsSpent) {
   Tramer* hero = kit.hero(300);
   Tramer* loin = kit.soldat("Allie", 2000);
@@ -235,6 +258,32 @@ TEST_F(TramerDegats, RegenerationAndAuraEnergy) {
   EXPECT_EQ(e->aura, 0);
   EXPECT_FALSE(e->aura_activee);
   EXPECT_EQ(e->vitesse, 20);
+}
+
+// Ten points a second never lift life past its maximum; one aura point a second stops at 100.
+TEST_F(TramerDegats, RegenerationStopsAtTheMaximumAndAuraAtAHundred) {
+  struct Cas {
+    long pv, pv_max;
+    long aura;
+  } cas[] = {{95, 100, 99}, {100, 100, 100}, {91, 100, 98}, {140, 150, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pv);
+    Tramer* e = kit.soldat("Ennemi", 300);
+    e->stats.pv_max = c.pv_max;
+    e->stats.pv_restants = c.pv;
+    e->aura = c.aura;
+    e->InitialiserTimers();
+    long pv = c.pv, aura = c.aura;
+    for (int s = 0; s < 5; ++s) {
+      attendre(1001);
+      e->Regenerer();
+      pv = std::min(pv + 10, c.pv_max);
+      aura = std::min(aura + 1, 100L);
+      EXPECT_EQ(e->stats.pv_restants, pv) << "second " << s;
+      EXPECT_EQ(e->aura, aura) << "second " << s;
+    }
+    e->vivant = false;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Tramer.h"
+#include "TramerIA.h"
 #include "Vehicules.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -331,6 +332,25 @@ TEST_F(Vehicules, ConvoyWaitsBehindAVehicleOfItsSideAhead) {
   EXPECT_EQ(suite->position.x, 250);  // within 200 px behind the leader: waits
 }
 
+// A wreck never comes back on an infiltration map: the one behind it drives on past it.
+TEST_F(Vehicules, ConvoyDrivesOnPastAWreckOfItsSide) {
+  general::infiltration = 1;
+  kit.soldat("ami", 3000);
+  Vehicule* epave = vehicule(8, RIDER, 400, 0);
+  Vehicule* suite = vehicule(8, RIDER, 250, 0);
+  Tramer* equipage = kit.soldat("ennemi", 400);
+  epave->interragir(equipage);
+  suite->interragir(kit.soldat("ennemi", 250));
+  suite->statut = 3;  // searching: it goes for the nearest enemy anywhere
+  epave->recevoirdegats(1000, equipage, 0, 0, 0);
+  ASSERT_FALSE(epave->vivant);
+  ASSERT_EQ(epave->camp, 1) << "a wreck keeps its side";
+  epave->position.x = 400;
+  suite->position.x = 250;
+  frame(niveau);
+  EXPECT_EQ(suite->position.x, 300);
+}
+
 TEST_F(Vehicules, FiringModesAimedHorizontalDownAndNever) {
   Vehicule* v = vehicule(11, "Vehicules/Polyvalents/zeus/", 200, 100);  // modes 0, 1
   Vehicule* s = vehicule(11, SKY, 1200, 100);                           // modes 1, 2
@@ -446,3 +466,130 @@ TEST_F(Vehicules, ScriptedTankFightThroughTheFrameLoop) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ crews (soldiers of class 1)
+
+namespace {
+// Puts v so that its centre is dx pixels right of the soldier's centre, level with it.
+void placer(Vehicule* v, Tramer* s, int dx) {
+  const int cx = s->position.x + s->TramePrincipale.w / 2 + dx;
+  v->position.x = static_cast<Sint16>(cx - v->TramePrincipale.w / 2);
+  v->position.y = static_cast<Sint16>(s->position.y + s->TramePrincipale.h / 2 - v->TramePrincipale.h / 2);
+}
+}  // namespace
+
+// A free vehicle is standing, neutral or of the soldier's side, has a seat left and lies within
+// 10,000 px; the nearest such one is taken.
+TEST_F(Vehicules, FreeVehicleSearchSkipsFullDeadForeignAndFarVehicles) {
+  Tramer* moi = kit.soldat("ami", 100);
+  struct Cas {
+    const char* nom;
+    int camp, dx, passagers;
+    bool detruit, libre;
+  } cas[] = {{"neutral", 2, 500, 0, false, true},
+             {"own side, three aboard", 0, 500, 3, false, true},
+             {"other side", 1, 500, 0, false, false},
+             {"full", 0, 500, 4, false, false},
+             {"wreck", 2, 500, 0, true, false},
+             {"just in reach", 2, 9999, 0, false, true},
+             {"at 10,000 px", 2, 10000, 0, false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Vehicule* v = vehicule(8, RIDER, 0, 0);
+    ASSERT_NE(v, nullptr);
+    for (int i = 0; i < c.passagers; ++i) v->interragir(kit.soldat(c.camp == 1 ? "ennemi" : "ami", 0));
+    v->camp = static_cast<short>(c.camp);
+    placer(v, moi, c.dx);
+    ASSERT_EQ(moi->calcul_distance(v), c.dx);
+    if (c.detruit) {
+      v->vivant = false;
+      v->vie = 0;
+    }
+    EXPECT_EQ(ReleverVehiculeLibre(moi), c.libre ? v : nullptr);
+    Vehicule::ReinitialiserVehicules();
+  }
+  Vehicule* loin = vehicule(8, RIDER, 0, 0);
+  Vehicule* pres = vehicule(8, RIDER, 0, 0);
+  placer(loin, moi, 800);
+  placer(pres, moi, -600);
+  EXPECT_EQ(ReleverVehiculeLibre(moi), pres);
+}
+
+// A crew soldier walks to the free vehicle and boards it through the vehicle's own boarding as
+// soon as it is within 151 px horizontally, from either side.
+TEST_F(Vehicules, ACrewSoldierWalksToAFreeVehicleAndBoardsWithin151Px) {
+  kit.soldat("ennemi", 9000)->posseder_arme = false;  // a crew looks for a vehicle while there is a war
+  for (int cote : {1, -1}) {
+    SCOPED_TRACE(cote);
+    Tramer* equipier = kit.soldat("ami", 2000);
+    equipier->classe = 1;
+    Vehicule* v = vehicule(8, RIDER, 0, 0);
+    placer(v, equipier, cote * 400);
+    int avant = 0;
+    bool a_bord = false;
+    for (int i = 0; i < 100 && !a_bord; ++i) {
+      avant = std::abs(equipier->calcul_distance_x(v));
+      frame(niveau);
+      a_bord = v->nb_passager == 1;
+    }
+    ASSERT_TRUE(a_bord) << "never boarded";
+    EXPECT_LT(avant, 151) << "boarded from farther than 151 px";
+    EXPECT_GE(avant, 131) << "stopped short: a step is 20 px";
+    EXPECT_EQ(v->passagers[0], equipier);
+    EXPECT_FALSE(equipier->affichage);
+    EXPECT_EQ(v->camp, 0) << "a neutral vehicle takes its crew's side";
+    Vehicule::ReinitialiserVehicules();
+    equipier->vivant = false;
+  }
+}
+
+// With no free vehicle (none at all, or the only one full) a crew soldier fights like any other.
+TEST_F(Vehicules, ACrewSoldierWithNoFreeVehicleAttacks) {
+  for (bool vehicule_plein : {false, true}) {
+    SCOPED_TRACE(vehicule_plein);
+    Tramer* equipier = kit.soldat("ami", 300);
+    equipier->classe = 1;
+    equipier->direction = 1;
+    Tramer* cible = kit.soldat("ennemi", 700);
+    cible->posseder_arme = false;
+    Vehicule* v = nullptr;
+    if (vehicule_plein) {
+      v = vehicule(8, RIDER, 0, 0);
+      for (int i = 0; i < 4; ++i) v->interragir(kit.soldat("ami", 0));
+      placer(v, equipier, -300);
+    }
+    Armes* arme = equipier->ArmePrincipale;
+    ASSERT_NE(arme, nullptr);
+    const int balles = arme->charge_actuelle + arme->nb_munition;
+    for (int i = 0; i < 100; ++i) frame(niveau);
+    EXPECT_LT(arme->charge_actuelle + arme->nb_munition, balles) << "it fired at the enemy";
+    EXPECT_TRUE(equipier->affichage) << "not aboard";
+    if (v) {
+      EXPECT_EQ(v->nb_passager, 4);
+    }
+    Vehicule::ReinitialiserVehicules();
+    equipier->vivant = cible->vivant = false;
+    equipier->affichage = cible->affichage = false;
+  }
+}
+
+// A vehicle given an objective (not a soldier) far from its start keeps heading for it: it never
+// turns back home on the way, even past 1,600 px from its start, and reaches it.
+TEST_F(Vehicules, AnOrderedVehicleReachesAnObjectiveFarFromItsStart) {
+  Vehicule* v = vehicule(8, RIDER, 200, 0);
+  v->interragir(kit.soldat("ennemi", 200));
+  auto* but = niveau.ajouter(4200, sol(v), 100, 100, 0x808080);
+  but->type_objet = OBJET_CC;
+  but->camp = 0;
+  v->set_objectif(but);
+  v->position.x = 200;
+  v->position.y = static_cast<Sint16>(sol(v));
+  bool demi_tour = false;
+  for (int i = 0; i < 200 && std::abs(v->calcul_distance_x(but)) > 200; ++i) {
+    frame(niveau);
+    if (v->direction != 0) demi_tour = true;
+  }
+  EXPECT_FALSE(demi_tour) << "it turned back toward its start";
+  EXPECT_LE(std::abs(v->calcul_distance_x(but)), 200) << "the objective was not reached";
+  EXPECT_GT(v->calcul_distance(v->pos_depart), 1600);
+}

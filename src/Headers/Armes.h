@@ -210,6 +210,11 @@ void InitierPersos();
 // the game itself keeps them for the whole run).
 void LibererArsenal();
 
+// The index in ArmesPrincipales of the model a weapon was copied from: its id when the model there
+// is of the same kind and folder, else the first model of the same kind and folder (the copies of
+// the shotgun and rocket-launcher kinds carry id 0), else its id. -1 for a null weapon.
+int IndiceArsenal(Armes* a);
+
 // An index read from a file or a save, brought into a table of n entries (negative -> 0,
 // too large -> n - 1).
 int IndexArme(long index, int n);

@@ -1,4 +1,5 @@
 // The weapon kinds' construction and copies, and the arsenal of model weapons built at start-up.
+#include <cstring>
 #include <string>
 
 #include "Armes.h"
@@ -186,6 +187,22 @@ Armes** Inventaire = nullptr;
 int IndexArme(long index, int n) {
   if (n <= 0 || index < 0) return 0;
   return index >= n ? n - 1 : static_cast<int>(index);
+}
+
+namespace {
+bool meme_modele(Armes* modele, Armes* a) {
+  return modele && modele->get_type2() == a->get_type2() &&
+         std::strcmp(modele->nom_arme.texte ? modele->nom_arme.texte : "",
+                     a->nom_arme.texte ? a->nom_arme.texte : "") == 0;
+}
+}  // namespace
+
+int IndiceArsenal(Armes* a) {
+  if (!a) return -1;
+  if (a->id >= 0 && a->id < 12 && meme_modele(ArmesPrincipales[a->id], a)) return a->id;
+  for (int i = 0; i < 12; ++i)
+    if (meme_modele(ArmesPrincipales[i], a)) return i;
+  return a->id;
 }
 
 namespace {

@@ -208,6 +208,10 @@ bool SauvegarderAssign();
 void ChargerAssign();
 // Stable ascending sort of source into destination (equal values keep their source order).
 void tri_creation(int* source, int* destination, int longueur);
+// The same ordering as positions: positions[k] is the source position of the value tri_creation
+// puts in slot k (-1 for a slot it leaves unchanged). Lists of things keyed by a number are
+// ordered through it.
+void tri_creation_positions(int* source, int* positions, int longueur);
 // For the value v at `position`: the next position holding v, else the first position of the
 // smallest value above v, else -1.
 int position_suivant(int* tableau, int longueur, int position, int maximum);

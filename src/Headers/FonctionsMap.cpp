@@ -416,6 +416,10 @@ void LireMap3Octets(std::string_view d) {
 void LireMap3(char* n) { LireMap3(static_cast<const char*>(n)); }
 
 void LireMap2() {
+  // A map that cannot be opened is drawn on the default backdrop and ground too, never on the
+  // previous map's.
+  general::nom_fond = "defaut";
+  general::nom_sol = "defaut";
   std::string d;
   if (lire_fichier(general::nom_map.c_str(), d)) LireMap2Octets(d);
 }

@@ -1,6 +1,7 @@
 // Save slots, the key-assignment file and the stable ordering used to list squads and vehicles.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Fonctions.h"
 #include "Headers.h"
@@ -163,21 +164,30 @@ int position_suivant(int* tableau, int longueur, int position, int maximum) {
   return meilleur;
 }
 
-void tri_creation(int* source, int* destination, int longueur) {
-  if (!source || !destination || longueur <= 0) return;
+void tri_creation_positions(int* source, int* positions, int longueur) {
+  if (!source || !positions || longueur <= 0) return;
   int p = 0, maximum = source[0];
   for (int i = 1; i < longueur; ++i) {
     if (source[i] < source[p]) p = i;
     if (source[i] > maximum) maximum = source[i];
   }
-  destination[0] = source[p];
+  positions[0] = p;
   for (int slot = 1; slot < longueur; ++slot) {
     p = position_suivant(source, longueur, p, maximum);
-    if (p == -1) {
+    positions[slot] = p;
+  }
+}
+
+void tri_creation(int* source, int* destination, int longueur) {
+  if (!source || !destination || longueur <= 0) return;
+  std::vector<int> positions(static_cast<size_t>(longueur));
+  tri_creation_positions(source, positions.data(), longueur);
+  for (int slot = 0; slot < longueur; ++slot) {
+    if (positions[slot] == -1) {
       std::printf("%s\n", "Erreur dans le triParCreation, l'un des \xE9l\xE9ments a \xE9t\xE9 perdu !!!");
       continue;
     }
-    destination[slot] = source[p];
+    destination[slot] = source[positions[slot]];
   }
 }
 

@@ -108,6 +108,41 @@ int decalages_y[2][3];
 char* Flammes[4][6];
 char* Tirs[4][6];
 NomsTouches Noms_Touches;
+void RemettreEtatDeDepart() {
+  origine = Scrolling = Scrolling_Mappeur = Debut_map = {0, 0, 0, 0};
+  Fin_map = {0, 10000, 0, 0};
+  zoom = 0.5;
+  dezoom = 1;
+  continuer = true;
+  code = false;
+  statut_jeu = 1;
+  debut_partie = true;
+  pause = TimeUp = seconde_life = false;
+  hero = perso_choisi = 0;
+  fusil_choisi = 0;
+  pistolet_choisi = 8;
+  projectile_choisi = melee_choisie = aura_choisie = 0;
+  fichier_utilise = 0;
+  nb_tue = nb_mort = nb_hs = wex_actuelle = temps_de_jeu = 0;
+  nb_mission_accompli = nb_map_accompli = nb_map_mission = nb_map_accompli_mission = 0;
+  nom_map = "map";
+  nom_fond = "fond2.png";
+  nom_sol = "base.png";
+  nom_cine_debut_de_map = "Queno";
+  nom_cine_fin_de_map = "khhio";
+  Meteorologie = "Rien/";
+  temps_map = 0;
+  effectifs_map[0] = 50;
+  effectifs_map[1] = 0;
+  infiltration = 0;
+  sous_marin = false;
+  nom_perso = "Queno";
+  Choix_perso = 0;
+  armeprincipale = arme_melee = projectile = aura = 0;
+  camp_perso = 1;
+  couleur_de_peau = sexe = 0;
+  Wex = vie_perso = 0;
+}
 char* Intro[2][7] = {
     {TXT("Story"), TXT("Statistics"), TXT("Credits"), TXT("Controls"), TXT("Quit the Game"), nullptr, nullptr},
     {TXT("Histoire"), TXT("Statistiques"), TXT("Informations"), TXT("Cr\xE9" "dits"), TXT("Controles"),

@@ -136,6 +136,11 @@ extern char* FichesPistolets[4];
 extern char* FichesProjectiles[4];
 extern char* FichesMelee[5];
 extern char* FichesAura[3];
+
+// The game-wide values a run starts with (map bounds, camera, outcome flags, statistics, loadout
+// choices, map settings, character choices), for tests and tools that begin a new game inside one
+// process. The window, the font and the loaded sounds are left as they are.
+void RemettreEtatDeDepart();
 }  // namespace general
 
 namespace Jeu {

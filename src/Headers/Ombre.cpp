@@ -71,6 +71,33 @@ SDL_Rect trame_de(SDL_Surface* s) {
   return r;
 }
 
+// A shade's picture drawn at half: per-surface alpha 128, which SDL applies to pictures without
+// an alpha channel only; a picture with its own alpha has every pixel's alpha halved instead, so
+// the veil is the same whatever the file's format. Done before the picture is ever drawn (the
+// fast drawing lists a picture's visible pixels once).
+void voiler(SDL_Surface* s) {
+  if (!s) return;
+  SDL_SetAlpha(s, SDL_SRCALPHA, 128);
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return;
+  const int b = f->BytesPerPixel;
+  if (b < 2 || b > 4) return;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    Uint8* ligne = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint8* p = ligne + x * b;
+      Uint32 v = 0;
+      std::memcpy(&v, p, b);
+      Uint8 r, g, bl, a;
+      SDL_GetRGBA(v, s->format, &r, &g, &bl, &a);
+      v = SDL_MapRGBA(s->format, r, g, bl, static_cast<Uint8>((a * 128 + 127) / 255));
+      std::memcpy(p, &v, b);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
 // The 200 ms animation step shared by animated props and smoke clouds.
 void avancer_frame(Timing& cycle, int& frame_en_cours, int nb_frame) {
   if (cycle.cycle(200) == 3) {
@@ -170,8 +197,8 @@ Ombre::Ombre(char* M, SDL_Rect p) : nom(copie(M)) {
   image[1] = AllouerImage(n.c_str(), 1);
   if (!deja_en_cache) {
     // Shades are half transparent; only the construction that brings the picture in sets it.
-    if (image[0]) SDL_SetAlpha(image[0], SDL_SRCALPHA, 128);
-    if (image[1]) SDL_SetAlpha(image[1], SDL_SRCALPHA, 128);
+    voiler(image[0]);
+    voiler(image[1]);
   }
   TramePrincipale = trame_de(image[0]);
   position = p;

@@ -40,11 +40,13 @@ int distance_hero(Mapping* m) {
   return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
-// Indices 0..n-1 ordered by ascending key, equal keys kept in their order (the creation order).
-std::vector<int> ordre_croissant(const std::vector<int>& cles) {
+// Indices 0..n-1 ordered by ascending key, equal keys kept in their order (the creation order),
+// by the game's one ordering.
+std::vector<int> ordre_croissant(std::vector<int> cles) {
   std::vector<int> ix(cles.size());
-  for (size_t i = 0; i < ix.size(); ++i) ix[i] = static_cast<int>(i);
-  std::stable_sort(ix.begin(), ix.end(), [&](int a, int b) { return cles[a] < cles[b]; });
+  if (cles.empty()) return ix;
+  tri_creation_positions(cles.data(), ix.data(), static_cast<int>(cles.size()));
+  ix.erase(std::remove(ix.begin(), ix.end(), -1), ix.end());
   return ix;
 }
 

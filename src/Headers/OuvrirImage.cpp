@@ -66,6 +66,22 @@ SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom) {
   return r;
 }
 
+void OublierImages() {
+  // Kept reachable to the end of the run, like every picture the cache ever held.
+  static std::vector<SDL_Surface*>& anciennes = *new std::vector<SDL_Surface*>();
+  for (int scale = 0; scale < 2; ++scale) {
+    anciennes.insert(anciennes.end(), Images[scale].begin(), Images[scale].end());
+    Images[scale].clear();
+  }
+  nom_Images.clear();
+  garderImage.clear();
+  nb_apparition.clear();
+  index_images().clear();
+  nb_images = 0;
+  derniere_image_demandee = -1;
+  derniere_image_stockee = -1;
+}
+
 bool EstImageDuCache(SDL_Surface* s) { return s && surfaces_du_cache().count(s) > 0; }
 
 long ReleverSlotImage(const char* nom) {

@@ -53,6 +53,12 @@ inline SDL_Surface*** TotalAllouerImage(char* nom) {
 // made here.
 SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom);
 
+// The cache forgets every name it holds and starts again from slot 0, for tests and tools that
+// move from one data folder to another inside one run (the same name may then be another file).
+// The pictures already handed out are not freed: objects and the fast-drawing and rotation
+// stores may still point at them, so they stay alive (and count as cache pictures) to the end.
+void OublierImages();
+
 // Cache look-up without loading or counting: the slot of a name, or -1.
 long ReleverSlotImage(const char* nom);
 

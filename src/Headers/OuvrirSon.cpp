@@ -42,6 +42,18 @@ FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder) {
   return s;
 }
 
+void OublierSons() {
+  static std::vector<FSOUND_SAMPLE*>& anciens = *new std::vector<FSOUND_SAMPLE*>();
+  anciens.insert(anciens.end(), Sons.begin(), Sons.end());
+  Sons.clear();
+  nom_Sons.clear();
+  garderSon.clear();
+  nb_apparition_Son.clear();
+  index_sons().clear();
+  nb_Sons = 0;
+  canal_actuel = 10;
+}
+
 void Jouer_son(FSOUND_SAMPLE* son, int volume) {
   int c = canal_actuel;
   FSOUND_StopSound(c);

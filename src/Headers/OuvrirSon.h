@@ -22,6 +22,9 @@ FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder = false);
 inline FSOUND_SAMPLE* AllouerSon(char* nom, bool garder = false) {
   return AllouerSon(static_cast<const char*>(nom), garder);
 }
+// The cache forgets every sample name and the effect channels start again at 10 (tests and tools
+// changing data folder inside one run); samples already handed out stay alive to the end.
+void OublierSons();
 // Stop, play and set the volume on the next effect channel, then move to the next one.
 void Jouer_son(FSOUND_SAMPLE* son, int volume);
 

@@ -39,6 +39,18 @@ void ajouter(const char* nom, Partie* p) {
 }
 }  // namespace
 
+void Partie::OublierParties() {
+  static std::vector<Partie*>& anciennes = *new std::vector<Partie*>();
+  anciennes.insert(anciennes.end(), Parties.begin(), Parties.end());
+  Parties.clear();
+  nom_Parties.clear();
+  nb_apparition.clear();
+  index_parties().clear();
+  nb_parties = 0;
+  derniere_Partie_demandee = -1;
+  derniere_Partie_stockee = -1;
+}
+
 Partie::Partie() : nb_frame(0), nb_utilisation(nullptr), ref(0), dm_image(), Noms(), Image() {}
 
 Partie::Partie(P_char nom) : Partie() {

@@ -36,6 +36,10 @@ class Partie {
   static void StockerPartie(const char* nom, Partie* p);
   static void StockerPartie(char* nom, Partie* p) { StockerPartie(static_cast<const char*>(nom), p); }
 
+  // The cache forgets every strip name (tests and tools changing data folder inside one run); the
+  // strips already handed out stay alive to the end, as their users may still hold them.
+  static void OublierParties();
+
   Partie();
   explicit Partie(P_char nom);  // loads the frames, not cached
 

@@ -110,6 +110,9 @@ class Tramer : public Mapping {
   static int nb_renfort;
   static int limite[2];
   static Timing TLimites;
+  // Both respawn counters back to 0 and a new 15-second window from now (tests and tools that
+  // play several games in one process; a level start leaves them running).
+  static void ReinitialiserLimites();
   static bool Fin;
   static P_char* Noms;
   static bool SurvivalMode;
@@ -174,6 +177,8 @@ class Tramer : public Mapping {
   void cogner();
   void projeter();
   void discret();  // one step of the posture cycle
+  // A firing form ends, the posture stays: 1 -> 0, 2 -> 8, 16 -> 15, 12 -> 11.
+  void finir_tir();
   void courir();   // back to standing unless airborne
   Armes* changerdarme(Armes* actuelle, Armes** liste, int n);
   void PrendreArme(Armes* arme);

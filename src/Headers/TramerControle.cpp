@@ -258,10 +258,20 @@ void Tramer::interraction2() {
     if (chevauche(this, o)) o->interragir2(this);
   }
   evenementie.remise_a_zero();
-  if (ArmePrincipale) general::fusil_choisi = ArmePrincipale->id;
+  if (ArmePrincipale) general::fusil_choisi = IndiceArsenal(ArmePrincipale);
 }
 
 // --------------------------------------------------------------------------- the body step
+
+void Tramer::finir_tir() {
+  switch (action) {
+    case 1: action = 0; break;
+    case 2: action = 8; break;
+    case 16: action = 15; break;
+    case 12: action = 11; break;
+    default: break;
+  }
+}
 
 void Tramer::evenement_hero(int clavier, bool mouvement) {
   En_mouvement = mouvement;
@@ -295,10 +305,10 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     if (Souris[5] || touche(controles::C_ARMEP)) {
       if (ArmePrincipale && ArmePrincipale->cycle.cycle(250) == 3 && action != 11 && Inventaire &&
           Inventaire[0]) {
-        general::pistolet_choisi = ArmePrincipale->id;
+        general::pistolet_choisi = IndiceArsenal(ArmePrincipale);
         ArmePrincipale = changerdarme(ArmePrincipale, Inventaire, 1);
         ArmePrincipale->cycle.remise_a_zero();
-        general::fusil_choisi = ArmePrincipale->id;
+        general::fusil_choisi = IndiceArsenal(ArmePrincipale);
         if (ArmePrincipale->get_type() == 2) action = 0;
       }
     } else if (Souris[4] || touche(controles::C_ARMES)) {
@@ -308,13 +318,7 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
       }
     }
     // 6. Firing forms end.
-    switch (action) {
-      case 1: action = 0; break;
-      case 2: action = 8; break;
-      case 16: action = 15; break;
-      case 12: action = 11; break;
-      default: break;
-    }
+    finir_tir();
     // 7. Scope.
     if (ArmePrincipale && ArmePrincipale->snipe && evenementie.cycle(200) == 3 &&
         touche(controles::C_VISER)) {

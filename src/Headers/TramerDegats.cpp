@@ -168,6 +168,11 @@ void Tramer::Regenerer() {
   }
 }
 
+void Tramer::ReinitialiserLimites() {
+  limite[0] = limite[1] = 0;
+  TLimites.remise_a_zero();
+}
+
 void Tramer::reapparaitre2() {
   if (TLimites.cycle(15000) == 3) {
     limite[0] = limite[1] = 0;

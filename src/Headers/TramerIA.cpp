@@ -273,7 +273,12 @@ void ComportementIA(Tramer* t) {
 
 void Tramer::Attaquer_Ennemi() { comportement_actuel = ReleverEnnemiLePlusProche() ? 1 : 13; }
 
-void Tramer::Aucun() { evenement_hero(0, 0); }
+// Idle. With no one to shoot at, a soldier caught in a firing form stops firing (the body step
+// fires whenever the action is a firing form) and stays in its posture.
+void Tramer::Aucun() {
+  finir_tir();
+  evenement_hero(0, 0);
+}
 
 void Tramer::Effectuer_Ronde(SDL_Rect point) {
   if (std::labs(static_cast<long>(point.x) - position.x) > 400 || bloque_devant(this))
@@ -302,6 +307,7 @@ void Tramer::Attaque() {
   Tramer* e = ReleverEnnemiLePlusProcheVisible();
   if (!e) {
     if (!alerte(this)) {
+      finir_tir();  // nothing in sight: no round leaves
       evenement_hero(0, 1);
       return;
     }

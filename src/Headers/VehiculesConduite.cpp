@@ -209,7 +209,9 @@ void Vehicule::controleia() {
 
   Mapping* obj = Objectif;
   if (!t && !obj) {
-    // 2. Back toward the starting place.
+    // 2. Back toward the starting place. A vehicle given an objective skips this step: turned
+    // home past 1,600 px from its start, it would never get farther than that from it, so an
+    // objective beyond would never be reached (it would swing between both headings).
     if (calcul_distance(pos_depart) > 1600 || p_collision(1, 0) == 0) retourner_sens(pos_depart);
     deplacement_x = true;
   }
@@ -226,7 +228,8 @@ void Vehicule::controleia() {
       long plus_proche = -1;
       for (long v = 0; v < nb_vehicule; ++v) {
         Vehicule* V = Vehicules[v];
-        if (!V || V == this || V->camp != camp || V->direction != direction) continue;
+        // A wreck holds no one back: on infiltration maps it never comes back.
+        if (!V || V == this || !V->vivant || V->camp != camp || V->direction != direction) continue;
         const long dx = centre_x(V) - centre_x(this);
         if (direction == 1 ? dx >= 0 : dx <= 0) continue;
         const long d = std::labs(dx);

@@ -59,6 +59,10 @@ int toMixerVolume(int v) {
   return (v * MIX_MAX_VOLUME + 127) / 255;
 }
 bool streamPlaying(FSOUND_STREAM* s) { return s && s->playing; }
+void resetChannels() {
+  if (g_open) Mix_HaltChannel(-1);
+  for (int c = 1; c < static_cast<int>(g_chan.size()); ++c) g_chan[c] = Channel{};
+}
 }  // namespace sound
 
 bool FSOUND_Init(int mixrate, int maxchannels, unsigned int) {

@@ -35,6 +35,9 @@ FSOUND_SAMPLE* channelSample(int channel);  // last sample started on the channe
 int channelVolume(int channel);             // last volume set on the channel, game scale
 int toMixerVolume(int volume);              // 0..255 -> 0..128
 bool streamPlaying(FSOUND_STREAM* stream);
+// Halts every effect channel and forgets what each last played, at its default volume (tests
+// and tools that start a fresh run inside one process).
+void resetChannels();
 }  // namespace sound
 
 #endif

@@ -60,6 +60,8 @@ class MondeProps {
     Ascenseur::nb_ascenseurs = 0;
     Eau::nb_eaux = 0;
     cc::nb_cc = 0;
+    // The splash pictures are read by the first water of the run: again from this test's folder.
+    Eau::Init_Eau = false;
   }
 
   std::vector<FauxSoldat*> soldats;

@@ -1,7 +1,9 @@
 #include "support/LevelSandbox.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "Classes.h"
 #include "Headers.h"
 #include "Missions.h"
 #include "platform/Clock.h"
@@ -39,6 +41,7 @@ struct LevelSandbox::Sauvegarde {
   int statut_jeu, hero;
   Mapping* centre;
   bool horloge_manuelle;
+  std::vector<Interface*> widgets;  // registered by earlier tests, set aside meanwhile
 };
 
 LevelSandbox::LevelSandbox() : ecran_(headlessScreen()), sauvegarde_(new Sauvegarde) {
@@ -64,6 +67,10 @@ LevelSandbox::LevelSandbox() : ecran_(headlessScreen()), sauvegarde_(new Sauvega
   s.hero = general::hero;
   s.centre = Mapping::centre_scrolling;
   s.horloge_manuelle = platform::usingManualClock();
+  // The frame pass draws every registered widget: those other tests left behind (an editor's
+  // frame, a screen's texts) would cover the level.
+  for (long i = 0; i < Interface::derniere_interface; ++i) s.widgets.push_back(Interface::Interfaces[i]);
+  Interface::ToutDesenregistrer();
 
   DetruireMapping();
   // A level is played at full size.
@@ -129,6 +136,8 @@ LevelSandbox::~LevelSandbox() {
   general::statut_jeu = s.statut_jeu;
   general::hero = s.hero;
   Mapping::centre_scrolling = s.centre;
+  Interface::ToutDesenregistrer();
+  for (Interface* w : s.widgets) w->initialisation();
   Touches.effacer();
   Souris.effacer();
   platform::resetScript();

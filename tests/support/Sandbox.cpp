@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "FichiersAbsents.h"
+#include "OuvrirImage.h"
+#include "OuvrirSon.h"
+#include "Partie.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +30,14 @@ struct HeadlessEnv {
 HeadlessEnv g_headlessEnv;  // before any test touches SDL
 }  // namespace
 
+void oublierFichiersCharges() {
+  OublierImages();
+  Partie::OublierParties();
+  OublierSons();
+}
+
 Sandbox::Sandbox() {
+  oublierFichiersCharges();
   previous_ = fs::current_path().string();
   char tmpl[] = "/tmp/orvantis-test-XXXXXX";
   char* dir = mkdtemp(tmpl);

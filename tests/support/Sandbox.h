@@ -10,8 +10,13 @@
 
 namespace testsupport {
 
+// The picture, strip and sound caches forget the names they hold: the next request of a name
+// reads the file in the current folder (what was handed out before stays alive).
+void oublierFichiersCharges();
+
 // Creates a fresh temporary folder and makes it the working directory; the destructor goes back
-// and removes the folder with everything in it.
+// and removes the folder with everything in it. The file caches start empty in it (names cached
+// from another folder may name other files here).
 class Sandbox {
  public:
   Sandbox();

@@ -96,6 +96,7 @@ SoldierKit::SoldierKit() {
   general::pos_epaule[1] = {16, 33, 0, 0};
 
   vider_tables();
+  Tramer::ReinitialiserLimites();
   // Every world object needs its picture to act.
   writePNG("default.png", 8, 8, 255, 0, 255);
   // Body strips: a 5-frame run strip (its last frame is the still pose) for every action.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes.h"
 #include "Headers.h"
 #include "support/Sandbox.h"
 
@@ -18,9 +19,13 @@ TTF_Font* testFont() {
 WidgetScreen::WidgetScreen() : previousScreen_(general::ecran), previousFont_(general::Police) {
   general::ecran = headlessScreen();
   general::Police = testFont();
+  for (long i = 0; i < Interface::derniere_interface; ++i) setAside_.push_back(Interface::Interfaces[i]);
+  Interface::ToutDesenregistrer();
 }
 
 WidgetScreen::~WidgetScreen() {
+  Interface::ToutDesenregistrer();
+  for (Interface* w : setAside_) w->initialisation();
   general::ecran = previousScreen_;
   general::Police = previousFont_;
 }

@@ -6,12 +6,18 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <vector>
+
+class Interface;
+
 namespace testsupport {
 
 // DejaVu Sans at 18 points (opened once, kept for the process); null when the font is missing.
 TTF_Font* testFont();
 // Points general::ecran at the headless screen and general::Police at the test font for the
-// lifetime of the object, then puts the previous values back.
+// lifetime of the object, then puts the previous values back. Meanwhile the widgets other tests
+// left registered (a cursor, an editor's frame) are set aside, so the widget pass draws only the
+// test's own; they are registered again, in their order, at the end.
 class WidgetScreen {
  public:
   WidgetScreen();
@@ -26,6 +32,7 @@ class WidgetScreen {
  private:
   SDL_Surface* previousScreen_;
   TTF_Font* previousFont_;
+  std::vector<Interface*> setAside_;
 };
 
 // A new w x h surface of one colour (caller frees it).

@@ -28,6 +28,9 @@
 #include "Mappeur.h"
 #include "Mapping.h"
 #include "Missions.h"
+#include "OuvrirImage.h"
+#include "OuvrirSon.h"
+#include "Partie.h"
 #include "Tramer.h"
 #include "HeroIA.h"
 #include "TramerIA.h"
@@ -125,6 +128,14 @@ inline std::vector<Carte> Cartes() {
 // arsenal, look items, palette and every catalog. False when the folder cannot be entered.
 inline bool Demarrer(const std::string& dossier) {
   if (chdir(dossier.c_str()) != 0) return false;
+  // A new game in this folder: names cached from another folder may name other files here.
+  OublierImages();
+  Partie::OublierParties();
+  OublierSons();
+  general::RemettreEtatDeDepart();
+  Tramer::ReinitialiserLimites();
+  // The recoil draws: the same sequence as a program just started, whatever ran before.
+  std::srand(1);
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
   platform::useManualClock(0);
   platform::resetScript();
