@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -585,4 +586,27 @@ TEST(LeftoverTempFiles, TheGameRemovesThemWhenItStarts) {
   EXPECT_TRUE(encore) << "the game stopped at start-up";
   EXPECT_TRUE(parti) << reste << " is still there";
   EXPECT_EQ(readBytes("Systeme0.sav"), std::string(22, '\0'));
+}
+
+// A folder where files cannot have a second name (some file systems refuse hard links): the
+// deletion stops before its first step and every save stays listed.
+TEST(CrashSafeFiles, DeletingASlotWhereNoSecondNameCanBeMadeLosesNothing) {
+  Sandbox box;
+  const platform::FileOperations vraies = platform::fileOperations();
+  const Suppression c{3, 0, 7};
+  poser_slots(c);
+  platform::fileOperations().link = [](const char*, const char*) {
+    errno = EPERM;
+    return -1;
+  };
+  int nombre = Relever_Nb_Partie();
+  SupprimerSauvegarde(c.supprime, nombre);
+  platform::fileOperations() = vraies;
+  EXPECT_EQ(nombre, 3);
+  EXPECT_EQ(Relever_Nb_Partie(), 3);
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_EQ(readBytes(sauvegarde::NomSysteme(j)), contenu_slot(j)) << j;
+    EXPECT_EQ(readBytes(sauvegarde::NomPartie(j)), contenu_compagnon(j)) << j;
+  }
+  for (const std::string& f : fichiers_du_dossier()) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
 }

@@ -1,11 +1,19 @@
 // The menus driven by scripted keys through the real screens, headless, under the driven clock.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Armes.h"
+#include "Avis.h"
 #include "Classes.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
@@ -572,4 +580,30 @@ TEST_F(Menus, StatisticsAndCreditsLeaveWithEscapeOnly) {
   quitter_menu();
   credits(nullptr);
   EXPECT_TRUE(tout_lu());
+}
+
+// On a full disk New Game cannot write its slot: the game goes on to the main menu, which shows
+// the notice naming the slot and the reason while the player is there.
+TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit r{8, 8};
+    setrlimit(RLIMIT_FSIZE, &r);
+    static int vues;
+    vues = 0;
+    platform::setFrameHook([](long) {
+      if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
+    });
+    touches({SDLK_RETURN});
+    quitter_menu();
+    Chargement();
+    const bool menu_vu = tout_lu() && !general::continuer;
+    _exit(menu_vu && vues >= 5 && !fileExists("Systeme0.sav") ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
 }

@@ -97,8 +97,8 @@ void SupprimerSauvegarde(int k, int& nombre) {
   using sauvegarde::NomPartie;
   using sauvegarde::NomSysteme;
   if (nombre < 2) {
-    platform::removeFile(NomSysteme(0));
     platform::removeFile(NomPartie(0));
+    platform::removeFile(NomSysteme(0));
   } else if (k >= 0 && k < nombre) {
     for (int i = k + 1; i < nombre; ++i) {
       // A step that cannot be done stops the deletion where it is: nothing is lost by stopping.
