@@ -286,7 +286,7 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& trav
 // process: premier_chargement_yd its work (processor time of the thread), ecoule_yd its elapsed
 // time (which other jobs of a shared machine lengthen), and the work in milliseconds.
 void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
-  banc::etalon_ns();  // the screen the references are measured on
+  banc::ecran_de_mesure();
   banc::Reperes reperes;
   double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0;
   bool ok = reperes.pret();

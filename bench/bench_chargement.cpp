@@ -140,7 +140,7 @@ bool mesurer_titre(double& ns, long& ko, double& travail, double& fondus) {
 // demarrage_yd its elapsed time, travail_yd the work of its thread, travail_sans_fondus_yd that
 // work less the fades' drawing; the same in milliseconds for the record.
 void BM_Demarrage_EtMemoireTitre(benchmark::State& state) {
-  banc::etalon_ns();  // the screen the yardstick is measured on
+  banc::ecran_de_mesure();
   banc::Reperes reperes;
   double yd = 0.0, travail_yd = 0.0, sans_fondus_yd = 0.0, ms = 0.0, travail_ms = 0.0, fondus_ms = 0.0;
   long ko = 0;
