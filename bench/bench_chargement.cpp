@@ -124,7 +124,10 @@ bool mesurer_titre(double& ns, long& ko, double& travail, double& fondus) {
   if (pid == 0) {
     setenv(VAR_TITRE, modele, 1);
     std::FILE* nul = std::fopen("/dev/null", "w");
-    if (nul) dup2(fileno(nul), 1);
+    if (nul) {
+      dup2(fileno(nul), 1);
+      dup2(fileno(nul), 2);
+    }
     execl("/proc/self/exe", "orvantis_bench", "--benchmark_filter=BM_Outil_Titre", nullptr);
     _exit(127);
   }

@@ -3,7 +3,8 @@
 // file by the game's own reader, over its backdrop, ground and under-ground layers. Behaviour
 // (removal and every object's comportement) and drawing (camera, layers, widgets, clean-up) are
 // timed apart inside the same pass (the grey fill, when a pass needs it, counts as behaviour), and
-// reported in yardsticks (one full-screen blit, measured again every 50 passes).
+// reported in yardsticks (one full-screen blit, measured again every 50 passes), both in processor
+// time of the thread.
 //
 // Every run does exactly the same passes: the clock is the driven one, moved 10 ms per pass, and
 // the iteration count is fixed, so `valgrind --tool=callgrind --toggle-collect=BlitingMapping`
@@ -28,7 +29,7 @@ double instant_camera = 0.0;
 
 bool lunette_guettee() {
   if (guetter) {
-    instant_camera = banc::maintenant_ns();
+    instant_camera = banc::travail_ns();
     guetter = false;
   }
   return lunette_du_jeu && lunette_du_jeu();
@@ -64,9 +65,9 @@ void BM_Stress_Passe(benchmark::State& state) {
     platform::advanceClock(10);
     guetter = true;
     instant_camera = 0.0;
-    const double t0 = banc::maintenant_ns();
+    const double t0 = banc::travail_ns();
     TravailDePasse();
-    const double t2 = banc::maintenant_ns();
+    const double t2 = banc::travail_ns();
     const double t1 = instant_camera > 0.0 ? instant_camera : t2;
     comportement += (t1 - t0) / reperes.etalon_ns();
     dessin += (t2 - t1) / reperes.etalon_ns();
