@@ -4,7 +4,9 @@
 // by the AI, on the driven clock (each pass one pass period of game time). A pass is timed from
 // the end of the previous one to its flip: event reading, grey fill, BlitingMapping (behaviour,
 // camera, layers, widgets); the flip of the headless video driver and the paced wait are not in
-// it. A run whose outcome is decided is cut there (nothing saved) and the map starts again.
+// it. Passes are timed in processor time of the thread (the time other jobs of a shared machine
+// hold the processor is left out). A run whose outcome is decided is cut there (nothing saved)
+// and the map starts again.
 //
 // Each pass is read against two references measured in the same run, between batches of
 // passes (support/Reperes.h): the yardstick, and the floor of that very pass, one memcpy of the
@@ -134,7 +136,7 @@ int apres_passe() {
   m.pixels_debut = images_rapides::compteurs().pixels;
   m.visibles_debut = images_rapides::compteurs().pixels_visibles;
   m.t_fin = 0.0;
-  m.t_debut = banc::maintenant_ns();
+  m.t_debut = banc::travail_ns();
   return 1;
 }
 
@@ -157,7 +159,7 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   // Outside the frame loop (cinematics) every frame gets an Escape, which skips them.
   platform::setFrameHook([](long frame) {
     if (courante->en_boucle)
-      courante->t_fin = banc::maintenant_ns();
+      courante->t_fin = banc::travail_ns();
     else
       platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
   });
@@ -269,7 +271,10 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& trav
   if (pid == 0) {
     setenv(VAR_CARTE, arg.c_str(), 1);
     std::FILE* nul = std::fopen("/dev/null", "w");
-    if (nul) dup2(fileno(nul), 1);
+    if (nul) {
+      dup2(fileno(nul), 1);
+      dup2(fileno(nul), 2);
+    }
     execl("/proc/self/exe", "orvantis_bench", "--benchmark_filter=BM_Outil_Carte", nullptr);
     _exit(127);
   }
@@ -285,7 +290,7 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& trav
 // process: premier_chargement_yd its work (processor time of the thread), ecoule_yd its elapsed
 // time (which other jobs of a shared machine lengthen), and the work in milliseconds.
 void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
-  banc::etalon_ns();  // the screen the references are measured on
+  banc::ecran_de_mesure();
   banc::Reperes reperes;
   double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0;
   bool ok = reperes.pret();

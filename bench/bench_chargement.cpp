@@ -124,7 +124,10 @@ bool mesurer_titre(double& ns, long& ko, double& travail, double& fondus) {
   if (pid == 0) {
     setenv(VAR_TITRE, modele, 1);
     std::FILE* nul = std::fopen("/dev/null", "w");
-    if (nul) dup2(fileno(nul), 1);
+    if (nul) {
+      dup2(fileno(nul), 1);
+      dup2(fileno(nul), 2);
+    }
     execl("/proc/self/exe", "orvantis_bench", "--benchmark_filter=BM_Outil_Titre", nullptr);
     _exit(127);
   }
@@ -140,7 +143,7 @@ bool mesurer_titre(double& ns, long& ko, double& travail, double& fondus) {
 // demarrage_yd its elapsed time, travail_yd the work of its thread, travail_sans_fondus_yd that
 // work less the fades' drawing; the same in milliseconds for the record.
 void BM_Demarrage_EtMemoireTitre(benchmark::State& state) {
-  banc::etalon_ns();  // the screen the yardstick is measured on
+  banc::ecran_de_mesure();
   banc::Reperes reperes;
   double yd = 0.0, travail_yd = 0.0, sans_fondus_yd = 0.0, ms = 0.0, travail_ms = 0.0, fondus_ms = 0.0;
   long ko = 0;

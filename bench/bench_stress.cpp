@@ -1,8 +1,10 @@
 // The frame pass on a stress level of the demo data: N soldiers (the hero and 14 others on screen,
 // the rest spread over 30,000 pixels), 50 vehicles and 2,000 props of every kind, read from a map
-// file by the game's own reader, over its backdrop, ground and under-ground layers. Behaviour (removal and every object's comportement) and drawing
-// (grey fill where needed, camera, layers, widgets, clean-up) are timed apart inside the same pass, and reported in
-// yardsticks (one full-screen blit, measured in this run).
+// file by the game's own reader, over its backdrop, ground and under-ground layers. Behaviour
+// (removal and every object's comportement) and drawing (camera, layers, widgets, clean-up) are
+// timed apart inside the same pass (the grey fill, when a pass needs it, counts as behaviour), and
+// reported in yardsticks (one full-screen blit, measured again every 50 passes), both in processor
+// time of the thread.
 //
 // Every run does exactly the same passes: the clock is the driven one, moved 10 ms per pass, and
 // the iteration count is fixed, so `valgrind --tool=callgrind --toggle-collect=BlitingMapping`
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "support/Monde.h"
+#include "support/Reperes.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ double instant_camera = 0.0;
 
 bool lunette_guettee() {
   if (guetter) {
-    instant_camera = banc::maintenant_ns();
+    instant_camera = banc::travail_ns();
     guetter = false;
   }
   return lunette_du_jeu && lunette_du_jeu();
@@ -35,7 +38,10 @@ bool lunette_guettee() {
 void BM_Stress_Passe(benchmark::State& state) {
   const int soldats = static_cast<int>(state.range(0));
   banc::jeu_demarre();
-  const double etalon = banc::etalon_ns();
+  // The yardstick is measured again every LOT passes; each pass is read against the latest one.
+  constexpr int LOT = 50;
+  banc::Reperes reperes;
+  reperes.mesurer();
   const std::string carte = "/tmp/orvantis-bench-stress-" + std::to_string(soldats) + ".map";
   // `soldats` soldiers in all: the hero and soldats - 1 from the map.
   banc::ecrire_niveau(carte, soldats - 1, 50, 2000);
@@ -48,23 +54,29 @@ void BM_Stress_Passe(benchmark::State& state) {
     TravailDePasse();
   }
   double comportement = 0.0, dessin = 0.0;
-  int a_l_ecran = 0;
+  int a_l_ecran = 0, depuis_mesure = 0;
   for (auto _ : state) {
+    if (++depuis_mesure > LOT) {
+      state.PauseTiming();
+      reperes.mesurer();
+      depuis_mesure = 1;
+      state.ResumeTiming();
+    }
     platform::advanceClock(10);
     guetter = true;
     instant_camera = 0.0;
-    const double t0 = banc::maintenant_ns();
+    const double t0 = banc::travail_ns();
     TravailDePasse();
-    const double t2 = banc::maintenant_ns();
+    const double t2 = banc::travail_ns();
     const double t1 = instant_camera > 0.0 ? instant_camera : t2;
-    comportement += t1 - t0;
-    dessin += t2 - t1;
+    comportement += (t1 - t0) / reperes.etalon_ns();
+    dessin += (t2 - t1) / reperes.etalon_ns();
     state.SetIterationTime((t2 - t0) * 1e-9);
     a_l_ecran += banc::soldats_a_l_ecran();
   }
   monde_crochets::hero_en_lunette = lunette_du_jeu;
   const double n = static_cast<double>(state.iterations());
-  const double c = comportement / n / etalon, d = dessin / n / etalon;
+  const double c = comportement / n, d = dessin / n;
   state.counters["comportement_yd"] = c;
   state.counters["dessin_yd"] = d;
   state.counters["passe_yd"] = c + d;

@@ -159,8 +159,13 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   return s;
 }
 
-TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
+// Run twice: as this build's SDL allows (runs of pixels), and by SDL bands only, the way taken
+// where SDL blends otherwise.
+class EquivalenceBlitsVoies : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EquivalenceBlitsVoies, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   testsupport::LevelSandbox niveau;
+  images_rapides::bandes_seulement = GetParam();
   SDL_Surface* e = niveau.ecran();
   std::mt19937 alea(4321);
   images_rapides::compteurs() = images_rapides::Compteurs();
@@ -216,13 +221,20 @@ TEST(EquivalenceBlits, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPictures) {
   }
   SDL_SetClipRect(e, nullptr);
   images_rapides::actif = true;
+  images_rapides::bandes_seulement = false;
   // Every kind was drawn the fast way: runs on the screen's format, on the other one runs with
   // SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque pictures by row copies.
-  EXPECT_GT(images_rapides::compteurs().par_runs, 0);
-  EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
+  if (GetParam()) {
+    EXPECT_EQ(images_rapides::compteurs().par_runs + images_rapides::compteurs().par_canaux, 0);
+    EXPECT_GT(images_rapides::compteurs().par_bandes, 50);
+  } else {
+    EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+    EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
+  }
   EXPECT_GT(images_rapides::compteurs().copies, 0);
   EXPECT_GT(images_rapides::compteurs().fondus, 0);
 }
+INSTANTIATE_TEST_SUITE_P(RunsOuBandes, EquivalenceBlitsVoies, ::testing::Bool());
 
 // Every surface alpha a fade can use, on a noisy screen: the faded rows are those SDL blends.
 TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha) {

@@ -51,14 +51,19 @@ inline double maintenant_ns() {
 // --------------------------------------------------------------------------------------------
 // The yardstick: one full-screen 960 x 544 32-bit blit (the same one as BM_Yardstick_FullScreenBlit),
 // timed here once per process, best of 7 batches of 400 blits.
-inline double etalon_ns() {
-  static double ns = 0.0;
-  if (ns > 0.0) return ns;
+// The headless screen the references are measured on (the game's own once it has started).
+inline SDL_Surface* ecran_de_mesure() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_Init(SDL_INIT_VIDEO);
   SDL_Surface* ecran = SDL_GetVideoSurface();
-  if (!ecran) ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
+  return ecran ? ecran : SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
+}
+
+inline double etalon_ns() {
+  static double ns = 0.0;
+  if (ns > 0.0) return ns;
+  SDL_Surface* ecran = ecran_de_mesure();
   SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, 960, 544, 32, 0xFF0000, 0xFF00, 0xFF, 0);
   SDL_Surface* rapide = SDL_DisplayFormat(src);
   double meilleur = 1e18;
@@ -74,6 +79,10 @@ inline double etalon_ns() {
 }
 
 // --------------------------------------------------------------------------------------------
+// The loading targets (first load of a map, start-up to the title): 250 ms of work, written as
+// yardsticks at the yardstick of a quiet run of this machine (0.2 ms).
+constexpr double PLAFOND_CHARGEMENT_YD = 1250.0;
+
 // Figures gathered during the run, printed as a target table when the program ends.
 struct Bilan {
   std::map<std::string, double> valeurs;  // in yardsticks, or MB for the memory
@@ -83,14 +92,13 @@ struct Bilan {
       auto it = valeurs.find(k);
       return it == valeurs.end() ? -1.0 : it->second;
     };
-    std::fprintf(stderr, "\n== Orvantis targets (yardstick = one 960x544 32-bit blit = %.0f ns) ==\n",
-                 etalon_ns());
+    std::fprintf(stderr, "\n== Orvantis targets (ratios to references measured in the same run) ==\n");
     auto ligne = [](const char* quoi, double val, double cible, const char* unite) {
       if (val < 0) {
-        std::fprintf(stderr, "  %-52s (not run)\n", quoi);
+        std::fprintf(stderr, "  %-56s (not run)\n", quoi);
         return;
       }
-      std::fprintf(stderr, "  %-52s %9.2f %-3s <= %6.2f  %s\n", quoi, val, unite, cible,
+      std::fprintf(stderr, "  %-56s %9.2f %-3s <= %7.2f  %s\n", quoi, val, unite, cible,
                    val <= cible ? "OK" : "MISSED");
     };
     const double c200 = v("comportement/200"), d200 = v("dessin/200"), c50 = v("comportement/50");
@@ -103,6 +111,18 @@ struct Bilan {
     ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0,
           "x");
     ligne("resident memory at the title screen", v("memoire_titre_mo"), 80.0, "MB");
+    // Real frames of the campaign maps, against their floor measured in the same run.
+    for (const auto& kv : valeurs) {
+      if (kv.first.rfind("carte_moy/", 0) == 0)
+        ligne(("real frame, mean pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 2.0, "x");
+      if (kv.first.rfind("carte_p99/", 0) == 0)
+        ligne(("real frame, 99th percentile pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 3.0, "x");
+    }
+    // Loading, by its work: 250 ms on this machine is 1,250 yardsticks of 0.2 ms (a quiet run).
+    for (const auto& kv : valeurs)
+      if (kv.first.rfind("premier_chargement/", 0) == 0)
+        ligne(("first load, work, " + kv.first.substr(19)).c_str(), kv.second, PLAFOND_CHARGEMENT_YD, "yd");
+    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD, "yd");
     for (const auto& kv : valeurs) std::fprintf(stderr, "    %-30s %12.2f\n", kv.first.c_str(), kv.second);
   }
 };

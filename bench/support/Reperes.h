@@ -3,7 +3,9 @@
 // - the yardstick, one full-screen 960 x 544 32-bit blit by SDL (as etalon_ns in Monde.h);
 // - one plain memcpy of the whole screen, the least a frame can cost: every screen pixel written
 //   once. A frame's floor is that copy plus its visible sprite pixels at the same cost per pixel.
-// Each measure is the best of a few short batches, taken between batches of passes.
+// Each measure is the best of a few short batches, taken between batches of passes, in processor
+// time of the thread (travail_ns), as the passes are timed: on a shared machine the time other
+// jobs hold the processor is left out of both.
 #ifndef ORVANTIS_BENCH_SUPPORT_REPERES_H
 #define ORVANTIS_BENCH_SUPPORT_REPERES_H
 
@@ -44,15 +46,15 @@ class Reperes {
     if (!pret()) return;
     double e = 1e18, c = 1e18;
     for (int lot = 0; lot < LOTS; ++lot) {
-      double t0 = maintenant_ns();
+      double t0 = travail_ns();
       for (int i = 0; i < PAR_LOT; ++i) SDL_BlitSurface(rapide_, nullptr, ecran_, nullptr);
-      e = std::min(e, (maintenant_ns() - t0) / PAR_LOT);
-      t0 = maintenant_ns();
+      e = std::min(e, (travail_ns() - t0) / PAR_LOT);
+      t0 = travail_ns();
       for (int i = 0; i < PAR_LOT; ++i) {
         std::memcpy(ecran_->pixels, copie_.data(), copie_.size());
         asm volatile("" : : "r"(ecran_->pixels) : "memory");
       }
-      c = std::min(c, (maintenant_ns() - t0) / PAR_LOT);
+      c = std::min(c, (travail_ns() - t0) / PAR_LOT);
     }
     etalon_ns_ = e;
     copie_ns_ = c;

@@ -478,13 +478,14 @@ void composer(SDL_Surface* dessous, SDL_Surface* dessus) {
 // Alpha 0, 10, ... 250 over the previous logo (left at its last alpha).
 void fondu_entree(SDL_Surface* logo, SDL_Surface* precedent) {
   for (int a = 0; a <= 250; a += 10) {
-    if (logo && logo != precedent) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
-    if (logo && logo == precedent) {
+    if (logo == precedent) {
+      // One picture under itself: drawn first at its old alpha, then at the new one.
       dessiner_fond();
       poser(precedent);
-      SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
+      if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
       poser(logo);
     } else {
+      if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(a));
       composer(precedent, logo);
     }
     montrer_etape();

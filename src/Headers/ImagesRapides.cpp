@@ -12,6 +12,7 @@
 
 namespace images_rapides {
 bool actif = true;
+bool bandes_seulement = false;
 Compteurs& compteurs() {
   static Compteurs c;
   return c;
@@ -98,6 +99,7 @@ struct Plan {
   std::vector<std::uint16_t> runs;    // x0, x1, x0, x1, ...
   std::vector<std::uint8_t> opaques;  // per run: 1 when all its pixels are opaque
   std::vector<SDL_Rect> bandes;
+  bool bandes_faites = false;  // the bands are cut only when a blit first needs them
 };
 
 constexpr long COUT_BLIT = 48;  // a blit call counted as this many pixels
@@ -124,7 +126,7 @@ void construire(Plan& p, SDL_Surface* s) {
   p.runs.clear();
   p.opaques.clear();
   p.bandes.clear();
-  std::vector<int> gauche(static_cast<size_t>(s->h), -1), droite(static_cast<size_t>(s->h), -1);
+  p.bandes_faites = false;
   const Uint32 am = f->Amask;
   for (int y = 0; y < s->h; ++y) {
     p.debut[y] = static_cast<std::uint32_t>(p.runs.size() / 2);
@@ -146,26 +148,37 @@ void construire(Plan& p, SDL_Surface* s) {
         p.opaques.push_back(plein ? 1 : 0);
         a = b;
       }
-      if (gauche[y] < 0) gauche[y] = x0;
-      droite[y] = x;
     }
   }
   p.debut[s->h] = static_cast<std::uint32_t>(p.runs.size() / 2);
-  // Bands: each stretch of rows with visible pixels is cut where it lowers area + call costs.
+}
+
+// Bands: each stretch of rows with visible pixels is cut where it lowers area + call costs.
+void construire_bandes(Plan& p) {
+  p.bandes.clear();
+  p.bandes_faites = true;
+  // Per row, the left end of its first run and the right end of its last (-1: no visible pixel).
+  std::vector<int> gauche(static_cast<size_t>(p.h), -1), droite(static_cast<size_t>(p.h), -1);
+  for (int y = 0; y < p.h; ++y)
+    if (p.debut[y] < p.debut[y + 1]) {
+      gauche[y] = p.runs[2 * p.debut[y]];
+      droite[y] = p.runs[2 * (p.debut[y + 1] - 1) + 1];
+    }
+  const int largeur = p.w;
   int y = 0;
-  while (y < s->h) {
+  while (y < p.h) {
     if (gauche[y] < 0) {
       ++y;
       continue;
     }
     int fin = y;
-    while (fin < s->h && gauche[fin] >= 0) ++fin;
+    while (fin < p.h && gauche[fin] >= 0) ++fin;
     const int n = fin - y;
     std::vector<long> cout(static_cast<size_t>(n) + 1, 0);
     std::vector<int> coupe(static_cast<size_t>(n) + 1, 0);
     for (int j = 1; j <= n; ++j) {
       long meilleur = -1;
-      int g = s->w, d = 0;
+      int g = largeur, d = 0;
       for (int i = j - 1; i >= 0 && j - i <= FENETRE; --i) {
         g = std::min(g, gauche[y + i]);
         d = std::max(d, droite[y + i]);
@@ -180,7 +193,7 @@ void construire(Plan& p, SDL_Surface* s) {
     std::vector<SDL_Rect> morceaux;
     for (int j = n; j > 0; j = coupe[j]) {
       const int i = coupe[j];
-      int g = s->w, d = 0;
+      int g = largeur, d = 0;
       for (int k = i; k < j; ++k) {
         g = std::min(g, gauche[y + k]);
         d = std::max(d, droite[y + k]);
@@ -499,7 +512,8 @@ void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch) std::memcpy(d, src, octets);
 }
 
-void blit_bandes(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+void blit_bandes(Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+  if (!p.bandes_faites) construire_bandes(p);
   for (const SDL_Rect& b : p.bandes) {
     const int g = std::max<int>(b.x, z.sx), d = std::min<int>(b.x + b.w, z.sx + z.w);
     const int h = std::max<int>(b.y, z.sy), bas = std::min<int>(b.y + b.h, z.sy + z.h);
@@ -644,13 +658,13 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   } else if (!decrit(it->second, s)) {
     construire(it->second, s);
   }
-  const Plan& p = it->second;
+  Plan& p = it->second;
   Zone z;
   if (!zone_de_sdl(s, source, dst, dest, z)) return;
   const SDL_PixelFormat* sf = s->format;
   const SDL_PixelFormat* df = dst->format;
   const int mode = df->BytesPerPixel == 4 && !SDL_MUSTLOCK(dst) && !(dst->flags & SDL_HWSURFACE) &&
-                           sf->Amask == 0xff000000
+                           sf->Amask == 0xff000000 && !images_rapides::bandes_seulement
                        ? formule_de_sdl(sf, df)
                        : 0;
   Canaux c;

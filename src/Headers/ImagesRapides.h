@@ -28,6 +28,8 @@ bool SansTransparence(const SDL_Surface* s);
 
 namespace images_rapides {
 extern bool actif;  // false: every BlitImage is a plain SDL blit
+// True: pictures with per-pixel alpha go by SDL bands, as where SDL blends otherwise (tests).
+extern bool bandes_seulement;
 // A picture made in memory that lives until images_rapides::oublier is called for it (its pixels
 // must not change meanwhile).
 void garder(SDL_Surface* s);
