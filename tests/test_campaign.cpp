@@ -20,6 +20,7 @@
 #include "../tools/campaign/Roster.h"
 #include "Ascenseur.h"
 #include "CreerPerso.h"
+#include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -121,6 +122,7 @@ class Campagne : public ::testing::Test {
     char cwd[4096];
     ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
     ASSERT_EQ(chdir(ORVANTIS_DATA_DIR), 0);
+    absents::vider();
     testsupport::headlessScreen();
     // The game's own start-up: body strips, arsenal, look items, palette and every catalog.
     initialisation();
@@ -133,6 +135,7 @@ class Campagne : public ::testing::Test {
     LibererNiveau();
     ViderPalette();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
+    absents::vider();
   }
   void SetUp() override {
     ASSERT_TRUE(testsupport::fileExists("Persos.txt")) << "the campaign was not generated";

@@ -72,19 +72,22 @@ long ReleverSlotImage(const char* nom) {
 SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   if (!nom) return nullptr;
   scale = scale ? 1 : 0;
-  long i = ReleverSlotImage(nom);
-  if (i >= 0) {
+  // One key for both look-ups: the cache, then the names known to be missing.
+  const std::string cle(nom);
+  auto it = index_images().find(cle);
+  if (it != index_images().end()) {
+    const long i = it->second;
     ++nb_apparition[i];
     derniere_image_demandee = i;
     return Images[scale][i];
   }
-  if (absents::connu(nom)) return nullptr;
+  if (absents::connu(cle)) return nullptr;
   SDL_Surface* brut = IMG_Load(nom);
   if (!brut) {
     absents::noter(nom);
     return nullptr;
   }
-  i = ajouter_slot(nom, convertir(brut), garder);
+  const long i = ajouter_slot(nom, convertir(brut), garder);
   return Images[scale][i];
 }
 
