@@ -9,6 +9,12 @@
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer records the call stack of every allocation, 30 frames deep by default: for the
+// targets that build soldiers and palette entries (thousands of small allocations an input) that
+// bookkeeping was a fifth of the time. Eight frames still show where a block came from; the
+// stack of the faulty access itself is always complete. ASAN_OPTIONS still overrides this.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=8"; }
+
 namespace fuzzsupport {
 
 namespace {
