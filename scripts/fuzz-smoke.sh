@@ -25,7 +25,7 @@ for src in "${targets[@]}"; do
       "$work" > "$work.log" 2>&1; then
     echo "FAILED: $name"; tail -40 "$work.log"; fail=1
   else
-    grep -E 'stat::number_of_executed_units' "$work.log" || true
+    grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$work.log" || true
   fi
   rm -rf "$work" "$work.log"
 done

@@ -1,6 +1,9 @@
 // The image, sound and strip caches, the mirror, and the surface toolkit.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,10 +99,10 @@ TEST_F(Caches, MissingFileIsNotCachedAndRetriedLater) {
   EXPECT_TRUE(garderImage[avant]);
 }
 
-// A name that failed to load is not looked for again in the same working folder, even when a
-// file of that name appears behind the game's back; another folder looks again; forgetting the
-// noted names (what the test writers do) finds the file.
-TEST_F(Caches, MissingNamesAreNotLookedForAgainInTheSameFolder) {
+// A name that failed to load is not looked for again, even when a file of that name appears
+// behind the game's back; a name noted missing in another working folder forgets the earlier
+// ones; forgetting the noted names (what the test writers do) finds the files.
+TEST_F(Caches, MissingNamesAreNotLookedForAgainUntilForgotten) {
   const std::string n = prefixe("absent.bmp"), son = prefixe("absent.wav");
   ASSERT_TRUE(writeWAV(prefixe("modele.wav")));
   EXPECT_EQ(AllouerImage(n.c_str(), 0, false), nullptr);
@@ -109,19 +112,23 @@ TEST_F(Caches, MissingNamesAreNotLookedForAgainInTheSameFolder) {
   ASSERT_EQ(std::rename(prefixe("modele.wav").c_str(), son.c_str()), 0);
   EXPECT_EQ(AllouerImage(n.c_str(), 0, false), nullptr) << "looked for again";
   EXPECT_EQ(AllouerSon(son.c_str()), nullptr) << "looked for again";
-  {
-    Sandbox ailleurs;
-    ASSERT_TRUE(ecrireRGB(n, 3, 3, 1, 2, 3));
-    SDL_Surface* s = AllouerImage(n.c_str(), 0, false);
-    ASSERT_NE(s, nullptr) << "a name missing in one folder was not looked for in another";
-    EXPECT_EQ(s->w, 3);
-  }
+
+  // Another folder, entered behind the game's back: a name missing there forgets the others.
+  ASSERT_EQ(mkdir("ailleurs", 0755), 0);
+  ASSERT_EQ(chdir("ailleurs"), 0);
+  EXPECT_EQ(AllouerImage(prefixe("rien.bmp").c_str(), 0, false), nullptr);
+  ASSERT_EQ(chdir(".."), 0);
+  SDL_Surface* s = AllouerImage(n.c_str(), 0, false);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 2);
+
+  EXPECT_EQ(AllouerImage(prefixe("plus-tard.bmp").c_str(), 0, false), nullptr);
+  ASSERT_TRUE(writePNG(prefixe("plus-tard.bmp"), 4, 4, 1, 2, 3));  // the writer forgets the names
+  EXPECT_NE(AllouerImage(prefixe("plus-tard.bmp").c_str(), 0, false), nullptr);
+  EXPECT_NE(AllouerSon(son.c_str()), nullptr);
+  absents::noter("x");
   absents::vider();
-  const std::string autre = prefixe("plus-tard.bmp");
-  EXPECT_EQ(AllouerImage(autre.c_str(), 0, false), nullptr);
-  ASSERT_TRUE(writePNG(autre, 4, 4, 1, 2, 3));  // the test writer forgets the noted names
-  EXPECT_NE(AllouerImage(autre.c_str(), 0, false), nullptr);
-  EXPECT_NE(AllouerSon(son.c_str()), nullptr) << "the sound is looked for again once forgotten";
+  EXPECT_FALSE(absents::connu("x"));
 }
 
 TEST_F(Caches, ConvertedImagesKeepAlphaOnlyWhenTheFileHasIt) {

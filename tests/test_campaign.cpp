@@ -23,6 +23,7 @@
 #include "../tools/campaign/Scenes.h"
 #include "Ascenseur.h"
 #include "CreerPerso.h"
+#include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -125,6 +126,7 @@ class Campagne : public ::testing::Test {
     ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
     ASSERT_EQ(chdir(ORVANTIS_DATA_DIR), 0);
     testsupport::oublierFichiersCharges();
+    absents::vider();
     testsupport::headlessScreen();
     // The game's own start-up: body strips, arsenal, look items, palette and every catalog.
     initialisation();
@@ -137,6 +139,7 @@ class Campagne : public ::testing::Test {
     LibererNiveau();
     ViderPalette();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
+    absents::vider();
   }
   void SetUp() override {
     ASSERT_TRUE(testsupport::fileExists("Persos.txt")) << "the campaign was not generated";

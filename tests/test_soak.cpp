@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FichiersAbsents.h"
 #include "../tools/soak/Soak.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -60,6 +61,7 @@ class Soak : public ::testing::TestWithParam<int> {
     demarre_ = false;
     cartes_.clear();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
+    absents::vider();
   }
   static std::string ancien_;
   static bool demarre_;

@@ -28,16 +28,11 @@ bool dossier(dev_t& appareil, ino_t& noeud) {
 }
 }  // namespace
 
-bool connu(const char* nom) {
-  Absents& a = etat();
-  if (!nom || a.noms.empty() || a.noms.find(nom) == a.noms.end()) return false;
-  // One look at the working folder instead of a failing search through the tree.
-  dev_t appareil;
-  ino_t noeud;
-  if (dossier(appareil, noeud) && appareil == a.appareil && noeud == a.noeud) return true;
-  a.noms.clear();
-  return false;
+bool connu(const std::string& nom) {
+  const Absents& a = etat();
+  return !a.noms.empty() && a.noms.count(nom) > 0;
 }
+bool connu(const char* nom) { return nom && !etat().noms.empty() && connu(std::string(nom)); }
 
 void noter(const char* nom) {
   if (!nom) return;
@@ -45,6 +40,8 @@ void noter(const char* nom) {
   dev_t appareil;
   ino_t noeud;
   if (!dossier(appareil, noeud)) return;
+  // Noted in another folder than the names before: those are forgotten (a safety net; what
+  // changes the working folder forgets them itself, see the header).
   if (appareil != a.appareil || noeud != a.noeud) {
     a.noms.clear();
     a.appareil = appareil;

@@ -2,17 +2,22 @@
 // tree does not have (the optional mirrors "nom1.png", the end of every animation strip, the
 // sounds of things that have none), and the same ones again on every load: each such request
 // would go to the disk and fail again. A name that failed once is noted here and not looked for
-// again while the game stays in the same working folder (the data tree does not change under a
-// running game); going into another folder forgets them all.
+// again: the data tree does not change under a running game, and the game never leaves the
+// working folder it started in. What changes the working folder or writes pictures or sounds
+// while the game runs (the tools and the tests) calls vider(); noting a name in another folder
+// than the names before also forgets those.
 #ifndef ORVANTIS_HEADERS_FICHIERSABSENTS_H
 #define ORVANTIS_HEADERS_FICHIERSABSENTS_H
 
+#include <string>
+
 namespace absents {
-// True when `nom` failed to load before, in this working folder.
+// True when `nom` failed to load before (no look at the disk: this is the fast path).
 bool connu(const char* nom);
+bool connu(const std::string& nom);
 // Notes that `nom` could not be loaded.
 void noter(const char* nom);
-// Forgets every noted name (what writes pictures or sounds while the game runs calls it).
+// Forgets every noted name.
 void vider();
 }  // namespace absents
 

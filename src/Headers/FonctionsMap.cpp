@@ -203,6 +203,20 @@ class IndexPalette {
   std::vector<Vu> vus_;           // the palette the index was built from
 };
 
+// The character file of each soldier entry, read once per map: a map places many soldiers of the
+// same few entries, and the file does not change while the map is read.
+class PersosLus {
+ public:
+  const Perso& lire(const Objet_de_Reference* e) {
+    auto it = lus_.find(e);
+    if (it == lus_.end()) it = lus_.emplace(e, LirePerso(e->Nom.c_str())).first;
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<const Objet_de_Reference*, Perso> lus_;
+};
+
 // Only plain files are maps: a name that designates a device ("/dev/zero" never ends), a pipe
 // (opening it waits for a writer) or a folder reads as a file that does not open.
 bool lire_fichier(const std::string& nom, std::string& contenu) {
@@ -376,12 +390,13 @@ void LireMap() {
 void LireMapOctets(std::string_view d) {
   Lecteur L(d);
   const IndexPalette& palette = IndexPalette::actuel();
+  PersosLus persos;
   for (const Enregistrement& r : lire_enregistrements(L)) {
     Objet_de_Reference* e = palette.trouver(r);
     if (!e) continue;
     const SDL_Rect pos = Rect(r.x, r.y, 0, 0);
     if (r.type == 3 || r.type == 4) {
-      Reference_Perso* p = new Reference_Perso(e, pos, LirePerso(e->Nom.c_str()));
+      Reference_Perso* p = new Reference_Perso(e, pos, persos.lire(e));
       p->compter();
     } else if (r.type == 0) {
       new ReferenceCible(e, pos, r.vie);

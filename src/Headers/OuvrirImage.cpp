@@ -92,13 +92,16 @@ long ReleverSlotImage(const char* nom) {
 SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   if (!nom) return nullptr;
   scale = scale ? 1 : 0;
-  long i = ReleverSlotImage(nom);
-  if (i >= 0) {
+  // One key for both look-ups: the cache, then the names known to be missing.
+  const std::string cle(nom);
+  auto it = index_images().find(cle);
+  if (it != index_images().end()) {
+    const long i = it->second;
     ++nb_apparition[i];
     derniere_image_demandee = i;
     return Images[scale][i];
   }
-  if (absents::connu(nom)) return nullptr;
+  if (absents::connu(cle)) return nullptr;
   bool ailleurs = true;
   SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs);
   if (!lue) {
@@ -109,7 +112,7 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     }
     lue = convertir(brut);
   }
-  i = ajouter_slot(nom, lue, garder);
+  const long i = ajouter_slot(nom, lue, garder);
   return Images[scale][i];
 }
 

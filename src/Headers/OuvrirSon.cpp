@@ -22,12 +22,13 @@ std::unordered_map<std::string, long>& index_sons() {
 
 FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder) {
   if (!nom) return nullptr;
-  auto it = index_sons().find(nom);
+  const std::string cle(nom);
+  auto it = index_sons().find(cle);
   if (it != index_sons().end()) {
     ++nb_apparition_Son[it->second];
     return Sons[it->second];
   }
-  if (absents::connu(nom)) return nullptr;
+  if (absents::connu(cle)) return nullptr;
   FSOUND_SAMPLE* s = FSOUND_Sample_Load(-1, nom, 0, 0, 0);
   if (!s) {
     absents::noter(nom);

@@ -22,23 +22,28 @@ bool readPlainFile(const std::string& path, std::string& content, std::size_t li
     ::close(fd);
     return false;
   }
-  const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  content.reserve(std::min(limit, expected));
-  char buf[65536];
+  // Read straight into the content, as many bytes as the file holds (up to the limit). A file
+  // that says it is empty may still have content (the kernel's own files): read on, in growing
+  // steps, until it ends.
+  const bool size_known = st.st_size > 0;
+  const std::size_t expected = size_known ? static_cast<std::size_t>(st.st_size) : 4096;
+  content.resize(std::min(limit, expected));
+  std::size_t got = 0;
   bool ok = true;
-  while (content.size() < limit) {
-    const std::size_t wanted = std::min(sizeof buf, limit - content.size());
-    const ssize_t n = ::read(fd, buf, wanted);
+  while (got < content.size()) {
+    const ssize_t n = ::read(fd, &content[got], content.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
       break;
     }
     if (n == 0) break;
-    content.append(buf, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
+    if (!size_known && got == content.size() && got < limit)
+      content.resize(std::min(limit, 2 * content.size()));
   }
+  content.resize(ok ? got : 0);
   ::close(fd);
-  if (!ok) content.clear();
   return ok;
 }
 

@@ -3,8 +3,10 @@
 // entries of every category, and a way to empty the world again after every input so that
 // nothing accumulates from one input to the next.
 //
-// Everything is drawn on the spot into the fuzzer's private working folder (BMP pictures under
-// the names the game looks for: the image loader recognises them by their content).
+// Everything is drawn on the spot into the fuzzer's private working folder, in memory (BMP
+// pictures under the names the game looks for: the image loader recognises them by their
+// content). The pictures the world asks for and the fixture lacks are noted as missing by the
+// image cache after the first input, so later inputs do not look for them again.
 #ifndef ORVANTIS_FUZZ_MONDE_H
 #define ORVANTIS_FUZZ_MONDE_H
 
@@ -208,6 +210,9 @@ inline void palette() {
   new Reference_Ennemi("fz-lourd");
   new Reference_Allie("fz-allie");
   new Reference_Allie("Varkon");
+  // Characters whose file is a device or a pipe (see FuzzSupport.h): they read as missing files.
+  new Reference_Ennemi("fz-tube");
+  new Reference_Allie("fz-zero");
   for (const char* v : {"Vehicules/Terrestres/jeep/", "Vehicules/Aeriens/heli/",
                         "Vehicules/Polyvalents/amphi/"}) {
     image(std::string(v) + "normal.png", 40, 20);

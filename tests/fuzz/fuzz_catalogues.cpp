@@ -1,6 +1,8 @@
-// The eleven content catalogs on any text: the first byte chooses the catalog, the rest is its
-// content. The palette and the look items stay within their capacities, the shadow list leaves
-// the object table as it was, and everything made is released after every input.
+// The eleven content catalogs on any text, read from memory: the first byte chooses the catalog,
+// the rest is its content (the character list names character files, some of which the seeds
+// point at a device or a pipe). The palette and the look items stay within their capacities,
+// the shadow list leaves the object table as it was, and everything made is released after
+// every input.
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,39 +10,20 @@
 #include "fuzz/FuzzSupport.h"
 
 namespace {
-struct Catalogue {
-  const char* fichier;
-  void (*lire)();
-};
-const Catalogue catalogues_[] = {
-    {"Objets.txt", &LectureObjets},
-    {"ObjetsDestructible.txt", &LectureObjets_Destructibles},
-    {"Obstacles.txt", &LectureObstacles},
-    {"Ombres.txt", &LectureOmbres},
-    {"Vehicules/Terrestres.txt", &LectureVehiculesTerrestres},
-    {"Vehicules/Aeriens.txt", &LectureVehiculesAeriens},
-    {"Vehicules/Polyvalents.txt", &LectureVehiculesPolyvalents},
-    {"Persos.txt", &LecturePersos},
-    {"Objets_Animes.txt", &LectureObjetsAnimes},
-    {"Hommes/Hommes.txt", &LectureHommes},
-    {"Femmes/Femmes.txt", &LectureFemmes},
-};
 int elements_de_depart[2];
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The palette leaves the fixture pictures and character files on disk.
+  // The palette leaves the fixture pictures and character files in the working folder.
   if (fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE)) {
     ViderPalette();
     elements_de_depart[0] = Element::dernier_element[0];
     elements_de_depart[1] = Element::dernier_element[1];
   }
   if (size == 0) return 0;
-  const Catalogue& c = catalogues_[data[0] % 11];
-  fuzzsupport::writeInput(c.fichier, data + 1, size - 1);
+  const auto c = static_cast<catalogues::Catalogue>(data[0] % catalogues::NB_CATALOGUES);
   const long objets_avant = Mapping::dernier_objet;
-  c.lire();
-  std::remove(c.fichier);
+  catalogues::LireCatalogue(c, fuzzsupport::bytes(data + 1, size - 1));
   if (Objet_de_Reference::nb_Objet_de_reference > Objet_de_Reference::CAPACITE) std::abort();
   for (int cat : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12})
     if (MiseEnPage* m = MiseEnPageCategorie(cat))

@@ -1,12 +1,13 @@
-// The editor's map reader (LireMap) on any file, followed by a save: the file the editor writes
-// back must read and save again to the very same bytes, and the placed items are all released.
+// The editor's map reader (LireMap) on any map bytes, followed by the editor's encoding: what the
+// editor would write back must read and encode again to the very same bytes, and the placed
+// items are all released. Everything stays in memory (the file readers and writers are thin
+// wrappers, tested on their own).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzMonde.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/AtomicFile.h"
 
 namespace {
 void proprietes_de_depart() {
@@ -20,24 +21,18 @@ void proprietes_de_depart() {
   general::temps_map = 0;
   general::Meteorologie = "";
 }
-std::string sauver() {
-  std::string octets;
-  if (!SauvegarderMap() || !platform::readWholeFile("fz-editeur.map", octets)) std::abort();
-  return octets;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE);
   proprietes_de_depart();
   general::nom_map = "fz-editeur";
-  fuzzsupport::writeInput("fz-editeur.map", data, size);
-  LireMap();
-  const std::string premier = sauver();
+  LireMapOctets(fuzzsupport::bytes(data, size));
+  const std::string premier = EncoderMap();
   DesallouerMap();
   if (Reference_Perso::nb_allies != 0 || Reference_Perso::nb_ennemis != 0) std::abort();
-  LireMap();
-  const std::string second = sauver();
+  LireMapOctets(premier);
+  const std::string second = EncoderMap();
   DesallouerMap();
   if (premier != second) std::abort();  // what the editor writes, it reads back the same
   return 0;

@@ -1,9 +1,10 @@
-// Mission lists: LireNomMap, ReleverNbMap and LireNbMapMission on any text. The line count is
-// the number of LF plus one, and every line number names that line of the list (a CR before the
-// LF left out; past the end, the last line as far as it goes).
+// Mission lists on any text, read from memory: the line count is the number of LF plus one, and
+// every line number names that line of the list (a CR before the LF left out; past the end, the
+// last line as far as it goes). The file readers hand the file's bytes to these (their agreement
+// and the lower-case look-up are unit tests). The first maps the list names then go through the
+// game's pre-pass, which reads a map by its name: the seeds name a device and a pipe there.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::initialise();
-  fuzzsupport::writeInput("Mission3.txt", data, size);
+  const std::string_view texte = fuzzsupport::bytes(data, size);
   // The lines as the list holds them.
   std::vector<std::string> lignes(1);
   for (size_t i = 0; i < size; ++i) {
@@ -24,18 +25,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       lignes.back().push_back(static_cast<char>(data[i]));
     }
   }
-  const int n = ReleverNbMap("Mission3.txt");
+  const int n = listes::NbLignes(texte);
   if (n != static_cast<int>(lignes.size())) std::abort();
-  // Found under the lower-case spelling too.
-  if (LireNbMapMission(2) != n) std::abort();
-  if (LireNbMapMission(7) != 0 || LireNbMapMission(-1) != 0) std::abort();
-  for (int k : {0, 1, 2, n - 1, n, n + 5, 1000}) {
-    const char* l = LireNomMap(2, k);
-    if (!l) std::abort();
-    const std::string attendu = k < n ? lignes[static_cast<size_t>(k)] : lignes.back();
-    // A NUL inside a line ends the name as the game sees it.
-    if (std::strcmp(l, std::string(attendu.c_str()).c_str()) != 0) std::abort();
+  const int numeros[] = {-1, 0, 1, 2, n - 1, n, n + 5, 1000};
+  for (int k : numeros) {
+    const std::string attendu = k >= 0 && k < n ? lignes[static_cast<size_t>(k)] : lignes.back();
+    if (listes::Ligne(texte, k) != attendu) std::abort();
   }
-  if (LireNomMap(9, 0) == nullptr) std::abort();
+
+  // The maps it names, through the pre-pass (names inside the working folder only: the fuzzer
+  // is not to wander through the machine's files).
+  for (int k = 0; k < 3 && k < n; ++k) {
+    const std::string& nom = lignes[static_cast<size_t>(k)];
+    if (nom.empty() || nom[0] == '/' || nom.find("..") != std::string::npos) continue;
+    general::Debut_map = Rect(-777, -777, 0, 0);
+    general::Choix_perso = 9;
+    LireMap3(nom.c_str());
+    // A device or a pipe reads as a missing map: nothing taken from it.
+    if ((nom == "fz-zero" || nom == "fz-urandom" || nom == "fz-tube") &&
+        (general::Debut_map.x != -777 || general::Choix_perso != 9))
+      std::abort();
+  }
   return 0;
 }

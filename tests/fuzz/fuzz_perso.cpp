@@ -1,5 +1,7 @@
-// Character files: LirePerso and LirePersoEditeur on any bytes; a full file written back by the
-// creator is the same 23 bytes; a soldier and a palette entry built from the file, both drawn.
+// Character files: the game's and the creator's readings on any bytes (from memory); a full file
+// encoded back by the creator is the same 23 bytes; a soldier and a palette entry built from the
+// file (these take a character by file name: the bytes are written to the fuzzer's folder, which
+// is in memory), both drawn.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -7,14 +9,12 @@
 
 #include "fuzz/FuzzMonde.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/AtomicFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzmonde::preparer(fuzzmonde::SOLDATS);
-  fuzzsupport::writeInput("fz-perso", data, size);
 
   // The game's reading: the fields the file holds, over the defaults (an enemy, all 0).
-  const Perso p = LirePerso("fz-perso");
+  const Perso p = DecoderPerso(data, size);
   auto octet = [&](size_t i, unsigned defaut) { return i < size ? data[i] : defaut; };
   if (static_cast<Uint8>(p.sexe) != octet(0, 0) || static_cast<Uint8>(p.couleur_de_peau) != octet(1, 0) ||
       p.armeprincipale != octet(2, 0) || p.arme_melee != octet(3, 0) || p.Bras != octet(17, 0) ||
@@ -23,15 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 11; ++i)
     if (p.Vetements[i] != octet(6 + i, 0)) std::abort();
 
-  // The creator's reading, then its writing: a complete file comes back byte for byte.
-  LirePersoEditeur("fz-perso");
+  // The creator's reading, then its encoding: a complete file comes back byte for byte.
+  DecoderPersoEditeur(data, size);
   if (size >= TAILLE_FICHIER_PERSO) {
-    general::nom_perso = "fz-copie";
-    std::string copie;
-    if (!SauvegarderPerso() || !platform::readWholeFile("fz-copie", copie)) std::abort();
-    if (copie.size() != TAILLE_FICHIER_PERSO || std::memcmp(copie.data(), data, TAILLE_FICHIER_PERSO))
-      std::abort();
+    Uint8 copie[TAILLE_FICHIER_PERSO];
+    EncoderPersoEditeur(copie);
+    if (std::memcmp(copie, data, TAILLE_FICHIER_PERSO) != 0) std::abort();
   }
+  fuzzsupport::writeInput("fz-perso", data, size);
 
   // A soldier of the map and the editor's palette entry made from that character.
   // Drawn zoomed in or out, aiming at a point that changes with the input: every input turns the

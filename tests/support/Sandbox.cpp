@@ -34,6 +34,7 @@ void oublierFichiersCharges() {
   OublierImages();
   Partie::OublierParties();
   OublierSons();
+  absents::vider();
 }
 
 Sandbox::Sandbox() {
@@ -43,11 +44,13 @@ Sandbox::Sandbox() {
   char* dir = mkdtemp(tmpl);
   path_ = dir ? dir : "/tmp";
   fs::current_path(path_);
+  absents::vider();  // the names the game found missing were missing elsewhere
 }
 
 Sandbox::~Sandbox() {
   std::error_code ec;
   fs::current_path(previous_, ec);
+  absents::vider();
   if (path_.rfind("/tmp/orvantis-test-", 0) == 0) fs::remove_all(path_, ec);
 }
 
