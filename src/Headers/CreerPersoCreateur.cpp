@@ -14,6 +14,7 @@
 #include "Partie.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 ecriture* Element::Noms[Element::NB_COUCHES] = {};
 ecriture* Element::Nom_bras = nullptr;
@@ -72,11 +73,7 @@ void remplacer(int row) {
   w->ajouter_ligne(LabelLigne(row));
 }
 bool fichier_existe(const char* nom) {
-  if (!nom) return false;
-  std::FILE* f = std::fopen(nom, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  return nom && platform::isPlainFile(nom);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "Armes.h"
 #include "CreerPerso.h"
 #include "OuvrirImage.h"
+#include "platform/PlainFile.h"
 
 Element* Element::Elements[2][Element::CAPACITE] = {};
 int Element::dernier_element[2] = {0, 0};
@@ -79,7 +80,7 @@ void LireCatalogueElements(const char* fichier, int sex) {
   static char table[LIGNES][COLONNES + 1];
   int ligne = 0, colonne = 0;
   bool trop = false;  // lines beyond the table are dropped
-  std::FILE* f = fichier ? std::fopen(fichier, "r") : nullptr;
+  std::FILE* f = fichier && platform::isPlainFile(fichier) ? std::fopen(fichier, "r") : nullptr;
   if (f) {
     int c;
     while ((c = std::fgetc(f)) != EOF) {

@@ -13,6 +13,7 @@
 #include "Headers.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -76,11 +77,7 @@ void remplir(Uint8 r, Uint8 g, Uint8 b) {
 }
 
 bool fichier_existe(const char* nom) {
-  if (!nom || !*nom) return false;
-  std::FILE* f = std::fopen(nom, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  return nom && platform::isPlainFile(nom);
 }
 
 // Backspace of the name row: the last character goes; a one-character name becomes the

@@ -537,10 +537,7 @@ void DesallouerMap() {
 
 std::string carte_crochets::resoudre_sans_casse(const std::string& nom) {
   if (nom.empty()) return nom;
-  if (std::FILE* f = std::fopen(nom.c_str(), "rb")) {
-    std::fclose(f);
-    return nom;
-  }
+  if (platform::isPlainFile(nom)) return nom;
   std::string dossier = nom[0] == '/' ? "/" : "";
   std::string resolu = dossier;
   size_t debut = nom[0] == '/' ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "Ombre.h"
+#include "platform/PlainFile.h"
 
 namespace {
 void avancer(Timing& cycle, int& frame_en_cours, int nb_frame) {
@@ -78,7 +79,7 @@ Fond::Fond(char* dir) : nb_frame(0), frame_en_cours(0), Ambiance(new Musique{nul
   demarrer(cycle);
 
   const std::string son = std::string(dir ? dir : "") + "Ambiance.wav";
-  Ambiance->musique = FSOUND_Stream_Open(son.c_str(), 2, 0, 0);
+  Ambiance->musique = platform::isPlainFile(son) ? FSOUND_Stream_Open(son.c_str(), 2, 0, 0) : nullptr;
   FSOUND_Stream_SetLoopCount(Ambiance->musique, -1);
   FSOUND_Stream_Play(0, Ambiance->musique);
   FSOUND_SetVolume(0, 128);
@@ -146,7 +147,7 @@ void Sol::blit_only() { bliting(); }
 
 SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
   const std::string nom = std::string(dir ? dir : "") + "ssol.png";
-  SDL_Surface* brut = IMG_Load(nom.c_str());
+  SDL_Surface* brut = platform::isPlainFile(nom) ? IMG_Load(nom.c_str()) : nullptr;
   if (brut && SDL_GetVideoSurface()) {
     SDL_Surface* c = brut->format->Amask ? FormatEcranAlpha(brut) : SDL_DisplayFormat(brut);
     if (c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FormatEcran.h"
+#include "platform/PlainFile.h"
 
 namespace lecture_png {
 bool actif = true;
@@ -53,7 +54,7 @@ SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs) {
   ailleurs = true;
   if (!lecture_png::actif || !nom || !SDL_GetVideoSurface()) return nullptr;
   Fichier fichier;
-  fichier.f = std::fopen(nom, "rb");
+  fichier.f = platform::isPlainFile(nom) ? std::fopen(nom, "rb") : nullptr;
   if (!fichier.f) {
     ailleurs = false;
     return nullptr;

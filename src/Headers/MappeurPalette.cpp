@@ -15,6 +15,7 @@
 #include "Ombre.h"
 #include "OuvrirImage.h"
 #include "Partie.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ Objet_de_Reference* Objet_de_Reference::Trouver(int type_cherche, int origine) {
 }
 
 void Objet_de_Reference::charger_vignette(const char* chemin) {
-  SDL_Surface* pleine = IMG_Load(chemin);
+  SDL_Surface* pleine = chemin && platform::isPlainFile(chemin) ? IMG_Load(chemin) : nullptr;
   SDL_Surface* demi = nullptr;
   if (pleine) {
     demi = TournerImage(pleine, 0, 0.5);

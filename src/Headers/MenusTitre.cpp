@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 const char ACCORD_EDITEUR[5] = {'m', 'a', 'p', 'e', 'r'};
 const char ACCORD_CODE[3] = {'c', 'o', 'd'};
@@ -18,12 +19,8 @@ const char ACCORD_CODE[3] = {'c', 'o', 'd'};
 namespace {
 const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
 
-bool existe(const std::string& nom) {
-  FILE* f = std::fopen(nom.c_str(), "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
-}
+// A slot is a plain file (a pipe of that name would hold the screen until someone writes to it).
+bool existe(const std::string& nom) { return platform::isPlainFile(nom); }
 
 template <std::size_t N>
 bool accord_tenu(const char (&touches)[N]) {

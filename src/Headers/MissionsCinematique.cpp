@@ -9,6 +9,7 @@
 #include "Missions.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ namespace {
 SDL_Surface* charger_image(const char* nom, int k) {
   const std::string chemin =
       carte_crochets::resoudre_sans_casse(std::string("Cinematiques/") + nom + std::to_string(k) + ".jpg");
-  SDL_Surface* brut = IMG_Load(chemin.c_str());
+  // The cinematic's name comes from the map file: only plain files are opened.
+  SDL_Surface* brut = platform::isPlainFile(chemin) ? IMG_Load(chemin.c_str()) : nullptr;
   if (!brut || !SDL_GetVideoSurface()) return brut;
   SDL_Surface* s = SDL_DisplayFormat(brut);
   if (!s) return brut;

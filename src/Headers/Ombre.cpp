@@ -9,6 +9,7 @@
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
+#include "platform/PlainFile.h"
 
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
@@ -114,7 +115,7 @@ int ChargerFrames(const char* prefixe, char* const* noms, int max, SDL_Surface**
   int n = 0;
   for (int k = 0; k < max; ++k) {
     std::string nom = avec(prefixe, noms[k]);
-    SDL_Surface* s = convertir(IMG_Load(nom.c_str()));
+    SDL_Surface* s = convertir(platform::isPlainFile(nom) ? IMG_Load(nom.c_str()) : nullptr);
     if (!s) break;
     images_rapides::garder(s);  // unchanged until LibererFrames: drawn by its visible pixels
     frames[n++] = s;

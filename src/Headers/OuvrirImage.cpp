@@ -13,6 +13,7 @@
 
 #include "FormatEcran.h"
 #include "LecturePNG.h"
+#include "platform/PlainFile.h"
 
 TableImages& Images = *reinterpret_cast<TableImages*>(new std::vector<SDL_Surface*>[2]);
 std::deque<P_char> nom_Images;
@@ -105,7 +106,7 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   bool ailleurs = true;
   SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs);
   if (!lue) {
-    SDL_Surface* brut = ailleurs ? IMG_Load(nom) : nullptr;
+    SDL_Surface* brut = ailleurs && platform::isPlainFile(nom) ? IMG_Load(nom) : nullptr;
     if (!brut) {
       absents::noter(nom);
       return nullptr;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include "platform/PlainFile.h"
 
 std::vector<FSOUND_SAMPLE*>& Sons = *new std::vector<FSOUND_SAMPLE*>();
 std::deque<P_char> nom_Sons;
@@ -29,7 +30,7 @@ FSOUND_SAMPLE* AllouerSon(const char* nom, bool garder) {
     return Sons[it->second];
   }
   if (absents::connu(cle)) return nullptr;
-  FSOUND_SAMPLE* s = FSOUND_Sample_Load(-1, nom, 0, 0, 0);
+  FSOUND_SAMPLE* s = platform::isPlainFile(nom) ? FSOUND_Sample_Load(-1, nom, 0, 0, 0) : nullptr;
   if (!s) {
     absents::noter(nom);
     return nullptr;

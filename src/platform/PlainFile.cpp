@@ -9,6 +9,11 @@
 
 namespace platform {
 
+bool isPlainFile(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool readPlainFile(const std::string& path, std::string& content, std::size_t limit) {
   content.clear();
   if (path.empty()) return false;

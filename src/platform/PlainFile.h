@@ -15,6 +15,10 @@ namespace platform {
 // cannot be opened or read.
 bool readPlainFile(const std::string& path, std::string& content,
                    std::size_t limit = std::numeric_limits<std::size_t>::max());
+// Does `path` name a plain file (following links)? What the game opens by a name that came from
+// outside (a save slot, a picture or cinematic a map names) is looked at with this first, since
+// merely opening a pipe waits for a writer.
+bool isPlainFile(const std::string& path);
 }  // namespace platform
 
 #endif
