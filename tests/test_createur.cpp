@@ -10,6 +10,8 @@
 #include "Armes.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
 #include "support/EditeurScript.h"
 #include "support/Sandbox.h"
 #include "support/WidgetKit.h"
@@ -127,8 +129,13 @@ TEST(CharacterCreator, ComposesEditsAndSavesACharacter) {
   c.s.attendre(30).tape(SDLK_RETURN, 13);
   c.s.attendre(30).tape(SDLK_RETURN, 13);
 
+  const long t0 = platform::ticks(), f0 = platform::frameCount();
   creerPerso("Soldat1");
   ASSERT_FALSE(c.s.emballe);
+  // The sex choice, the creator and its form wait their period on the clock every pass.
+  const long passes = platform::frameCount() - f0, duree = platform::ticks() - t0;
+  EXPECT_GE(duree, (passes - 2) * PERIODE_ECRAN_MS) << passes << " passes";
+  EXPECT_LE(duree, passes * PERIODE_ECRAN_MS) << passes << " passes";
   const std::string f = readBytes("Soldat1");
   ASSERT_EQ(f.size(), 23u);
   const Uint8 attendu[23] = {0, 1, 3, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 1, 120, 0, 0, 0, 0};

@@ -16,6 +16,8 @@
 #include "Mappeur.h"
 #include "Ombre.h"
 #include "cc.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
 #include "support/EditeurScript.h"
 #include "support/PaletteSandbox.h"
 #include "support/WidgetKit.h"
@@ -190,8 +192,14 @@ TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
   e.sortir("Heros");
 
   general::nom_map = "";
+  const long t0 = platform::ticks(), f0 = platform::frameCount();
   EXPECT_EQ(Mappeur(), 0);
   ASSERT_FALSE(e.s.emballe);
+  // The editor, its form and its prompts wait their period on the clock every pass (only the
+  // blank screens flipped before the prompts do not).
+  const long passes = platform::frameCount() - f0, duree = platform::ticks() - t0;
+  EXPECT_GE(duree, (passes - 3) * PERIODE_ECRAN_MS) << passes << " passes";
+  EXPECT_LE(duree, passes * PERIODE_ECRAN_MS) << passes << " passes";
   EXPECT_EQ(Editeur::nom_perso_demande(), "Heros");
   EXPECT_EQ(Editeur::titres(), 1);
   EXPECT_STREQ(general::nom_map.c_str(), "essai");

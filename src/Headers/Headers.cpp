@@ -342,11 +342,25 @@ bool echec(const char* quoi, const char* raison) {
   return false;
 }
 
+// A busy X server now and then refuses the video layer's connection for a moment ("Couldn't open
+// X11 display"), so the video start is tried a few times, a quarter of a second apart, before
+// the game gives up.
+constexpr int ESSAIS_VIDEO = 4;
+constexpr long PAUSE_ESSAI_VIDEO_MS = 250;
+
+bool demarrer_video() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return true;
+  for (int essai = 1;; ++essai) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    if (essai == ESSAIS_VIDEO) return false;
+    platform::delay(PAUSE_ESSAI_VIDEO_MS);
+  }
+}
+
 // Without the video or the window the game cannot show anything; without the font no menu can be
 // read: both stop the start. Without a sound device the game runs silent (FSOUND_Init refuses).
 bool ouvrir_fenetre() {
-  if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
-    return echec("cannot start the video", SDL_GetError());
+  if (!demarrer_video()) return echec("cannot start the video", SDL_GetError());
   SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
   if (icone) {
     SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
