@@ -9,6 +9,7 @@
 #include "Armes.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "OuvrirImage.h"
 #include "Tramer.h"
 #include "TramerIA.h"
 #include "Vehicules.h"
@@ -592,4 +593,149 @@ TEST_F(Vehicules, AnOrderedVehicleReachesAnObjectiveFarFromItsStart) {
   EXPECT_FALSE(demi_tour) << "it turned back toward its start";
   EXPECT_LE(std::abs(v->calcul_distance_x(but)), 200) << "the objective was not reached";
   EXPECT_GT(v->calcul_distance(v->pos_depart), 1600);
+}
+
+// ------------------------------------------------------------------ drawing
+
+namespace {
+// The bounding box of the pixels of one colour on the screen (w = 0 when there is none).
+SDL_Rect boite_de(LevelSandbox& n, Uint32 rgb) {
+  int x0 = 10000, y0 = 10000, x1 = -1, y1 = -1;
+  for (int y = 0; y < 544; ++y)
+    for (int x = 0; x < 960; ++x)
+      if (n.pixel(x, y) == rgb) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0 + 1),
+                  static_cast<Uint16>(y1 - y0 + 1)};
+}
+// The vehicle alone drawn where it stands, on a grey screen (no move, no other object).
+void dessiner_seul(LevelSandbox& n, Vehicule* v) {
+  SDL_FillRect(n.ecran(), nullptr, SDL_MapRGB(n.ecran()->format, 122, 122, 122));
+  v->blit_only();
+}
+}  // namespace
+
+// The life bar over a vehicle shows one cell per tenth of its life (a started tenth counts, a
+// living vehicle shows at least one), in its side's colour.
+TEST_F(Vehicules, LifeBarCellsFollowTheLifeLeft) {
+  Vehicule* v = vehicule(8, RIDER, 0, 0);
+  v->interragir(kit.soldat("ami", 0));
+  ASSERT_EQ(v->camp, 0);
+  v->position = {400, 200, 0, 0};
+  const int vie_max = v->vie_max;
+  ASSERT_GT(vie_max, 0);
+  // Bar 66 x 8 centred over the body, 10 px above it; cells 6 x 4 from 3 px in.
+  const int bx = 400 + RW / 2 - 33, by = 200 - 10 - 8;
+  struct Cas {
+    int vie, cellules;
+  } cas[] = {{vie_max, 10}, {vie_max / 2, 5}, {vie_max / 2 + 1, 6}, {1, 1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.vie);
+    v->vie = static_cast<short>(c.vie);
+    dessiner_seul(niveau, v);
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(niveau.pixel(bx + 3 + 6 * i + 3, by + 3), i < c.cellules ? 0x00C800u : 0u) << "cell " << i;
+  }
+}
+
+// A turret is turned toward the aim point about its pivot: long across for an aim level with its
+// muzzle, long upward for an aim straight above; moving the pivot moves the drawn turret.
+TEST_F(Vehicules, TurretTurnsTowardTheAimAboutItsPivot) {
+  Vehicule* v = vehicule(8, RIDER, 0, 0);
+  v->interragir(kit.soldat("ennemi", 0));
+  ASSERT_NE(v->Tourelle, nullptr);
+  v->UtilisationArmes[0] = 0;  // its first weapon in the turret
+  v->position = {300, 250, 0, 0};
+  v->direction = 0;
+  const int mx = 300 + v->placements[0].x, my = 250 + v->placements[0].y;
+  const int tw = v->Tourelle->w, th = v->Tourelle->h;
+  constexpr Uint32 JAUNE = 0xC8C800u;
+  v->decalage_tourelle = {static_cast<Sint16>(tw / 2), static_cast<Sint16>(th / 2), 0, 0};  // pivot in the middle
+  v->cible = {static_cast<Sint16>(mx + 300), static_cast<Sint16>(my), 0, 0};
+  dessiner_seul(niveau, v);
+  const SDL_Rect a_plat = boite_de(niveau, JAUNE);
+  ASSERT_GT(a_plat.w, 0) << "no turret drawn";
+  EXPECT_GT(a_plat.w, a_plat.h) << "level aim: lying across";
+  v->cible = {static_cast<Sint16>(mx), static_cast<Sint16>(my - 300), 0, 0};
+  dessiner_seul(niveau, v);
+  const SDL_Rect debout = boite_de(niveau, JAUNE);
+  EXPECT_GT(debout.h, debout.w) << "aim above: standing up";
+  // The pivot 10 px left of the middle: the turret is drawn 10 px further along its barrel.
+  v->decalage_tourelle.x = static_cast<Sint16>(tw / 2 - 10);
+  v->cible = {static_cast<Sint16>(mx + 300), static_cast<Sint16>(my), 0, 0};
+  dessiner_seul(niveau, v);
+  SDL_Rect b = boite_de(niveau, JAUNE);
+  EXPECT_NEAR(b.x - a_plat.x, 10, 1) << "level: 10 px to the right";
+  EXPECT_NEAR(b.y - a_plat.y, 0, 1);
+  v->cible = {static_cast<Sint16>(mx), static_cast<Sint16>(my - 300), 0, 0};
+  dessiner_seul(niveau, v);
+  b = boite_de(niveau, JAUNE);
+  EXPECT_NEAR(b.y - debout.y, -10, 1) << "straight up: 10 px higher";
+  EXPECT_NEAR(b.x - debout.x, 0, 1);
+}
+
+// The reticle is drawn centred on the mouse for the player's own vehicle only.
+TEST_F(Vehicules, TheReticleShowsOnlyAboardThePlayersVehicle) {
+  hero = kit.hero(100);
+  Vehicule* ia = vehicule(8, RIDER, 0, 0);
+  ia->interragir(kit.soldat("ami", 0));
+  ia->position = {100, 100, 0, 0};
+  ia->UtilisationArmes[0] = 0;
+  ia->ArmesVehic[0]->viseur = AllouerImage("viseur.png", 0);
+  ia->cible = {600, 300, 0, 0};
+  dessiner_seul(niveau, ia);
+  EXPECT_NE(niveau.pixel(600, 300), 0xFF0000u) << "an AI vehicle shows no reticle";
+  Vehicule* v = vehicule(8, RIDER, 0, 0);
+  v->interragir(hero);
+  ASSERT_EQ(Mapping::centre_scrolling, v);
+  v->UtilisationArmes[0] = 0;
+  ASSERT_NE(v->ArmesVehic[0], nullptr);
+  v->ArmesVehic[0]->viseur = AllouerImage("viseur.png", 0);  // the kit's arsenal has no reticle
+  ASSERT_NE(v->ArmesVehic[0]->viseur, nullptr);
+  v->cible = {500, 200, 0, 0};  // the mouse, on screen
+  dessiner_seul(niveau, v);
+  const SDL_Rect b = boite_de(niveau, 0xFF0000u);
+  EXPECT_EQ(b.w, 10);
+  EXPECT_EQ(b.h, 10);
+  EXPECT_EQ(b.x, 495);
+  EXPECT_EQ(b.y, 195);
+}
+
+// In an aircraft the player climbs with the key labelled "go down" (C_BAS) and dives with the one
+// labelled "go up" (C_HAUT), as the game has them; both or neither hold the height.
+TEST_F(Vehicules, AircraftVerticalKeys) {
+  hero = kit.hero(300);
+  Vehicule* v = vehicule(9, HELI, 300, 100);
+  ASSERT_NE(v, nullptr);
+  v->interragir(hero);
+  ASSERT_EQ(Mapping::centre_scrolling, v);
+  struct Cas {
+    const char* nom;
+    bool bas, haut;
+    int signe;
+  } cas[] = {{"C_BAS climbs", true, false, -1}, {"C_HAUT dives", false, true, 1},
+             {"both hold", true, true, 0}, {"neither holds", false, false, 0}};
+  int pas = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    v->position.y = 100;
+    Touches[controles::C_BAS] = c.bas;
+    Touches[controles::C_HAUT] = c.haut;
+    frame(niveau);
+    Touches.effacer();
+    const int dy = v->position.y - 100;
+    if (c.signe == 0) {
+      EXPECT_EQ(dy, 0);
+    } else {
+      EXPECT_EQ(dy > 0 ? 1 : -1, c.signe) << dy;
+      if (pas == 0) pas = std::abs(dy);
+      EXPECT_EQ(std::abs(dy), pas) << "the same step both ways";
+    }
+  }
+  EXPECT_GT(pas, 0);
 }

@@ -108,7 +108,39 @@ int decalages_y[2][3];
 char* Flammes[4][6];
 char* Tirs[4][6];
 NomsTouches Noms_Touches;
-void RemettreEtatDeDepart() {
+char* Intro[2][7] = {
+    {TXT("Story"), TXT("Statistics"), TXT("Credits"), TXT("Controls"), TXT("Quit the Game"), nullptr, nullptr},
+    {TXT("Histoire"), TXT("Statistiques"), TXT("Informations"), TXT("Cr\xE9" "dits"), TXT("Controles"),
+     TXT("Quitter"), nullptr}};
+char* Infos[2][6] = {
+    {TXT("Controls"), TXT("Weapon Experience"), TXT("Aura"), TXT("OMUS"), TXT("Nemesis"), nullptr},
+    {TXT("Assignations"), TXT("Wex"), TXT("Aura"), TXT("L'OMUS"), TXT("Les Nemesis"), nullptr}};
+char* Missions[8] = {TXT("Mission-1"), TXT("Mission-2"), TXT("Mission-3"), TXT("Mission-4"),
+                     TXT("Mission-5"), TXT("Mission-6"), TXT("Mission-7"), nullptr};
+char* FMissions[8] = {TXT("Mission1.txt"), TXT("Mission2.txt"), TXT("Mission3.txt"), TXT("Mission4.txt"),
+                      TXT("Mission5.txt"), TXT("Mission6.txt"), TXT("Mission7.txt"), nullptr};
+char* Images_Missions[8] = {TXT("Menus/histoire/Missions/1.png"), TXT("Menus/histoire/Missions/2.png"),
+                            TXT("Menus/histoire/Missions/3.png"), TXT("Menus/histoire/Missions/4.png"),
+                            TXT("Menus/histoire/Missions/5.png"), TXT("Menus/histoire/Missions/6.png"),
+                            TXT("Menus/histoire/Missions/7.png"), nullptr};
+#define FICHE(d, f) TXT("Menus/histoire/missions/armes/" d "/" f)
+char* FichesFusils[8] = {FICHE("fusils", "rkar.png"), FICHE("fusils", "N10.png"),
+                         FICHE("fusils", "old.png"),  FICHE("fusils", "rksg.png"),
+                         FICHE("fusils", "ne.png"),   FICHE("fusils", "ohg.png"),
+                         FICHE("fusils", "ndestructor.png"), FICHE("fusils", "ndl.png")};
+char* FichesPistolets[4] = {FICHE("legeres", "rkh.png"), FICHE("legeres", "Migal513.png"),
+                            FICHE("legeres", "N897.png"), FICHE("legeres", "1SK.png")};
+char* FichesProjectiles[4] = {FICHE("projectile", "grenade.png"), FICHE("projectile", "fumigene.png"),
+                              FICHE("projectile", "bouclier.png"), FICHE("projectile", "mines.png")};
+char* FichesMelee[5] = {FICHE("melee", "couteau.png"), FICHE("melee", "hg-2.png"), FICHE("melee", "hg.png"),
+                        FICHE("melee", "kaiygh.png"), FICHE("melee", "azura.png")};
+char* FichesAura[3] = {FICHE("aura", "vitesse.png"), FICHE("aura", "force.png"),
+                       FICHE("aura", "regeneration.png")};
+#undef FICHE
+}  // namespace general
+
+// The values above, as a run starts with them.
+void general::RemettreEtatDeDepart() {
   origine = Scrolling = Scrolling_Mappeur = Debut_map = {0, 0, 0, 0};
   Fin_map = {0, 10000, 0, 0};
   zoom = 0.5;
@@ -143,36 +175,6 @@ void RemettreEtatDeDepart() {
   couleur_de_peau = sexe = 0;
   Wex = vie_perso = 0;
 }
-char* Intro[2][7] = {
-    {TXT("Story"), TXT("Statistics"), TXT("Credits"), TXT("Controls"), TXT("Quit the Game"), nullptr, nullptr},
-    {TXT("Histoire"), TXT("Statistiques"), TXT("Informations"), TXT("Cr\xE9" "dits"), TXT("Controles"),
-     TXT("Quitter"), nullptr}};
-char* Infos[2][6] = {
-    {TXT("Controls"), TXT("Weapon Experience"), TXT("Aura"), TXT("OMUS"), TXT("Nemesis"), nullptr},
-    {TXT("Assignations"), TXT("Wex"), TXT("Aura"), TXT("L'OMUS"), TXT("Les Nemesis"), nullptr}};
-char* Missions[8] = {TXT("Mission-1"), TXT("Mission-2"), TXT("Mission-3"), TXT("Mission-4"),
-                     TXT("Mission-5"), TXT("Mission-6"), TXT("Mission-7"), nullptr};
-char* FMissions[8] = {TXT("Mission1.txt"), TXT("Mission2.txt"), TXT("Mission3.txt"), TXT("Mission4.txt"),
-                      TXT("Mission5.txt"), TXT("Mission6.txt"), TXT("Mission7.txt"), nullptr};
-char* Images_Missions[8] = {TXT("Menus/histoire/Missions/1.png"), TXT("Menus/histoire/Missions/2.png"),
-                            TXT("Menus/histoire/Missions/3.png"), TXT("Menus/histoire/Missions/4.png"),
-                            TXT("Menus/histoire/Missions/5.png"), TXT("Menus/histoire/Missions/6.png"),
-                            TXT("Menus/histoire/Missions/7.png"), nullptr};
-#define FICHE(d, f) TXT("Menus/histoire/missions/armes/" d "/" f)
-char* FichesFusils[8] = {FICHE("fusils", "rkar.png"), FICHE("fusils", "N10.png"),
-                         FICHE("fusils", "old.png"),  FICHE("fusils", "rksg.png"),
-                         FICHE("fusils", "ne.png"),   FICHE("fusils", "ohg.png"),
-                         FICHE("fusils", "ndestructor.png"), FICHE("fusils", "ndl.png")};
-char* FichesPistolets[4] = {FICHE("legeres", "rkh.png"), FICHE("legeres", "Migal513.png"),
-                            FICHE("legeres", "N897.png"), FICHE("legeres", "1SK.png")};
-char* FichesProjectiles[4] = {FICHE("projectile", "grenade.png"), FICHE("projectile", "fumigene.png"),
-                              FICHE("projectile", "bouclier.png"), FICHE("projectile", "mines.png")};
-char* FichesMelee[5] = {FICHE("melee", "couteau.png"), FICHE("melee", "hg-2.png"), FICHE("melee", "hg.png"),
-                        FICHE("melee", "kaiygh.png"), FICHE("melee", "azura.png")};
-char* FichesAura[3] = {FICHE("aura", "vitesse.png"), FICHE("aura", "force.png"),
-                       FICHE("aura", "regeneration.png")};
-#undef FICHE
-}  // namespace general
 
 namespace Jeu {
 long nb_persos_base[2] = {0, 0};
