@@ -11,6 +11,11 @@
 // and pixels), or null where it gives null. The source is left as it was.
 SDL_Surface* FormatEcranAlpha(SDL_Surface* s);
 
+// The same surface SDL_DisplayFormat(s) makes, pixels moved a row at a time for 24-bit pictures
+// with 8-bit channels (JPEG and RGB PNG files as the image loader gives them); other pictures are
+// left to SDL. The source is left as it was.
+SDL_Surface* FormatEcran(SDL_Surface* s);
+
 // The surface SDL_DisplayFormatAlpha would make of a w x h picture with these 32-bit channel
 // masks, its alpha flag set and opaque surface alpha (as the image loader gives them), but with
 // its pixels left for the caller to write (all zero); `masques` receives its masks. Null when the
@@ -18,7 +23,8 @@ SDL_Surface* FormatEcranAlpha(SDL_Surface* s);
 SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4]);
 
 namespace format_ecran {
-extern bool actif;  // false: always SDL_DisplayFormatAlpha (the tests compare both)
+extern bool actif;  // false: always SDL's own conversions (the tests compare both)
+extern long rapides;  // conversions made row by row so far
 }  // namespace format_ecran
 
 #endif

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Fonctions.h"
+#include "FormatEcran.h"
 #include "Headers.h"
 #include "Missions.h"
 #include "platform/Clock.h"
@@ -18,7 +19,7 @@ SDL_Surface* charger_image(const char* nom, int k) {
       carte_crochets::resoudre_sans_casse(std::string("Cinematiques/") + nom + std::to_string(k) + ".jpg");
   SDL_Surface* brut = IMG_Load(chemin.c_str());
   if (!brut || !SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = SDL_DisplayFormat(brut);
+  SDL_Surface* s = FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;
