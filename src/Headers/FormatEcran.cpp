@@ -281,3 +281,14 @@ SDL_Surface* FormatEcran(SDL_Surface* s) {
   SDL_SetClipRect(r, &s->clip_rect);
   return r;
 }
+
+bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4], const Uint32 masques[4]) {
+  int de[4], vers[4];
+  for (int k = 0; k < 4; ++k) {
+    de[k] = decalage(masques_source[k]);
+    vers[k] = decalage(masques[k]);
+    if (de[k] < 0 || vers[k] < 0) return false;
+  }
+  deplacer(src, dst, n, de, vers);
+  return true;
+}
