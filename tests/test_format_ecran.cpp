@@ -69,6 +69,7 @@ TEST(FormatEcran, RowConversionGivesWhatSdlGivesForEveryKindOfPicture) {
       {"RGB 32-bit without alpha", 32, 0xFF0000, 0xFF00, 0xFF, 0, 0, 255, false},
   };
   std::mt19937 alea(2027);
+  const long rapides_avant = format_ecran::rapides;
   for (const Genre& k : genres) {
     SCOPED_TRACE(k.nom);
     for (int essai = 0; essai < 12; ++essai) {
@@ -103,6 +104,53 @@ TEST(FormatEcran, RowConversionGivesWhatSdlGivesForEveryKindOfPicture) {
     }
   }
   EXPECT_EQ(FormatEcranAlpha(nullptr), nullptr);
+  // The five 32-bit kinds with alpha and without a colour key went row by row.
+  EXPECT_EQ(format_ecran::rapides - rapides_avant, 60);
+}
+
+TEST(FormatEcran, OpaqueRowConversionGivesWhatSdlDisplayFormatGives) {
+  testsupport::headlessScreen();
+  ASSERT_NE(SDL_GetVideoSurface(), nullptr);
+  const Genre genres[] = {
+      {"RGB 24-bit as loaded", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 255, false},
+      {"BGR 24-bit", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0, 0, 255, false},
+      {"RGB 24-bit with a surface alpha", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0, SDL_SRCALPHA, 90, false},
+      {"RGB 24-bit with a colour key", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 255, true},
+      {"RGBA 32-bit (left to SDL)", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 255, false},
+  };
+  std::mt19937 alea(2028);
+  const long rapides_avant = format_ecran::rapides;
+  for (const Genre& k : genres) {
+    SCOPED_TRACE(k.nom);
+    for (int essai = 0; essai < 12; ++essai) {
+      SDL_Surface* s = image(alea, k);
+      ASSERT_NE(s, nullptr);
+      const std::vector<Uint8> avant = octets(s);
+      format_ecran::actif = false;
+      SDL_Surface* sdl = FormatEcran(s);
+      format_ecran::actif = true;
+      SDL_Surface* rapide = FormatEcran(s);
+      ASSERT_NE(sdl, nullptr);
+      ASSERT_NE(rapide, nullptr);
+      EXPECT_EQ(octets(s), avant) << "the source is left as it was";
+      EXPECT_EQ(rapide->pitch, sdl->pitch);
+      EXPECT_EQ(rapide->flags, sdl->flags);
+      EXPECT_EQ(rapide->format->Rmask, sdl->format->Rmask);
+      EXPECT_EQ(rapide->format->Gmask, sdl->format->Gmask);
+      EXPECT_EQ(rapide->format->Bmask, sdl->format->Bmask);
+      EXPECT_EQ(rapide->format->Amask, sdl->format->Amask);
+      EXPECT_EQ(rapide->format->alpha, sdl->format->alpha);
+      EXPECT_EQ(rapide->format->colorkey, sdl->format->colorkey);
+      EXPECT_EQ(std::memcmp(&rapide->clip_rect, &sdl->clip_rect, sizeof(SDL_Rect)), 0);
+      EXPECT_TRUE(octets(rapide) == octets(sdl)) << "picture " << essai << " (" << s->w << " x " << s->h << ")";
+      SDL_FreeSurface(sdl);
+      SDL_FreeSurface(rapide);
+      SDL_FreeSurface(s);
+    }
+  }
+  EXPECT_EQ(FormatEcran(nullptr), nullptr);
+  // The three kinds without a colour key went row by row (12 pictures each), the others to SDL.
+  EXPECT_EQ(format_ecran::rapides - rapides_avant, 36);
 }
 
 // The usual way: the image loader, then the conversion of the cache.
@@ -196,6 +244,29 @@ TEST(LecturePNG, EveryPictureOfTheDataTreeReadsAsTheLoaderAndConversionGiveIt) {
   // Most pictures of the tree are RGBA, and those are the ones read here.
   EXPECT_GT(lues, 1000);
   EXPECT_GT(lues, 10 * autres);
+}
+
+// Every JPEG picture of the data tree (backdrops, cinematics) converts the same both ways.
+TEST(FormatEcran, EveryJpegOfTheDataTreeConvertsAsSdlConvertsIt) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png")) GTEST_SKIP() << "the data tree was not generated";
+  testsupport::headlessScreen();
+  int vues = 0;
+  for (const auto& e : fs::recursive_directory_iterator(ORVANTIS_DATA_DIR)) {
+    if (!e.is_regular_file() || e.path().extension() != ".jpg") continue;
+    SDL_Surface* brut = IMG_Load(e.path().string().c_str());
+    ASSERT_NE(brut, nullptr) << e.path();
+    format_ecran::actif = false;
+    SDL_Surface* sdl = FormatEcran(brut);
+    format_ecran::actif = true;
+    SDL_Surface* rapide = FormatEcran(brut);
+    EXPECT_TRUE(memes_surfaces(rapide, sdl)) << e.path();
+    ++vues;
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(rapide);
+    SDL_FreeSurface(brut);
+  }
+  EXPECT_GT(vues, 5);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ SSol::SSol(char* dir) : nb_frame(0), frame_en_cours(0), remplissage(nullptr) {
   const std::string nom = std::string(dir ? dir : "") + "ssol.png";
   SDL_Surface* brut = platform::isPlainFile(nom) ? IMG_Load(nom.c_str()) : nullptr;
   if (brut && SDL_GetVideoSurface()) {
-    SDL_Surface* c = brut->format->Amask ? FormatEcranAlpha(brut) : SDL_DisplayFormat(brut);
+    SDL_Surface* c = brut->format->Amask ? FormatEcranAlpha(brut) : FormatEcran(brut);
     if (c) {
       SDL_FreeSurface(brut);
       brut = c;

@@ -2,10 +2,12 @@
 #include "FormatEcran.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace format_ecran {
 bool actif = true;
+long rapides = 0;
 }  // namespace format_ecran
 
 namespace {
@@ -120,6 +122,7 @@ SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
   if (!rapide) return SDL_DisplayFormatAlpha(s);
   SDL_Surface* r = surface_cible(c, s->w, s->h);
   if (!r) return SDL_DisplayFormatAlpha(s);
+  ++format_ecran::rapides;
   const int de[4] = {decalage(f->Rmask), decalage(f->Gmask), decalage(f->Bmask), decalage(f->Amask)};
   const int vers[4] = {decalage(c.masques[0]), decalage(c.masques[1]), decalage(c.masques[2]),
                        decalage(c.masques[3])};
@@ -138,4 +141,154 @@ SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, in
   if (r)
     for (int k = 0; k < 4; ++k) masques[k] = c.masques[k];
   return r;
+}
+
+namespace {
+
+// What SDL_DisplayFormat makes of 24-bit pictures of a kind: learnt once from a small probe
+// picture of that kind, converted by SDL and compared byte for byte with the row conversion below
+// (the screen's unused byte filled with 0 or with 255).
+struct CibleOpaque {
+  Uint32 source[3];
+  Uint32 flags_source;
+  Uint8 alpha_source;
+  SDL_PixelFormat* ecran;
+  bool ok;
+  Uint32 masques[3];
+  Uint32 remplissage;  // the unused byte of each converted pixel
+  Uint32 flags;
+  Uint8 alpha;
+};
+
+std::vector<CibleOpaque>& cibles_opaques() {
+  static auto* v = new std::vector<CibleOpaque>();
+  return *v;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void elargir(const Uint8* src, Uint32* dst, int n, const int* de, const int* vers, Uint32 remplissage) {
+  const unsigned d0 = static_cast<unsigned>(de[0]), d1 = static_cast<unsigned>(de[1]),
+                 d2 = static_cast<unsigned>(de[2]);
+  const unsigned v0 = static_cast<unsigned>(vers[0]), v1 = static_cast<unsigned>(vers[1]),
+                 v2 = static_cast<unsigned>(vers[2]);
+  for (int i = 0; i < n; ++i) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    const Uint32 p = static_cast<Uint32>(src[3 * i]) | (static_cast<Uint32>(src[3 * i + 1]) << 8) |
+                     (static_cast<Uint32>(src[3 * i + 2]) << 16);
+#else
+    const Uint32 p = (static_cast<Uint32>(src[3 * i]) << 16) | (static_cast<Uint32>(src[3 * i + 1]) << 8) |
+                     static_cast<Uint32>(src[3 * i + 2]);
+#endif
+    dst[i] = (((p >> d0) & 0xffu) << v0) | (((p >> d1) & 0xffu) << v1) | (((p >> d2) & 0xffu) << v2) | remplissage;
+  }
+}
+
+void convertir_lignes(const SDL_Surface* s, SDL_Surface* r, const CibleOpaque& c) {
+  const SDL_PixelFormat* f = s->format;
+  const int de[3] = {decalage(f->Rmask), decalage(f->Gmask), decalage(f->Bmask)};
+  const int vers[3] = {decalage(c.masques[0]), decalage(c.masques[1]), decalage(c.masques[2])};
+  for (int y = 0; y < s->h; ++y)
+    elargir(static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch,
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch), s->w, de,
+            vers, c.remplissage);
+}
+
+SDL_Surface* surface_opaque(const CibleOpaque& c, int w, int h) {
+  SDL_Surface* r = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1], c.masques[2], 0);
+  if (!r) return nullptr;
+  SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
+  if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
+    SDL_FreeSurface(r);
+    return nullptr;
+  }
+  return r;
+}
+
+bool cible_opaque(const SDL_Surface* s, CibleOpaque& c) {
+  const SDL_PixelFormat* f = s->format;
+  const Uint32 flags = s->flags & (SDL_SRCALPHA | SDL_RLEACCELOK);
+  SDL_Surface* v = SDL_GetVideoSurface();
+  if (!v) return false;
+  for (const CibleOpaque& k : cibles_opaques())
+    if (k.ecran == v->format && k.source[0] == f->Rmask && k.source[1] == f->Gmask && k.source[2] == f->Bmask &&
+        k.flags_source == flags && k.alpha_source == f->alpha) {
+      c = k;
+      return c.ok;
+    }
+  CibleOpaque k{{f->Rmask, f->Gmask, f->Bmask}, flags, f->alpha, v->format, false, {0, 0, 0}, 0, 0, 0};
+  constexpr int W = 16, H = 4;
+  SDL_Surface* sonde = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 24, f->Rmask, f->Gmask, f->Bmask, 0);
+  if (sonde) {
+    SDL_SetAlpha(sonde, flags, f->alpha);
+    Uint8* p = static_cast<Uint8*>(sonde->pixels);
+    std::uint32_t g = 0x2545F491u;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W * 3; ++x) {
+        g = g * 1664525u + 1013904223u;
+        p[y * sonde->pitch + x] = static_cast<Uint8>(x < 6 ? (x % 2 ? 0xFF : 0x00) : g >> 24);
+      }
+    SDL_Surface* r = SDL_DisplayFormat(sonde);
+    const SDL_PixelFormat* gf = r ? r->format : nullptr;
+    if (r && gf->BytesPerPixel == 4 && !gf->Amask && decalage(gf->Rmask) >= 0 && decalage(gf->Gmask) >= 0 &&
+        decalage(gf->Bmask) >= 0 && !(r->flags & (SDL_HWSURFACE | SDL_SRCCOLORKEY | SDL_RLEACCEL))) {
+      k.masques[0] = gf->Rmask;
+      k.masques[1] = gf->Gmask;
+      k.masques[2] = gf->Bmask;
+      k.flags = r->flags;
+      k.alpha = gf->alpha;
+      const Uint32 reste = ~(gf->Rmask | gf->Gmask | gf->Bmask);
+      for (Uint32 remplissage : {0u, reste}) {
+        k.remplissage = remplissage;
+        SDL_Surface* essai = surface_opaque(k, W, H);
+        if (!essai) break;
+        convertir_lignes(sonde, essai, k);
+        bool memes = essai->pitch == r->pitch;
+        for (int y = 0; y < H && memes; ++y)
+          memes = std::memcmp(static_cast<Uint8*>(essai->pixels) + y * essai->pitch,
+                              static_cast<Uint8*>(r->pixels) + y * r->pitch, 4 * W) == 0;
+        SDL_FreeSurface(essai);
+        if (memes) {
+          k.ok = true;
+          break;
+        }
+      }
+    }
+    if (r) SDL_FreeSurface(r);
+    SDL_FreeSurface(sonde);
+  }
+  cibles_opaques().push_back(k);
+  c = k;
+  return c.ok;
+}
+
+}  // namespace
+
+SDL_Surface* FormatEcran(SDL_Surface* s) {
+  if (!s) return nullptr;
+  const SDL_PixelFormat* f = s->format;
+  CibleOpaque c;
+  const bool rapide = format_ecran::actif && f->BytesPerPixel == 3 && !f->Amask && s->pixels &&
+                      !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) && !SDL_MUSTLOCK(s) &&
+                      decalage(f->Rmask) >= 0 && decalage(f->Gmask) >= 0 && decalage(f->Bmask) >= 0 &&
+                      cible_opaque(s, c);
+  if (!rapide) return SDL_DisplayFormat(s);
+  SDL_Surface* r = surface_opaque(c, s->w, s->h);
+  if (!r) return SDL_DisplayFormat(s);
+  ++format_ecran::rapides;
+  convertir_lignes(s, r, c);
+  SDL_SetClipRect(r, &s->clip_rect);
+  return r;
+}
+
+bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4], const Uint32 masques[4]) {
+  int de[4], vers[4];
+  for (int k = 0; k < 4; ++k) {
+    de[k] = decalage(masques_source[k]);
+    vers[k] = decalage(masques[k]);
+    if (de[k] < 0 || vers[k] < 0) return false;
+  }
+  deplacer(src, dst, n, de, vers);
+  return true;
 }

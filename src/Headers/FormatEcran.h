@@ -11,14 +11,25 @@
 // and pixels), or null where it gives null. The source is left as it was.
 SDL_Surface* FormatEcranAlpha(SDL_Surface* s);
 
+// The same surface SDL_DisplayFormat(s) makes, pixels moved a row at a time for 24-bit pictures
+// with 8-bit channels (JPEG and RGB PNG files as the image loader gives them); other pictures are
+// left to SDL. The source is left as it was.
+SDL_Surface* FormatEcran(SDL_Surface* s);
+
 // The surface SDL_DisplayFormatAlpha would make of a w x h picture with these 32-bit channel
 // masks, its alpha flag set and opaque surface alpha (as the image loader gives them), but with
 // its pixels left for the caller to write (all zero); `masques` receives its masks. Null when the
 // screen's format is not known or not one of 8-bit channels.
 SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4]);
 
+// Each pixel's four 8-bit channels moved from their places in `masques_source` to those of
+// `masques` (src and dst may be the same row). False, with nothing written, unless every mask is
+// one 8-bit channel.
+bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4], const Uint32 masques[4]);
+
 namespace format_ecran {
-extern bool actif;  // false: always SDL_DisplayFormatAlpha (the tests compare both)
+extern bool actif;  // false: always SDL's own conversions (the tests compare both)
+extern long rapides;  // conversions made row by row so far
 }  // namespace format_ecran
 
 #endif

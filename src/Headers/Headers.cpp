@@ -1,14 +1,14 @@
 // Start-up and the game-wide state.
 #include "Headers.h"
 
-#include "ImagesRapides.h"
-
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "FormatEcran.h"
+#include "ImagesRapides.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -459,7 +459,7 @@ void charger_bras() {
 SDL_Surface* charger_logo(const char* nom) {
   SDL_Surface* brut = IMG_Load(nom);
   if (!brut || !SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = SDL_DisplayFormat(brut);
+  SDL_Surface* s = FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;

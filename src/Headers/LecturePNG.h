@@ -1,6 +1,7 @@
 // Reading the usual pictures of the data tree (8-bit RGBA PNG files) straight into the screen's
-// format with alpha: the rows are decoded into the converted surface itself, in its channel order,
-// instead of into a picture of the file's order that is then converted and thrown away. The
+// format with alpha: the rows are decoded into the converted surface itself and their channels put
+// in the screen's order there, instead of into a picture of the file's order that is then
+// converted and thrown away. The
 // result is the very surface the image loader followed by SDL_DisplayFormatAlpha gives.
 #ifndef ORVANTIS_HEADERS_LECTUREPNG_H
 #define ORVANTIS_HEADERS_LECTUREPNG_H

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include "Classes.h"
+#include "FormatEcran.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
@@ -23,7 +24,7 @@ SDL_Surface* Charger(const char* nom, bool opaque) {
   SDL_Surface* brut = IMG_Load(nom);
   if (!brut) return nullptr;
   if (!SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = (brut->format->Amask && !opaque) ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+  SDL_Surface* s = (brut->format->Amask && !opaque) ? FormatEcranAlpha(brut) : FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;

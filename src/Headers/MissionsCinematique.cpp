@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Fonctions.h"
+#include "FormatEcran.h"
 #include "Headers.h"
 #include "Missions.h"
 #include "platform/Clock.h"
@@ -20,7 +21,7 @@ SDL_Surface* charger_image(const char* nom, int k) {
   // The cinematic's name comes from the map file: only plain files are opened.
   SDL_Surface* brut = platform::isPlainFile(chemin) ? IMG_Load(chemin.c_str()) : nullptr;
   if (!brut || !SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = SDL_DisplayFormat(brut);
+  SDL_Surface* s = FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;

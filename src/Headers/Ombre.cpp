@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "FormatEcran.h"
 #include "Headers.h"
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
@@ -45,7 +46,7 @@ namespace {
 // Pictures straight from the image loader are converted once for fast blits, like the cache does.
 SDL_Surface* convertir(SDL_Surface* brut) {
   if (!brut || !SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = brut->format->Amask ? SDL_DisplayFormatAlpha(brut) : SDL_DisplayFormat(brut);
+  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut) : FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;

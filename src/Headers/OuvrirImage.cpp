@@ -33,7 +33,7 @@ std::unordered_map<std::string, long>& index_images() {
 // has an alpha channel, plain RGB otherwise (so per-surface alpha fades still apply).
 SDL_Surface* convertir(SDL_Surface* brut) {
   if (!SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut) : SDL_DisplayFormat(brut);
+  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut) : FormatEcran(brut);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;
