@@ -6,6 +6,7 @@
 // property keep their previous values). Nothing is reported.
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -521,10 +522,9 @@ void DesallouerMap() {
 
 std::string carte_crochets::resoudre_sans_casse(const std::string& nom) {
   if (nom.empty()) return nom;
-  if (std::FILE* f = std::fopen(nom.c_str(), "rb")) {
-    std::fclose(f);
-    return nom;
-  }
+  // Looked at, not opened: opening a pipe waits for a writer.
+  struct stat st;
+  if (::stat(nom.c_str(), &st) == 0) return nom;
   std::string dossier = nom[0] == '/' ? "/" : "";
   std::string resolu = dossier;
   size_t debut = nom[0] == '/' ? 1 : 0;

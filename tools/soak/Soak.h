@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "FichiersAbsents.h"
 #include "Armes.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -91,6 +92,7 @@ inline std::vector<Carte> Cartes() {
 // arsenal, look items, palette and every catalog. False when the folder cannot be entered.
 inline bool Demarrer(const std::string& dossier) {
   if (chdir(dossier.c_str()) != 0) return false;
+  absents::vider();  // names found missing in the folder left behind
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
   platform::useManualClock(0);
   platform::resetScript();
