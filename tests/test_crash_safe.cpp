@@ -293,13 +293,17 @@ int dans_un_enfant(F lecture) {
 TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
   Sandbox box;
   ASSERT_EQ(mkfifo("tube", 0644), 0);
+  ASSERT_EQ(mkfifo("Mission5.txt", 0644), 0);  // found through its lower-case spelling too
+  ASSERT_EQ(symlink("/dev/zero", "Mission6.txt"), 0);
   const int code = dans_un_enfant([] {
     const Perso p = LirePerso("/dev/zero");
     const Perso q = LirePerso("tube");
     general::Choix_perso = 5;
     LireMap3("/dev/zero");
     LireMap3("tube");
-    return general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
+    const bool listes = ReleverNbMap("tube") == 1 && LireNbMapMission(4) == 1 &&
+                        *LireNomMap(4, 0) == '\0' && LireNbMapMission(5) == 1 && *LireNomMap(5, 3) == '\0';
+    return listes && general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
   });
   ASSERT_NE(code, -1) << "a reader did not come back from a device or a pipe";
   EXPECT_EQ(code, 0);

@@ -195,14 +195,16 @@ constexpr int TAILLE_FICHIER_TOUCHES = 56;
 // Writes the slot in use, replacing it in one step (the old slot stays whole when the write
 // fails). False when nothing could be written (the game ignores it).
 bool SauvegardeSysteme();
-// Reads the slot in use. A missing file changes nothing. The play time is taken only while
+// Reads the slot in use. A missing file changes nothing, and so does anything under that name
+// that is not a plain file (a device, a pipe, a folder); only the first 22 bytes are ever read. The play time is taken only while
 // general::temps_de_jeu is still 0; the last loadout (bytes 15..21) only when map != 0 and
 // (mission, map) is exactly the saved progress. A short file changes only the fields it holds
 // whole. Values are kept as read: the places that use them bring them into range.
 void LectureSysteme(int mission, int map);
 // Writes "Touches.sp" from the 14 assignments (in one step, like the slot).
 bool SauvegarderAssign();
-// Reads "Touches.sp" over the assignments; nothing when it cannot be opened. A short file leaves
+// Reads "Touches.sp" over the assignments; nothing when it cannot be opened or is not a plain
+// file; only the first 56 bytes are ever read. A short file leaves
 // 0 in the assignments it does not reach; a code outside the key tables keeps that action's
 // default key.
 void ChargerAssign();

@@ -6,6 +6,7 @@
 // property keep their previous values). Nothing is reported.
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -537,6 +538,7 @@ void DesallouerMap() {
 
 std::string carte_crochets::resoudre_sans_casse(const std::string& nom) {
   if (nom.empty()) return nom;
+  // Looked at, not opened: opening a pipe waits for a writer.
   if (platform::isPlainFile(nom)) return nom;
   std::string dossier = nom[0] == '/' ? "/" : "";
   std::string resolu = dossier;

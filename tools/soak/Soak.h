@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "FichiersAbsents.h"
 #include "Armes.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -136,6 +137,7 @@ inline bool Demarrer(const std::string& dossier) {
   Tramer::ReinitialiserLimites();
   // The recoil draws: the same sequence as a program just started, whatever ran before.
   std::srand(1);
+  absents::vider();  // names found missing in the folder left behind
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
   platform::useManualClock(0);
   platform::resetScript();
