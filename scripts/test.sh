@@ -20,8 +20,9 @@ run_suite() {
 
 echo "== Release build =="
 run_suite "$here/build" -DCMAKE_BUILD_TYPE=Release
-echo "== The whole suite in one process, in a shuffled order (the seed is printed) =="
-(cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_brief=1) || status=1
+seed=$(( $(date +%s) % 99999 + 1 ))
+echo "== The whole suite in one process, in a shuffled order (seed $seed: --gtest_random_seed=$seed repeats it) =="
+(cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) || status=1
 if [ "${ORVANTIS_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== Sanitized build (ASan + UBSan) =="
   run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_BENCH=OFF

@@ -3,6 +3,9 @@
 // the pick-up key, the reload key, and hiding behind a prop with the interaction key.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "Armes.h"
 #include "Headers.h"
 #include "Ombre.h"
@@ -64,7 +67,8 @@ TEST_F(HeroClavier, CopiesOfEveryKindAreFoundAtTheirArsenalIndex) {
     EXPECT_EQ(IndiceArsenal(copie), i);
     delete copie;
   }
-  EXPECT_EQ(Reproduire_Arme(pompe)->id, 0) << "the copy keeps id 0";
+  std::unique_ptr<Armes> copie(Reproduire_Arme(pompe));
+  EXPECT_EQ(copie->id, 0) << "the copy keeps id 0";
   EXPECT_EQ(IndiceArsenal(nullptr), -1);
 }
 
