@@ -21,15 +21,7 @@ const char* const kMinePose = "Armes/Mines/projectile.png";
 const char* const kNuage = "Armes/fumigene/";
 
 long trunc_l(double v) { return static_cast<long>(v); }
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
-template <class T>
-T* Garder(T* o) {
-  if (o->enregistre) return o;
-  delete o;
-  return nullptr;
-}
 
 // A 1 x 1 picture that blits nothing (its only pixel is the colour key): objects whose picture is
 // missing keep it so that the frame pass still runs them, and they stay invisible.
@@ -86,7 +78,7 @@ short MurRencontre(Mapping* g, const SDL_Rect& vecteur, Filtre mur) {
 
 // Ground and walls of a flying grenade or smoke grenade, after its drawing.
 void Rebondir(Mapping* g, SDL_Rect& vecteur, short mur) {
-  const long H = hauteur_ecran();
+  const long H = HauteurEcran();
   if (H - 40 < static_cast<long>(g->position.y) - vecteur.y && !general::sous_marin) {
     long vy = -static_cast<long>(vecteur.y) / 2;
     if (vy < 21) vy = 21;
@@ -309,7 +301,7 @@ void Mine::bliting() {
   if (!Visible(s)) return;
   const SDL_Rect p = PositionVue(position.x, position.y);
   const int w = TramePrincipale.w, h = TramePrincipale.h;
-  if (-w < p.x && p.x < largeur_ecran() && -h < p.y && p.y < hauteur_ecran()) {
+  if (-w < p.x && p.x < LargeurEcran() && -h < p.y && p.y < HauteurEcran()) {
     SDL_Rect src = TramePrincipale;
     BlitEcran(s, &src, p.x, p.y);
   }
@@ -345,7 +337,7 @@ void ArmeSol::comportement() {
       Mapping::Objets[colliser]) {
     position.y = sature16(static_cast<long>(Mapping::Objets[colliser]->position.y) - h + 8);
   } else {
-    const long bas = hauteur_ecran() - h - 15;
+    const long bas = HauteurEcran() - h - 15;
     long y = static_cast<long>(position.y) + 16;
     if (!general::sous_marin && y > bas) y = bas;
     position.y = sature16(y);
@@ -358,7 +350,7 @@ void ArmeSol::bliting() {
   const long sx = static_cast<long>(position.x) - general::Scrolling.x;
   const long sy = static_cast<long>(position.y) - general::Scrolling.y;
   const int w = TramePrincipale.w, h = TramePrincipale.h;
-  if (!(-w < sx && sx < largeur_ecran() && -h < sy && sy < hauteur_ecran())) return;
+  if (!(-w < sx && sx < LargeurEcran() && -h < sy && sy < HauteurEcran())) return;
   SDL_Surface* s = image[general::dezoom ? 1 : 0];
   if (Visible(s)) {
     SDL_Rect src = TramePrincipale;

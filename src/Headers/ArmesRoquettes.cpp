@@ -18,15 +18,7 @@ constexpr long kPortee = 4000;
 
 long trunc_l(double v) { return static_cast<long>(v); }
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
-template <class T>
-T* Garder(T* o) {
-  if (o->enregistre) return o;
-  delete o;
-  return nullptr;
-}
 
 // One puff of the trail, where the rocket is now.
 void Bouffee(long x, long y) {
@@ -144,7 +136,7 @@ void Rocket::bliting() {
   if (!s || s == SurfaceTemoin()) return;
   const SDL_Rect p = PositionVue(position.x, position.y);
   const int w = TramePrincipale.w, h = TramePrincipale.h;
-  if (-w < p.x && p.x < largeur_ecran() && -h < p.y && p.y < hauteur_ecran()) {
+  if (-w < p.x && p.x < LargeurEcran() && -h < p.y && p.y < HauteurEcran()) {
     SDL_Rect src = TramePrincipale;
     BlitEcran(s, &src, p.x, p.y);
   }

@@ -54,13 +54,6 @@ void LibererTableau(SDL_Surface**& t, short n) {
   t = nullptr;
 }
 
-// An object the table refused (no slot left) is dropped at once.
-template <class T>
-T* Garder(T* o) {
-  if (o->enregistre) return o;
-  delete o;
-  return nullptr;
-}
 
 bool Cible(Mapping* o, Mapping* soi, short camp) {
   return o && o != soi && o->image && o->image[0] && o->physique && o->affichage &&

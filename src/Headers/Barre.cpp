@@ -11,8 +11,6 @@
 #include "OuvrirImage.h"
 
 namespace {
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 void blit(SDL_Surface* s, int x, int y) {
   if (!s || !general::ecran) return;
@@ -196,8 +194,8 @@ Evenement_meteorologique::Evenement_meteorologique(P_char nom)
   const int w = image[0]->w, h = image[0]->h;
   TramePrincipale = Rect(0, 0, w, h);
   image_propre[0] = image[0];
-  colonnes_ = largeur_ecran() / w + 1;
-  rangees_ = hauteur_ecran() / h + 1;
+  colonnes_ = LargeurEcran() / w + 1;
+  rangees_ = HauteurEcran() / h + 1;
   tirage = new int*[colonnes_];
   for (int c = 0; c < colonnes_; ++c) tirage[c] = new int[rangees_]();
   tirer();

@@ -29,8 +29,6 @@ void remplir_ecran(Uint8 r, Uint8 g, Uint8 b) {
   SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 }  // namespace
 
@@ -111,8 +109,8 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
   if (maximum < 0) maximum = 0;
   if (maximum > INT_MAX) maximum = INT_MAX;
   long valeur = 100;
-  const int W = largeur_ecran();
-  const int H = hauteur_ecran();
+  const int W = LargeurEcran();
+  const int H = HauteurEcran();
 
   ecriture2 titre(general::Police, P_char(enonce ? enonce : ""), general::origine);
   titre.position = Rect(W / 2 - titre.largeur_premiere_ligne() / 2, W / 8, 0, 0);

@@ -143,6 +143,10 @@ extern char* FichesAura[3];
 void RemettreEtatDeDepart();
 }  // namespace general
 
+// The window's size; 960 x 544 before the window is open (tools and tests without one).
+inline int LargeurEcran() { return general::ecran ? general::ecran->w : 960; }
+inline int HauteurEcran() { return general::ecran ? general::ecran->h : 544; }
+
 namespace Jeu {
 extern long nb_persos_base[2];
 extern bool objets_a_detruire, objets_a_defendre, cc_allies, cc_ennemis, ennemis_a_tuer,

@@ -19,8 +19,6 @@
 
 namespace {
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 // Blits `s` (source rectangle `source`, or the whole surface when null) at screen point (x, y).
 void dessiner(SDL_Surface* s, const SDL_Rect* source, long x, long y) {
@@ -293,7 +291,7 @@ namespace {
 // Thumbnail drawn only when it shows vertically in the palette column.
 void vignette_visible(Objet_de_Reference& e) {
   const long haut = static_cast<long>(e.position.y) - general::Scrolling_Mappeur.y;
-  if (haut + e.TramePrincipale.h > 0 && haut < hauteur_ecran()) e.Objet_de_Reference::comportement();
+  if (haut + e.TramePrincipale.h > 0 && haut < HauteurEcran()) e.Objet_de_Reference::comportement();
 }
 void liberer_vignette(SDL_Surface*& v, SDL_Surface** image) {
   if (liberer_toutes_vignettes) return;  // the base destructor does it
@@ -483,7 +481,7 @@ void Reference_Perso::compter() {
 void Reference_Perso::comportement() {
   const long px = static_cast<long>(position.x) - general::Scrolling.x;
   const long py = static_cast<long>(position.y) - general::Scrolling.y;
-  if (!(px > 0 && px < largeur_ecran() && py > -300 && py < hauteur_ecran())) return;
+  if (!(px > 0 && px < LargeurEcran() && py > -300 && py < HauteurEcran())) return;
   DessinerApercuSoldat(perso, Rect(static_cast<int>(px), static_cast<int>(py), 0, 0));
 }
 

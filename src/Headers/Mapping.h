@@ -220,4 +220,12 @@ bool ajouter_avant_destruction(ObservateurDestruction f);
 void retirer_avant_destruction(ObservateurDestruction f);
 }  // namespace monde_crochets
 
+// An object the table refused (no slot left) is deleted at once: null then, the object otherwise.
+template <class T>
+T* Garder(T* o) {
+  if (o->enregistre) return o;
+  delete o;
+  return nullptr;
+}
+
 #endif

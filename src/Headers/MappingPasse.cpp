@@ -10,8 +10,6 @@ namespace {
 
 const char* const LUNETTE = "Armes/Lunette.png";
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 bool soldat_ou_vehicule(const Mapping* o) {
   return o->type_objet == OBJET_SOLDAT || o->type_objet == OBJET_VEHICULE;
@@ -94,9 +92,9 @@ void placer_camera() {
   Mapping* C = Mapping::centre_scrolling;
   if (!C) return;
   long long x = static_cast<long long>(C->position.x) + C->TramePrincipale.w / 2 -
-                largeur_ecran() / 2;
+                LargeurEcran() / 2;
   long long y = static_cast<long long>(C->position.y) + C->TramePrincipale.h / 2 -
-                hauteur_ecran() / 2;
+                HauteurEcran() / 2;
   if (!general::sous_marin && y > 0) y = 0;
   general::Scrolling.x = sature16(x);
   general::Scrolling.y = sature16(y);

@@ -15,8 +15,6 @@
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-int LargeurEcran() { return general::ecran ? general::ecran->w : 960; }
-int HauteurEcran() { return general::ecran ? general::ecran->h : 544; }
 
 bool SurEcran(long sx, long sy, int w, int h) {
   return sx < LargeurEcran() && sx > -w * general::zoom && sy < HauteurEcran() &&

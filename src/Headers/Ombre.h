@@ -17,9 +17,6 @@
 // ---------------------------------------------------------------------------------------------
 // Shared helpers of the world objects.
 
-// Screen size (the window's, 960 x 544 when no screen is open).
-int LargeurEcran();
-int HauteurEcran();
 // True when a frame of w x h drawn at screen point (sx, sy) is at least partly on screen (strict
 // comparisons, the frame scaled by general::zoom), as the object drawing of the frame pass tests.
 bool SurEcran(long sx, long sy, int w, int h);

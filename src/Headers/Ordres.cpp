@@ -29,8 +29,6 @@ char kDetruireVeh[] = "Detruire Vehicule";
 char kProtegerCC[] = "Prot\xE9ger Le CC";
 char kConquerir[] = "Conqu\xE9rir le CC";
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 // Distance of a candidate to the hero, truncated.
 int distance_hero(Mapping* m) {
@@ -67,14 +65,14 @@ void blit(SDL_Surface* s, int x, int y) {
 
 void centrer(Mapping* m) {
   if (!m) return;
-  general::Scrolling.x = sature16(m->position.x + m->TramePrincipale.w / 2 - largeur_ecran() / 2);
-  general::Scrolling.y = sature16(m->position.y + m->TramePrincipale.h / 2 - hauteur_ecran() / 2);
+  general::Scrolling.x = sature16(m->position.x + m->TramePrincipale.w / 2 - LargeurEcran() / 2);
+  general::Scrolling.y = sature16(m->position.y + m->TramePrincipale.h / 2 - HauteurEcran() / 2);
 }
 
 void centrer_ligne(Mapping* m) {
   if (!m) return;
-  general::Scrolling.x = sature16(m->position.x + m->TramePrincipale.w / 2 - largeur_ecran() / 2);
-  general::Scrolling.y = sature16(m->position.y + m->TramePrincipale.h - hauteur_ecran());
+  general::Scrolling.x = sature16(m->position.x + m->TramePrincipale.w / 2 - LargeurEcran() / 2);
+  general::Scrolling.y = sature16(m->position.y + m->TramePrincipale.h - HauteurEcran());
 }
 
 struct EcranOrdres {

@@ -17,8 +17,6 @@ void (*comportement_ia)(Tramer*) = nullptr;
 
 namespace {
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 bool touche(long code) { return Touches[code]; }
 
@@ -275,7 +273,7 @@ void Tramer::finir_tir() {
 
 void Tramer::evenement_hero(int clavier, bool mouvement) {
   En_mouvement = mouvement;
-  const int W = largeur_ecran(), SH = hauteur_ecran();
+  const int W = LargeurEcran(), SH = HauteurEcran();
   const long h = TramePrincipale.h;
 
   if (clavier) {

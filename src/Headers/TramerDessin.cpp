@@ -18,8 +18,6 @@
 
 namespace {
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 void blit(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
@@ -110,7 +108,7 @@ void Tramer::frapper() {
 }
 
 void Tramer::dessiner(int x, int y, int frame) {
-  const int W = largeur_ecran(), H = hauteur_ecran();
+  const int W = LargeurEcran(), H = HauteurEcran();
   const int w = TramePrincipale.w, h = TramePrincipale.h;
   if (!(x < W && x > -w && y < H && y > -h)) return;
   const int s = perso_valide::sexe(description);
@@ -222,7 +220,7 @@ void Tramer::blit_only() {
 
 void Tramer::bliting() {
   if (!affichage) return;
-  const int W = largeur_ecran(), H = hauteur_ecran();
+  const int W = LargeurEcran(), H = HauteurEcran();
 
   // 1. The dead play their strip once.
   if (!vivant) {

@@ -16,7 +16,6 @@ namespace {
 
 long centre_x(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
 long centre_y(const Mapping* m) { return m->position.y + m->TramePrincipale.h / 2; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 bool est_hero(const Tramer* t) { return t->classe == 4; }
 
@@ -316,7 +315,7 @@ void Tramer::Attaque() {
       Aucun();
       return;
     }
-    if (std::labs(calcul_distance_y(e)) < hauteur_ecran() / 2)
+    if (std::labs(calcul_distance_y(e)) < HauteurEcran() / 2)
       retourner_sens(e);
     else if (bloque_devant(this))
       demi_tour(this);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-int largeur_ecran() { return general::ecran ? general::ecran->w : 960; }
-int hauteur_ecran() { return general::ecran ? general::ecran->h : 544; }
 
 long centre_x(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
 long centre_y(const Mapping* m) { return m->position.y + m->TramePrincipale.h / 2; }
@@ -34,10 +32,10 @@ void Vehicule::tomber() {
   const short r = p_collision2(0, 0);
   const long h = TramePrincipale.h;
   if (r != 0) {
-    if (general::sous_marin || position.y < hauteur_ecran() - h - 23)
+    if (general::sous_marin || position.y < HauteurEcran() - h - 23)
       deplacer_sature(position.y, 16);
     else
-      position.y = sature16(hauteur_ecran() - h - 15);
+      position.y = sature16(HauteurEcran() - h - 15);
   } else if (colliser >= 0 && colliser < Mapping::dernier_objet && Mapping::Objets[colliser]) {
     position.y = sature16(static_cast<long>(Mapping::Objets[colliser]->position.y) - h + 8);
   }
@@ -169,7 +167,7 @@ void VehiculeTerrestre::controlejoueur() {
 // --------------------------------------------------------------------------- AI driving
 
 void Vehicule::controleia() {
-  const int L = largeur_ecran();
+  const int L = LargeurEcran();
   // 1. Target.
   Mapping* t = nullptr;
   if (!general::infiltration || statut != 0) {
