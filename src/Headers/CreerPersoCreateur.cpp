@@ -212,20 +212,17 @@ int ReleverSexe() {
     SDL_Event ev;
     if (platform::pollEvent(&ev)) {
       general::event = ev;
+      NoterEntree(ev);
       switch (ev.type) {
         case SDL_KEYDOWN:
-          Touches[ev.key.keysym.sym] = true;
           if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == controles::C_PROP) fin = true;
           break;
-        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
         case SDL_MOUSEMOTION:
           if (Interface::Curseur) {
             Interface::Curseur->position.x = static_cast<Sint16>(ev.motion.x);
             Interface::Curseur->position.y = static_cast<Sint16>(ev.motion.y);
           }
           break;
-        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
         case SDL_QUIT: general::continuer = false; break;
         default: break;
       }
@@ -274,17 +271,9 @@ void creerPerso(const char* nom) {
     SDL_Event ev;
     if (platform::pollEvent(&ev)) {
       general::event = ev;
-      switch (ev.type) {
-        case SDL_KEYDOWN:
-          Touches[ev.key.keysym.sym] = true;
-          if (ev.key.keysym.sym == SDLK_RETURN) fin = true;
-          break;
-        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
-        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
-        case SDL_QUIT: general::continuer = false; break;
-        default: break;
-      }
+      NoterEntree(ev);
+      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_RETURN) fin = true;
+      if (ev.type == SDL_QUIT) general::continuer = false;
     }
     remplir(0, 122, 0);
     if (Touches[controles::C_PROP] && Element::Evenementie.cycle(500) == 3) {

@@ -132,14 +132,8 @@ void proprieteperso() {
     SDL_Event ev;
     if (platform::pollEvent(&ev)) {
       general::event = ev;
-      switch (ev.type) {
-        case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
-        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
-        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
-        case SDL_QUIT: general::continuer = false; break;
-        default: break;
-      }
+      NoterEntree(ev);
+      if (ev.type == SDL_QUIT) general::continuer = false;
       if (ligne == 4 && ev.type == SDL_KEYDOWN && (ev.key.keysym.unicode & 0xFF00) == 0 &&
           ev.key.keysym.sym != SDLK_RETURN) {
         if (ev.key.keysym.sym == SDLK_BACKSPACE) {

@@ -40,6 +40,16 @@ void NomsTouchesLangue::remplir(char* defaut) {
 TableBooleens Touches;
 TableBooleens Souris;
 
+void NoterEntree(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
+    case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
+    case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
+    case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
+    default: break;
+  }
+}
+
 // ---------------------------------------------------------------- key assignments
 namespace controles {
 long C_DROITE = 100, C_GAUCHE = 113, C_SAUT = 32, C_HAUT = 115, C_BAS = 122, C_ARMEP = 276,

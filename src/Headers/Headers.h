@@ -78,6 +78,9 @@ class NomsTouches {
 
 extern TableBooleens Touches;  // true while the key is held
 extern TableBooleens Souris;   // true while the mouse button is held
+// Notes a key or mouse-button press or release in Touches / Souris; other events leave them. The
+// screens that read one event a pass feed each one through here before their own keys.
+void NoterEntree(const SDL_Event& ev);
 
 namespace controles {
 extern long C_DROITE, C_GAUCHE, C_SAUT, C_HAUT, C_BAS, C_ARMEP, C_ARMES, C_DISCRET, C_INTERRAGIR,

@@ -281,9 +281,11 @@ int Mappeur() {
       switch (ev.type) {
         case SDL_KEYDOWN:
           // Ctrl+Z / Ctrl+Y are the history's; the letter's own role is not played then.
-          if (!mappeur::RaccourciHistorique(ev.key)) Touches[ev.key.keysym.sym] = true;
+          if (!mappeur::RaccourciHistorique(ev.key)) NoterEntree(ev);
           break;
-        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: NoterEntree(ev); break;
         case SDL_MOUSEMOTION:
           curseur = Rect(ev.motion.x, ev.motion.y, 0, 0);
           if (Interface::Curseur) {
@@ -291,8 +293,6 @@ int Mappeur() {
             Interface::Curseur->position.y = curseur.y;
           }
           break;
-        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
         case SDL_QUIT: general::continuer = false; break;
         default: break;
       }

@@ -173,13 +173,7 @@ void proprietemap() {
           chiffre(general::effectifs_map[1], sym, u);
       }
       // 5.
-      switch (ev.type) {
-        case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
-        case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
-        case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-        case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
-        default: break;
-      }
+      NoterEntree(ev);
     }
     // 6. Navigation.
     if (navigation.cycle(100) == 3) {
