@@ -147,10 +147,7 @@ void proprieteperso() {
     }
     // 4. Navigation.
     if (navigation.cycle(100) == 3) {
-      const bool droite = Touches[SDLK_RIGHT] && !Touches[SDLK_LEFT];
-      const bool gauche = Touches[SDLK_LEFT] && !Touches[SDLK_RIGHT];
-      const bool haut = Touches[SDLK_UP] && !Touches[SDLK_DOWN];
-      const bool bas = Touches[SDLK_DOWN] && !Touches[SDLK_UP];
+      const auto [droite, gauche, haut, bas] = FlechesTenues();
       if (droite || gauche) {
         switch (ligne) {
           case 0: tourner(general::armeprincipale, 12, droite); remplacer(0); break;

@@ -40,6 +40,11 @@ void NomsTouchesLangue::remplir(char* defaut) {
 TableBooleens Touches;
 TableBooleens Souris;
 
+Fleches FlechesTenues() {
+  return Fleches{Touches[SDLK_RIGHT] && !Touches[SDLK_LEFT], Touches[SDLK_LEFT] && !Touches[SDLK_RIGHT],
+                 Touches[SDLK_UP] && !Touches[SDLK_DOWN], Touches[SDLK_DOWN] && !Touches[SDLK_UP]};
+}
+
 void NoterEntree(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;

@@ -81,6 +81,12 @@ extern TableBooleens Souris;   // true while the mouse button is held
 // Notes a key or mouse-button press or release in Touches / Souris; other events leave them. The
 // screens that read one event a pass feed each one through here before their own keys.
 void NoterEntree(const SDL_Event& ev);
+// The arrow keys held now, each direction only when its opposite is not held too (the forms'
+// rows and values move one step a pace for a held arrow).
+struct Fleches {
+  bool droite, gauche, haut, bas;
+};
+Fleches FlechesTenues();
 
 namespace controles {
 extern long C_DROITE, C_GAUCHE, C_SAUT, C_HAUT, C_BAS, C_ARMEP, C_ARMES, C_DISCRET, C_INTERRAGIR,

@@ -250,4 +250,8 @@ void BrancherTramer();
 // The reinforcement clean-up of the frame pass.
 void NettoyerRenforts();
 
+// The state icon over a soldier's (or a crewed vehicle's) life bar, by side (0 allied, 1 enemy)
+// and state: calm, alert, hostile, searching, hostile again (calling), dead.
+extern const char* const IconesEtat[2][6];
+
 #endif

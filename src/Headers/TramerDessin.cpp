@@ -16,6 +16,12 @@
 #include "Rotations.h"
 #include "Tramer.h"
 
+const char* const IconesEtat[2][6] = {
+    {"HUD/Allies/normal.png", "HUD/Allies/alerte.png", "HUD/Allies/hostile.png",
+     "HUD/Allies/interrogatif.png", "HUD/Allies/hostile.png", "HUD/Allies/mort.png"},
+    {"HUD/Ennemis/normal.png", "HUD/Ennemis/alerte.png", "HUD/Ennemis/hostile.png",
+     "HUD/Ennemis/interrogatif.png", "HUD/Ennemis/hostile.png", "HUD/Ennemis/mort.png"}};
+
 namespace {
 
 
@@ -304,15 +310,10 @@ void Tramer::bliting() {
   // 7. Life bar and alert icon.
   if (classe != 4 && x >= 0 && x < W && y >= 0 && y < H) {
     const bool allie = camp == 0;
-    static const char* const icones[2][6] = {
-        {"HUD/Allies/normal.png", "HUD/Allies/alerte.png", "HUD/Allies/hostile.png",
-         "HUD/Allies/interrogatif.png", "HUD/Allies/hostile.png", "HUD/Allies/mort.png"},
-        {"HUD/Ennemis/normal.png", "HUD/Ennemis/alerte.png", "HUD/Ennemis/hostile.png",
-         "HUD/Ennemis/interrogatif.png", "HUD/Ennemis/hostile.png", "HUD/Ennemis/mort.png"}};
     SDL_Surface* barre = AllouerImage("HUD/barre.png", 0);
     SDL_Surface* unite = AllouerImage(allie ? "HUD/VieAlliee.png" : "HUD/VieEnnemie.png", 0);
     const int st = (statut >= 0 && statut <= 4) ? statut : 4;
-    SDL_Surface* icone = AllouerImage(icones[allie ? 0 : 1][action == ACTION_MOURIR ? 5 : st], 0);
+    SDL_Surface* icone = AllouerImage(IconesEtat[allie ? 0 : 1][action == ACTION_MOURIR ? 5 : st], 0);
     const int s = perso_valide::sexe(description);
     const int w = TramePrincipale.w;
     long haut_barre = y - 10 + (vivant ? general::decalages_y[s][nature_mvt()] : 84);

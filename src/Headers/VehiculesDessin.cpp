@@ -12,6 +12,7 @@
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "Rotations.h"
+#include "Tramer.h"
 #include "Vehicules.h"
 
 namespace {
@@ -110,11 +111,6 @@ void Vehicule::dessiner(bool animer) {
 
   // 4. Life bar and state icon.
   if (camp == 0 || camp == 1) {
-    static const char* const icones[2][6] = {
-        {"HUD/Allies/normal.png", "HUD/Allies/alerte.png", "HUD/Allies/hostile.png",
-         "HUD/Allies/interrogatif.png", "HUD/Allies/hostile.png", "HUD/Allies/mort.png"},
-        {"HUD/Ennemis/normal.png", "HUD/Ennemis/alerte.png", "HUD/Ennemis/hostile.png",
-         "HUD/Ennemis/interrogatif.png", "HUD/Ennemis/hostile.png", "HUD/Ennemis/mort.png"}};
     SDL_Surface* barre = AllouerImage("HUD/barre.png", 0);
     SDL_Surface* unite = AllouerImage(camp == 0 ? "HUD/VieAlliee.png" : "HUD/VieEnnemie.png", 0);
     long haut = y - 10;
@@ -132,7 +128,7 @@ void Vehicule::dessiner(bool animer) {
       }
     }
     const int etat = !vivant ? 5 : (statut >= 0 && statut <= 4 ? statut : 4);
-    SDL_Surface* icone = AllouerImage(icones[camp][etat], 0);
+    SDL_Surface* icone = AllouerImage(IconesEtat[camp][etat], 0);
     if (icone) blit(icone, x + w / 2 - icone->w / 2, haut - icone->h);
   }
 }

@@ -107,15 +107,9 @@ Envoi envoi_pour(Part p, bool niveau) {
 }
 
 SDL_Event evenement_touche(int code, bool bas) {
-  SDL_Event e{};
-  e.type = bas ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.type = e.type;
-  e.key.state = bas ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = static_cast<SDLKey>(code);
   // Prompts read the typed character: printable keys, Return and Escape carry theirs.
-  if (code == SDLK_RETURN || code == SDLK_ESCAPE || (code >= 32 && code < 127))
-    e.key.keysym.unicode = static_cast<Uint16>(code);
-  return e;
+  const bool tape = code == SDLK_RETURN || code == SDLK_ESCAPE || (code >= 32 && code < 127);
+  return platform::keyEvent(code, bas, tape ? static_cast<Uint16>(code) : 0);
 }
 
 SDL_Event evenement_bouton(int bouton, bool bas) {

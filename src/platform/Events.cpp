@@ -113,15 +113,17 @@ long frameCount() { return g_frame; }
 
 void scheduleEvent(long frame, const SDL_Event& event) { g_scheduled.emplace(frame, event); }
 
-void scheduleKey(long frame, int sym, bool down, Uint16 unicode) {
+SDL_Event keyEvent(int sym, bool down, Uint16 unicode) {
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.type = e.type;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.sym = static_cast<SDLKey>(sym);
   e.key.keysym.unicode = unicode;
-  scheduleEvent(frame, e);
+  return e;
 }
+
+void scheduleKey(long frame, int sym, bool down, Uint16 unicode) { scheduleEvent(frame, keyEvent(sym, down, unicode)); }
 
 void scheduleKeyTap(long frame, int sym, Uint16 unicode) {
   scheduleKey(frame, sym, true, unicode);

@@ -45,6 +45,8 @@ void setKeyHandler(int sym, std::function<void()> handler);
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).
 void scheduleEvent(long frame, const SDL_Event& event);
 void scheduleKey(long frame, int sym, bool down, Uint16 unicode = 0);
+// A key press or release as SDL would report it.
+SDL_Event keyEvent(int sym, bool down, Uint16 unicode = 0);
 void scheduleKeyTap(long frame, int sym, Uint16 unicode = 0);  // down at frame, up at frame + 1
 void scheduleMouseButton(long frame, int button, bool down, int x, int y);
 void scheduleMouseMotion(long frame, int x, int y);

@@ -22,15 +22,6 @@ std::deque<Step> g_steps;
 int g_waited = 0;
 long g_afterEnd = 0;
 
-SDL_Event keyEvent(int sym, bool down, Uint16 unicode) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.type = e.type;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = static_cast<SDLKey>(sym);
-  e.key.keysym.unicode = unicode;
-  return e;
-}
 
 // Key symbol and the character it types; -1 when the name is unknown.
 int keyNamed(const std::string& name, Uint16& unicode) {
