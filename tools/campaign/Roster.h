@@ -47,15 +47,18 @@ inline const FichePerso SOLDATS[] = {
      "allied medic (regeneration aura, smoke, high life)"},
     {"Persos/allie_eclaireuse", 1, 0, 11, 4, 0, 0, CAMP_TENUE_ALLIE(5), 1, 100, 0, 0, "allied sniper"},
     {"Persos/allie_equipage", 0, 1, 2, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied vehicle crew"},
-    // Rifle rounds of 15 points (at most one hit every 2 seconds) never outpace the 10 points a
-    // second every soldier regains: the marksmen's 40-point rounds are what brings soldiers down
-    // on the first map, where the enemy fields nothing heavier than rifles.
+    // The marksmen's 40-point rounds outpace regeneration from 1,500 pixels away; they stop to fire
+    // at the first enemy in sight and hold up whoever follows them, so the campaign keeps them for
+    // the infiltration map, where the squad stays behind.
     {"Persos/allie_tireur", 0, 0, 4, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied marksman"},
     // Heavier squad weapons for the later maps: a shotgun (25-point pellets at close range) and
     // a rocket launcher, against the sturdier troops and the vehicles met there.
     {"Persos/allie_pompe", 1, 0, 3, 4, 1, 0, CAMP_TENUE_ALLIE(5), 1, 130, 0, 0, "allied shotgunner"},
     {"Persos/allie_roquette", 0, 1, 8, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 130, 0, 0, "allied rocket trooper"},
-    // Enemies.
+    // Enemies. A soldier takes at most one hit every 2 seconds and regains 10 points a second, so
+    // a rifle round of 15 points never wears down a soldier with more life than that: the enemy's
+    // ordinary troops (riflemen, shotgunners, crews) fall to one round, the snipers, rocket
+    // troopers, heavy gunners and officers only to the heavier weapons or a head shot.
     {"Persos/ennemi_fusilier", 0, 0, 1, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 15, 45, 1, "enemy rifleman"},
     {"Persos/ennemie_fusiliere", 1, 1, 6, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 15, 50, 1, "enemy rifleman"},
     {"Persos/ennemi_desert", 0, 1, 1, 4, 1, 0, CAMP_TENUE_DESERT(4), 3, 15, 55, 1, "desert rifleman"},
