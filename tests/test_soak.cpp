@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,63 @@ TEST_P(Soak, MapPlaysByItselfWithoutFaultAndWithFighting) {
   EXPECT_EQ(general::continuer, true);
 }
 
+// The hero's three modes, over the first 10 s of the first map: played by the AI he leaves the
+// start; left idle he stays there; put at the front he stands level with the enemy line, within
+// sight of it, and stays.
+TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_FALSE(cartes_.empty());
+  struct Cas {
+    const char* mot;
+    soak::ModeHero mode;
+  };
+  for (const Cas& k : {Cas{"ai", soak::ModeHero::IA}, Cas{"idle", soak::ModeHero::INACTIF},
+                       Cas{"stand-at-front", soak::ModeHero::DEVANT}}) {
+    SCOPED_TRACE(k.mot);
+    soak::ModeHero lu = soak::ModeHero::IA;
+    ASSERT_TRUE(soak::LireModeHero(k.mot, lu));
+    EXPECT_EQ(lu, k.mode);
+    const soak::Resultat r = soak::SoakerCarte(cartes_[0], 250, false, k.mode, true);
+    EXPECT_EQ(r.faute, "");
+    EXPECT_NEAR(r.secondes_premiere, 250 * PERIODE_PASSE_MS / 1000.0, 0.5);
+    Tramer* h = Tramer::Hero;
+    ASSERT_NE(h, nullptr);
+    const long depart = general::Debut_map.x;
+    long ecart = 1L << 20;
+    for (long i = 0; i < Tramer::nb_persos; ++i) {
+      Tramer* t = Tramer::Persos[i];
+      if (t && t->camp == 1 && t->vivant && std::labs(t->position.y - h->position.y) < 100)
+        ecart = std::min(ecart, std::labs(t->position.x - h->position.x));
+    }
+    switch (k.mode) {
+      case soak::ModeHero::IA: EXPECT_GT(std::labs(h->position.x - depart), 200); break;
+      case soak::ModeHero::INACTIF: EXPECT_LT(std::labs(h->position.x - depart), 20); break;
+      case soak::ModeHero::DEVANT: EXPECT_LE(ecart, 380) << "no enemy in sight of the hero"; break;
+    }
+  }
+  soak::ModeHero lu = soak::ModeHero::DEVANT;
+  EXPECT_FALSE(soak::LireModeHero("front", lu));
+  EXPECT_EQ(lu, soak::ModeHero::DEVANT);
+}
+
+// The first map needs the player: left idle, the hero does not see it won in its first two
+// minutes; played by the AI, he wins it (the full measures per map are in docs/SOAK.md).
+TEST_F(Soak, FirstMapIsNotWonWithoutTheHeroButIsWonWithHim) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_FALSE(cartes_.empty());
+  const long deux_minutes = 120 * 1000 / PERIODE_PASSE_MS;
+  const soak::Resultat inactif = soak::SoakerCarte(cartes_[0], deux_minutes, false, soak::ModeHero::INACTIF, true);
+  EXPECT_EQ(inactif.faute, "");
+  EXPECT_NE(inactif.premiere_issue, soak::Issue::GAGNEE) << "won at " << inactif.secondes_premiere << " s";
+  const long douze_minutes = 720 * 1000 / PERIODE_PASSE_MS;
+  const soak::Resultat ia = soak::SoakerCarte(cartes_[0], douze_minutes, false, soak::ModeHero::IA, true);
+  EXPECT_EQ(ia.faute, "");
+  EXPECT_EQ(ia.premiere_issue, soak::Issue::GAGNEE) << soak::NomIssue(ia.premiere_issue) << " after "
+                                                    << ia.secondes_premiere << " s";
+}
+
 INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9), [](const ::testing::TestParamInfo<int>& i) {
   return "carte" + std::to_string(i.param + 1);
 });
@@ -115,7 +173,7 @@ TEST(SoakVictoire, FirstMapIsWonByTheAiDrivenHeroAndSaved) {
   ASSERT_EQ(cartes[0].mission, 0);
   ASSERT_EQ(cartes[0].map, 0);
 
-  // 30,000 passes are five minutes of play.
+  // 30,000 passes are twenty minutes of play.
   const soak::Resultat r = soak::SoakerCarte(cartes[0], 30000, /*laisser_victoire=*/true);
   EXPECT_EQ(r.faute, "");
   EXPECT_EQ(r.victoires, 1) << "not won in " << r.passes << " passes (" << r.morts << " deaths, " << r.defaites

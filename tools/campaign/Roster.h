@@ -47,30 +47,33 @@ inline const FichePerso SOLDATS[] = {
      "allied medic (regeneration aura, smoke, high life)"},
     {"Persos/allie_eclaireuse", 1, 0, 11, 4, 0, 0, CAMP_TENUE_ALLIE(5), 1, 100, 0, 0, "allied sniper"},
     {"Persos/allie_equipage", 0, 1, 2, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied vehicle crew"},
-    // Rifle rounds of 15 points (at most one hit every 2 seconds) never outpace the 10 points a
-    // second every soldier regains: the marksmen's 40-point rounds are what brings soldiers down
-    // on the first map, where the enemy fields nothing heavier than rifles.
+    // The marksmen's 40-point rounds outpace regeneration from 1,500 pixels away; they stop to fire
+    // at the first enemy in sight and hold up whoever follows them, so the campaign keeps them for
+    // the infiltration map, where the squad stays behind.
     {"Persos/allie_tireur", 0, 0, 4, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 120, 0, 0, "allied marksman"},
     // Heavier squad weapons for the later maps: a shotgun (25-point pellets at close range) and
     // a rocket launcher, against the sturdier troops and the vehicles met there.
     {"Persos/allie_pompe", 1, 0, 3, 4, 1, 0, CAMP_TENUE_ALLIE(5), 1, 130, 0, 0, "allied shotgunner"},
     {"Persos/allie_roquette", 0, 1, 8, 4, 1, 0, CAMP_TENUE_ALLIE(4), 1, 130, 0, 0, "allied rocket trooper"},
-    // Enemies.
-    {"Persos/ennemi_fusilier", 0, 0, 1, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 100, 45, 1, "enemy rifleman"},
-    {"Persos/ennemie_fusiliere", 1, 1, 6, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 100, 50, 1, "enemy rifleman"},
-    {"Persos/ennemi_desert", 0, 1, 1, 4, 1, 0, CAMP_TENUE_DESERT(4), 3, 110, 55, 1, "desert rifleman"},
+    // Enemies. A soldier takes at most one hit every 2 seconds and regains 10 points a second, so
+    // a rifle round of 15 points never wears down a soldier with more life than that: the enemy's
+    // ordinary troops (riflemen, shotgunners, crews) fall to one round, the snipers, rocket
+    // troopers, heavy gunners and officers only to the heavier weapons or a head shot.
+    {"Persos/ennemi_fusilier", 0, 0, 1, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 15, 45, 1, "enemy rifleman"},
+    {"Persos/ennemie_fusiliere", 1, 1, 6, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 15, 50, 1, "enemy rifleman"},
+    {"Persos/ennemi_desert", 0, 1, 1, 4, 1, 0, CAMP_TENUE_DESERT(4), 3, 15, 55, 1, "desert rifleman"},
     {"Persos/ennemi_tireur", 0, 1, 11, 4, 0, 0, CAMP_TENUE_ENNEMI(4), 2, 90, 90, 1, "enemy sniper"},
     {"Persos/ennemie_tireuse", 1, 0, 4, 4, 0, 0, CAMP_TENUE_DESERT(5), 3, 90, 100, 1, "enemy sniper"},
     {"Persos/ennemi_roquette", 0, 0, 8, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 130, 140, 1, "rocket trooper"},
     {"Persos/ennemi_lourd", 0, 1, 9, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 180, 160, 1, "heavy gunner"},
     {"Persos/ennemie_lourde", 1, 0, 10, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 160, 150, 1, "heavy gunner"},
-    {"Persos/ennemi_equipage", 0, 0, 2, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 100, 80, 1, "vehicle crew"},
-    {"Persos/ennemie_equipage", 1, 1, 2, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 100, 80, 1, "vehicle crew"},
+    {"Persos/ennemi_equipage", 0, 0, 2, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 15, 80, 1, "vehicle crew"},
+    {"Persos/ennemie_equipage", 1, 1, 2, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 15, 80, 1, "vehicle crew"},
     {"Persos/ennemi_officier", 0, 1, 3, 4, 1, 0, CAMP_TENUE_ENNEMI(4), 2, 260, 700, 1, "officer"},
     {"Persos/ennemie_officier", 1, 0, 7, 4, 1, 0, CAMP_TENUE_DESERT(5), 3, 240, 600, 1, "officer"},
     // The enemy's answer to the squad from the first map on: a shotgunner with the front-line
     // riflemen (worth little more than them, so the first weapons still open on time).
-    {"Persos/ennemi_pompe", 0, 0, 3, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 110, 60, 1, "enemy shotgunner"},
+    {"Persos/ennemi_pompe", 0, 0, 3, 4, 1, 0, CAMP_TENUE_ENNEMI(5), 2, 15, 60, 1, "enemy shotgunner"},
 };
 
 #undef CAMP_TENUE_ALLIE

@@ -85,8 +85,8 @@ struct Resultat {
   long vmrss_fin = 0;   // kB at the end
   long soldats_max = 0; // most soldiers standing at once
   // The first run: its outcome, the game time from its first pass to the decision (or to the end
-  // of the soak when undecided) and the hero's deaths in it (the game's own count, respawns and
-  // the ally taking over included).
+  // of the soak when undecided) and the deaths in it of the soldier the player controls (the
+  // hero, whether he respawns or not, then the ally taking over).
   Issue premiere_issue = Issue::EN_COURS;
   double secondes_premiere = 0.0;
   long morts_hero_premiere = 0;
@@ -160,6 +160,37 @@ inline void Terminer() {
   platform::useRealClock();
 }
 
+// While it lives: the hero and loadout of a new campaign (Varkon, the first rifle, no experience).
+class NouvelleCampagne {
+ public:
+  NouvelleCampagne()
+      : perso_(general::perso_choisi), fusil_(general::fusil_choisi), pistolet_(general::pistolet_choisi),
+        projectile_(general::projectile_choisi), melee_(general::melee_choisie), aura_(general::aura_choisie),
+        wex_(general::wex_actuelle) {
+    general::perso_choisi = 0;
+    general::fusil_choisi = 0;
+    general::pistolet_choisi = 8;
+    general::projectile_choisi = general::melee_choisie = general::aura_choisie = 0;
+    general::wex_actuelle = 0;
+  }
+  ~NouvelleCampagne() {
+    general::perso_choisi = perso_;
+    general::fusil_choisi = fusil_;
+    general::pistolet_choisi = pistolet_;
+    general::projectile_choisi = projectile_;
+    general::melee_choisie = melee_;
+    general::aura_choisie = aura_;
+    general::wex_actuelle = wex_;
+  }
+  NouvelleCampagne(const NouvelleCampagne&) = delete;
+  NouvelleCampagne& operator=(const NouvelleCampagne&) = delete;
+
+ private:
+  decltype(general::perso_choisi) perso_;
+  int fusil_, pistolet_, projectile_, melee_, aura_;
+  decltype(general::wex_actuelle) wex_;
+};
+
 namespace detail {
 
 struct Etat {
@@ -171,7 +202,9 @@ struct Etat {
   ModeHero mode = ModeHero::IA;
   long passes_partie = 0;   // passes of the current run
   long debut_ms = 0;        // game clock at the first pass of the first run
-  long morts_debut = 0;     // the hero's death count then
+  Tramer* controle = nullptr;  // the soldier the player controls (the hero, or the ally taking over)
+  bool controle_vivant = false;
+  long morts_hero = 0;      // its deaths in the current run
   bool laisser_victoire = false;  // let a won run go through its real end (save, closing cinematic)
   int (*verifier)() = nullptr;    // the game's own outcome check
   std::unordered_set<Mapping*> projectiles;
@@ -188,8 +221,19 @@ inline bool est_projectile(Mapping* m) {
          dynamic_cast<RocketV*>(m) || dynamic_cast<Grenades*>(m);
 }
 
+// The soldier the player controls: after a hand-over, the ally the camera follows.
+inline Tramer* soldat_controle() {
+  Tramer* t = dynamic_cast<Tramer*>(Mapping::centre_scrolling);
+  return t && t->camp == 0 ? t : Tramer::Hero;
+}
+
 // Shots and deaths since the last pass.
 inline void compter(Etat& e) {
+  Tramer* c = soldat_controle();
+  const bool vivant = c && c->vivant && c->stats.pv_restants > 0;
+  if (c && c == e.controle && e.controle_vivant && !vivant) ++e.morts_hero;
+  e.controle = c;
+  e.controle_vivant = vivant;
   std::unordered_set<Mapping*> vus;
   for (long i = 0; i < Mapping::dernier_objet; ++i) {
     Mapping* o = Mapping::Objets[i];
@@ -215,17 +259,26 @@ inline void compter(Etat& e) {
   if (debout > e.r->soldats_max) e.r->soldats_max = debout;
 }
 
-// Stand-at-front: the hero is put level with the enemy soldier nearest to him (the front of the
-// enemy line), ECART_DEVANT pixels short of it and facing it, where it sees him and opens fire.
+// Stand-at-front: the hero is put ECART_DEVANT pixels short of the front of the enemy line, level
+// with it and facing it, where it sees him and opens fire. The front is the enemy soldier nearest
+// to him among those standing on his own level (a sniper nest or rampart above is not the line he
+// walks into), or among all of them when none stands there.
 inline void placer_devant() {
   Tramer* h = Tramer::Hero;
   if (!h) return;
-  const long hx = h->position.x;
+  const long hx = h->position.x, hy = h->position.y;
   Tramer* front = nullptr;
+  bool front_de_niveau = false;
   for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
     Tramer* t = Tramer::Persos[i];
     if (!t || t->camp != 1 || !t->vivant || !t->affichage) continue;
-    if (!front || std::labs(t->position.x - hx) < std::labs(front->position.x - hx)) front = t;
+    const bool de_niveau = std::labs(t->position.y - hy) < 100;
+    if (front && front_de_niveau && !de_niveau) continue;
+    if (!front || (de_niveau && !front_de_niveau) ||
+        std::labs(t->position.x - hx) < std::labs(front->position.x - hx)) {
+      front = t;
+      front_de_niveau = de_niveau;
+    }
   }
   if (!front) return;
   const bool a_droite = front->position.x >= hx;
@@ -242,10 +295,9 @@ inline int verifier_et_compter() {
   e.en_boucle = true;
   if (++e.passes_partie == 1) {
     if (e.mode == ModeHero::DEVANT) placer_devant();
-    if (e.r->parties == 1) {
-      e.debut_ms = platform::ticks();
-      e.morts_debut = general::nb_mort;
-    }
+    if (e.r->parties == 1) e.debut_ms = platform::ticks();
+    e.controle = nullptr;
+    e.morts_hero = 0;
   }
   const int issue = e.verifier ? e.verifier() : 1;
   ++e.r->passes;
@@ -253,7 +305,7 @@ inline int verifier_et_compter() {
   if (e.r->passes == 10000) e.r->vmrss_10000 = VmRSS();
   if (e.r->parties == 1) {
     e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
-    e.r->morts_hero_premiere = general::nb_mort - e.morts_debut;
+    e.r->morts_hero_premiere = e.morts_hero;
     if (e.r->morts_hero_premiere > 0 && e.r->secondes_mort_hero < 0) e.r->secondes_mort_hero = e.r->secondes_premiere;
     if (issue == 0) e.r->premiere_issue = Issue::GAGNEE;
     if (issue == 2) e.r->premiere_issue = Issue::PERDUE;
@@ -300,6 +352,14 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
   std::optional<HeroParIA> pilote;
   if (mode == ModeHero::IA) pilote.emplace();
+  // The shots' recoil is drawn at random: every map starts from the same draw, so a map plays the
+  // same whatever was played before it in the process.
+  std::srand(1);
+  Tramer::limite[0] = Tramer::limite[1] = 0;
+  Tramer::TLimites.remise_a_zero();
+  // ... and with a new campaign's hero and loadout (the save slot, when there is one, still has
+  // the last word in the level run), put back afterwards.
+  const NouvelleCampagne campagne;
   platform::resetScript();
   platform::ignoreRealEvents(true);
   // Cinematics wait for a key: outside the frame loop every frame gets an Escape (which skips the
