@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ struct CarteEssai {
   const char* nom;
   bool sous_le_sol;  // the camera goes below the ground line (the under-ground fill is seen)
 };
+
+void PrintTo(const CarteEssai& c, std::ostream* os) { *os << c.nom; }
 
 class EcranDesPasses : public ::testing::TestWithParam<CarteEssai> {
  protected:

@@ -410,14 +410,14 @@ bool copie_brute(const SDL_Surface* s, const SDL_Surface* dst) {
          sf->Bmask == df->Bmask && sf->Amask == df->Amask;
 }
 
-// A picture without per-pixel alpha or colour key, faded by its surface alpha, in the screen's
-// very colour order: SDL blends every pixel with that one alpha. Its blend is found once per alpha
+// A picture without per-pixel alpha or colour key, faded by its surface alpha, in the colour order
+// of a destination without alpha (the screen): SDL blends every pixel with that one alpha. Its blend is found once per alpha
 // value by trying the forms below on a test picture against SDL itself (kept only if every pixel
 // comes out the same, fourth byte included).
 bool fondu_de_surface(const SDL_Surface* s, const SDL_Surface* dst) {
   const SDL_PixelFormat* sf = s->format;
   const SDL_PixelFormat* df = dst->format;
-  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && (s->flags & SDL_SRCALPHA) &&
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && !df->Amask && (s->flags & SDL_SRCALPHA) &&
          sf->alpha != SDL_ALPHA_OPAQUE && !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) &&
          !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked &&
          s->pixels && dst->pixels && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
