@@ -591,6 +591,24 @@ TEST_F(Cinematique, EachPictureFadesInHoldsUntilAKeyAndFadesOut) {
   EXPECT_LE(sombres, 6);
 }
 
+// Once faded in, a held picture is only flipped again, not drawn anew on every pass: a mark left
+// on the screen stays until the key, while the pace of the passes stays that of the fade.
+TEST_F(Cinematique, AHeldPictureIsNotDrawnAgainOnEveryPass) {
+  std::vector<Uint32> marque;
+  platform::setFrameHook([&](long f) {
+    SDL_Surface* e = general::ecran;
+    ASSERT_NE(e, nullptr);
+    Uint32* p = static_cast<Uint32*>(e->pixels) + 10 * (e->pitch / 4) + 10;
+    if (f == 400) *p = SDL_MapRGB(e->format, 0, 250, 0);
+    if (f > 400 && f < 590) marque.push_back(*p);
+  });
+  platform::scheduleKey(600, SDLK_ESCAPE, true);
+  EXPECT_FALSE(JouerCinoche("film"));
+  ASSERT_EQ(marque.size(), 189u);
+  const Uint32 vert = SDL_MapRGB(general::ecran->format, 0, 250, 0);
+  for (size_t i = 0; i < marque.size(); ++i) EXPECT_EQ(marque[i], vert) << i;
+}
+
 TEST_F(Cinematique, EscapeOrThePropKeySkipsTheRest) {
   for (long touche : {controles::C_ECHAP, controles::C_PROP}) {
     vues_.clear();

@@ -31,9 +31,10 @@ SDL_Surface* charger_image(const char* nom, int k) {
 // waits at least 1 ms), so a picture held on screen does not keep the machine busy.
 constexpr long PAS_FONDU_MS = 20;
 
-void montrer(SDL_Surface* image, int a, platform::FramePacer& cadence) {
+// dessiner false: the screen already holds the picture at that opacity and is only flipped again.
+void montrer(SDL_Surface* image, int a, platform::FramePacer& cadence, bool dessiner = true) {
   SDL_SetAlpha(image, SDL_SRCALPHA, static_cast<Uint8>(a));
-  if (general::ecran) {
+  if (dessiner && general::ecran) {
     SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 0, 0, 0));
     SDL_Rect o = {0, 0, 0, 0};
     SDL_BlitSurface(image, nullptr, general::ecran, &o);
@@ -49,6 +50,7 @@ Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
   Timing fondu;
   fondu.en_cours = true;
   fondu.remise_a_zero();
+  int montre = -1;  // the opacity on screen, -1 before the first pass
   for (;;) {
     if (!general::continuer) return Suite::ARRET;
     if (platform::pollEvent(&general::event)) {
@@ -68,7 +70,9 @@ Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
       if (a > 255) a = 255;
       fondu.remise_a_zero();
     }
-    montrer(image, a, cadence);
+    // A picture held at full opacity is not drawn again on every pass.
+    montrer(image, a, cadence, a != montre || a < 255);
+    montre = a;
   }
 }
 
