@@ -2,6 +2,7 @@
 // between frames give the very picture that rotating them afresh gives, on random aims.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
-#include "TramerRecherche.h"
 #include "Vehicules.h"
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
@@ -358,7 +358,50 @@ TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   SDL_FreeSurface(libre);
 }
 
-// The searches of what a soldier sees in front of it, with and without their short cuts, on random
+// The plain scans the soldiers' searches must agree with: every candidate goes through the sight
+// test and the key, with none of the game's short cuts.
+long centre_x_de(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
+
+bool vu_par(Tramer* s, Tramer* t) {
+  if (!t || t == s || !t->affichage || !t->vivant || t->stats.pv_restants <= 0 || t->get_cacher()) return false;
+  const long s_haut = s->position.y, s_bas = s->position.y + s->TramePrincipale.h;
+  const long t_haut = t->position.y, t_bas = t->position.y + t->TramePrincipale.h;
+  if (!(t_haut < s_bas && s_haut < t_bas)) return false;
+  const long dx = centre_x_de(t) - centre_x_de(s);
+  return s->direction == 1 ? dx < 0 : dx > 0;
+}
+
+Tramer* plus_proche_vu_simple(Tramer* s, bool meme_camp) {
+  Tramer* meilleur = nullptr;
+  long cle_min = 0;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t || (t->camp == s->camp) != meme_camp || !vu_par(s, t)) continue;
+    const long cle = std::labs(centre_x_de(t) - centre_x_de(s)) * (t->nature_mvt() + 1);
+    if (!meilleur || cle < cle_min) {
+      meilleur = t;
+      cle_min = cle;
+    }
+  }
+  return meilleur;
+}
+
+Tramer* ennemi_le_plus_proche_simple(Tramer* s) {
+  Tramer* meilleur = nullptr;
+  double cle_min = 0;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t || t == s || !t->vivant || t->camp == s->camp || t->stats.pv_restants <= 0) continue;
+    const double cle = s->calcul_distance(t) * (t->get_etre_discret() ? 2.0 : 1.0);
+    if (!meilleur || cle <= cle_min) {
+      meilleur = t;
+      cle_min = cle;
+    }
+  }
+  return meilleur;
+}
+
+// The searches of what a soldier sees in front of it, against the plain scans, on random
 // crowds: sides, facings, postures, hidden, dead or undisplayed soldiers, two floors, and positions
 // on a coarse grid so that equal distances (and the first-in-table rule) come up often.
 TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCrowds) {
@@ -390,10 +433,8 @@ TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCro
       t->En_mouvement = alea() % 2 == 0;
     }
     for (Tramer* s : foule) {
-      recherches_rapides::actif = false;
-      Tramer* ennemi = s->ReleverEnnemiLePlusProcheVisible();
-      Tramer* allie = s->ReleverAllieLePlusProcheVisible();
-      recherches_rapides::actif = true;
+      Tramer* ennemi = plus_proche_vu_simple(s, false);
+      Tramer* allie = plus_proche_vu_simple(s, true);
       ASSERT_EQ(ennemi, s->ReleverEnnemiLePlusProcheVisible()) << "world " << monde;
       ASSERT_EQ(allie, s->ReleverAllieLePlusProcheVisible()) << "world " << monde;
       trouves += (ennemi != nullptr) + (allie != nullptr);
@@ -401,12 +442,11 @@ TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCro
       if (ennemi && ennemi->nature_mvt() > 0) ++differents_du_premier;
     }
   }
-  recherches_rapides::actif = true;
   EXPECT_GT(trouves, 1000);
   EXPECT_GT(differents_du_premier, 50);
 }
 
-// The nearest enemy (seen or not) with and without the horizontal-gap short cut: same soldier, the
+// The nearest enemy (seen or not), with the game's horizontal-gap short cut, against the plain scan: same soldier, the
 // last of equal keys in table order, on random crowds over two floors with crouched (doubled)
 // soldiers and positions on a coarse grid so that ties come up.
 TEST(EquivalenceRecherches, NearestEnemyIsTheSameAsThePlainScanOnRandomCrowds) {
@@ -434,9 +474,7 @@ TEST(EquivalenceRecherches, NearestEnemyIsTheSameAsThePlainScanOnRandomCrowds) {
       t->stats.pv_restants = alea() % 10 == 0 ? 0 : 50;
     }
     for (Tramer* s : foule) {
-      recherches_rapides::actif = false;
-      Tramer* simple = s->ReleverEnnemiLePlusProche();
-      recherches_rapides::actif = true;
+      Tramer* simple = ennemi_le_plus_proche_simple(s);
       ASSERT_EQ(simple, s->ReleverEnnemiLePlusProche()) << "world " << monde;
       if (!simple) continue;
       ++trouves;
@@ -452,7 +490,6 @@ TEST(EquivalenceRecherches, NearestEnemyIsTheSameAsThePlainScanOnRandomCrowds) {
       if (!premier) ++pas_le_premier;
     }
   }
-  recherches_rapides::actif = true;
   EXPECT_GT(trouves, 4000);
   EXPECT_GT(pas_le_premier, 1000);  // the short cut really passed soldiers over
   EXPECT_GT(egalites, 10);          // and ties were met

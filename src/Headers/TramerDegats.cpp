@@ -8,7 +8,6 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Tramer.h"
-#include "TramerRecherche.h"
 #include "cc.h"
 #include "eau.h"
 
@@ -57,7 +56,7 @@ Tramer* Tramer::ReleverEnnemiLePlusProche() {
     const double facteur = t->get_etre_discret() ? 2.0 : 1.0;
     // The distance is never below the horizontal gap: a soldier whose gap alone puts it past the
     // best one so far cannot be chosen.
-    if (meilleur && recherches_rapides::actif) {
+    if (meilleur) {
       const long dx = centre_x(t) - moi;  // as calcul_distance measures it
       if (static_cast<double>(dx < 0 ? -dx : dx) * facteur > cle_min) continue;
     }

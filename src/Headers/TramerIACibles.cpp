@@ -5,7 +5,6 @@
 
 #include "Tramer.h"
 #include "TramerIA.h"
-#include "TramerRecherche.h"
 #include "Vehicules.h"
 
 namespace {
@@ -35,7 +34,7 @@ Tramer* plus_proche_en_vue(Tramer* s, bool meme_camp) {
     const long ecart = std::labs(centre_x(t) - centre_x(s));
     // The posture only multiplies the distance: a soldier no nearer than the best so far cannot
     // beat it, whatever it shows.
-    if (recherches_rapides::actif && meilleur && ecart >= cle_min) continue;
+    if (meilleur && ecart >= cle_min) continue;
     if (!en_vue(s, t)) continue;
     const long cle = ecart * (t->nature_mvt() + 1);
     if (!meilleur || cle < cle_min) {

@@ -39,7 +39,7 @@ inline const std::vector<Scene>& Scenes() {
 
       {"gue_debut", "Cartes/m1-2.map", false,
        {{"Rain all night. The Varn river has burst its banks.",
-         "Across the ford: a turret and a sniper nest."}}},
+         "Across the ford their marksmen are waiting."}}},
       {"gue_fin", "Cartes/m1-2.map", false,
        {{"The ford is crossed and the Varn valley is free.", "But the enemy army still holds the south."}}},
 
@@ -79,7 +79,7 @@ inline const std::vector<Scene>& Scenes() {
        {{"The avenue is taken.", "The last of their army shuts itself in the citadel."}}},
 
       {"citadelle", "Cartes/m7-2.map", false,
-       {{"The citadel of Tarvos, last enemy stronghold.", "Turrets on the approach, snipers on the ramparts."},
+       {{"The citadel of Tarvos, last enemy stronghold.", "Its garrison waits below the ramparts."},
         {"Take the citadel and the war is over."}}},
       {"victoire", "Cartes/m7-2.map", true,
        {{"The last enemy centres have fallen.", "The citadel of Tarvos flies our colours."},

@@ -352,13 +352,13 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
   std::optional<HeroParIA> pilote;
   if (mode == ModeHero::IA) pilote.emplace();
-  // The shots' recoil is drawn at random: every map starts from the same draw, so a map plays the
-  // same whatever was played before it in the process.
+  // A map plays the same whatever was played before it in the process: the same draw of the shots'
+  // random recoil, fresh respawn windows (the level reset keeps their counts), and a new
+  // campaign's hero and loadout (the save slot, when there is one, still has the last word in the
+  // level run), put back afterwards.
   std::srand(1);
   Tramer::limite[0] = Tramer::limite[1] = 0;
   Tramer::TLimites.remise_a_zero();
-  // ... and with a new campaign's hero and loadout (the save slot, when there is one, still has
-  // the last word in the level run), put back afterwards.
   const NouvelleCampagne campagne;
   platform::resetScript();
   platform::ignoreRealEvents(true);

@@ -1,6 +1,0 @@
-// Switch of the target searches' short cuts (TramerRecherche.h).
-#include "TramerRecherche.h"
-
-namespace recherches_rapides {
-bool actif = true;
-}
