@@ -54,8 +54,10 @@ bool FondCouvreEcran(const SDL_Surface* ecran) {
   const SDL_Rect& c = ecran->clip_rect;
   if (c.x != 0 || c.y != 0 || c.w != ecran->w || c.h != ecran->h) return false;
   for (const Fond* f : fonds_vivants()) {
-    // Drawn this pass: registered before the pass, alive, with a frame, on a drawn layer.
+    // Drawn this pass: held by the object table, alive, with a frame, on a drawn layer.
     if (!f->enregistre || !f->vivant || !f->image[0] || f->layer > 9 || f->nb_frame <= 0) continue;
+    const unsigned long k = f->element_actuel;
+    if (k >= static_cast<unsigned long>(Mapping::dernier_objet) || Mapping::Objets[k] != f) continue;
     bool toutes = true;
     for (int k = 0; k < f->nb_frame && toutes; ++k) toutes = couvre(f->frames[k], f->position.x, f->position.y, ecran);
     if (toutes) return true;
