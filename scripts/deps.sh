@@ -6,6 +6,9 @@ set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libsdl1.2debian libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   libsdl-gfx1.2-dev libsdl-mixer1.2-dev fonts-dejavu-core libpng-dev libjpeg-dev libgtest-dev
   libbenchmark-dev desktop-file-utils dpkg-dev)
+if [ "${ORVANTIS_WITH_FORMAT:-0}" = 1 ]; then
+  PACKAGES+=(clang-format)
+fi
 if [ "${ORVANTIS_WITH_FUZZ:-0}" = 1 ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi

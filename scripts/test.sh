@@ -3,7 +3,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer. Fails when any test fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$here/scripts/deps.sh"
+ORVANTIS_WITH_FORMAT=1 bash "$here/scripts/deps.sh"
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp"
@@ -11,6 +11,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0
+echo "== Format check =="
+bash "$here/scripts/format-check.sh" || status=1
 run_suite() {
   local build="$1"; shift
   cmake -S "$here" -B "$build" "$@"
