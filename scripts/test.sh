@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Orvantis and runs the whole test suite headless: once in Release, once under
-# AddressSanitizer + UndefinedBehaviorSanitizer. Fails when any test fails.
+# Checks the house style, then builds Orvantis and runs the whole test suite headless: once in
+# Release (and the whole binary once more in one process, shuffled), once under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the fuzz targets briefly. Fails when any of it fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 ORVANTIS_WITH_FORMAT=1 bash "$here/scripts/deps.sh"
