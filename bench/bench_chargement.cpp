@@ -47,8 +47,14 @@ void BM_Chargement_Carte(benchmark::State& state) {
   banc::vider_le_niveau();
   std::remove(carte.c_str());
 }
-BENCHMARK(BM_Chargement_Carte)->Arg(100)->Arg(500)->Arg(1000)->Arg(5000)->Iterations(8)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Chargement_Carte)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // Tool mode: with ORVANTIS_BANC_TITRE=<file> in its environment and

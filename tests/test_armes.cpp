@@ -117,8 +117,11 @@ TEST(Arsenal, BladesThrownItemsAndAuras) {
     const char* nom;
     short force;
     int wex, element;
-  } lames[5] = {{"Couteau/", 60, 0, 4}, {"HG-2/", 70, 800, 2}, {"HG/", 80, 1200, 1},
-                {"Kaiygh/", 90, 6200, 3}, {"Azura/", 200, 7300, 0}};
+  } lames[5] = {{"Couteau/", 60, 0, 4},
+                {"HG-2/", 70, 800, 2},
+                {"HG/", 80, 1200, 1},
+                {"Kaiygh/", 90, 6200, 3},
+                {"Azura/", 200, 7300, 0}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(lames[i].nom);
     ASSERT_NE(Melee[i], nullptr);
@@ -133,8 +136,8 @@ TEST(Arsenal, BladesThrownItemsAndAuras) {
     short kind;
     const char* nom;
     int wex, element;
-  } lancers[4] = {{4, "Grenade", 0, 1}, {5, "Fumig\xE8ne", 200, 0}, {6, "Bouclier", 500, 2},
-                  {7, "Mine", 1000, 3}};
+  } lancers[4] = {
+      {4, "Grenade", 0, 1}, {5, "Fumig\xE8ne", 200, 0}, {6, "Bouclier", 500, 2}, {7, "Mine", 1000, 3}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(lancers[i].nom);
     ASSERT_NE(Projectiles[i], nullptr);
@@ -211,7 +214,7 @@ TEST(Armes, ReloadRequestIsInstantOnAPartlyEmptyMagazine) {
   EXPECT_EQ(a.Tirer(SDL_Rect{0, 0, 0, 0}, true), 1);
   EXPECT_EQ(a.get_charge_actuelle(), 10);
   EXPECT_EQ(a.get_nb_munition(), 33);
-  EXPECT_EQ(Compter<Tir>(), 0);  // a request fires nothing
+  EXPECT_EQ(Compter<Tir>(), 0);         // a request fires nothing
   a.Tirer(SDL_Rect{0, 0, 0, 0}, true);  // full magazine: nothing happens
   EXPECT_EQ(a.get_charge_actuelle(), 10);
   EXPECT_EQ(a.get_nb_munition(), 33);

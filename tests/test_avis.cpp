@@ -261,8 +261,8 @@ TEST_F(Avis, ASaveOnAFullDiskSaysSoAndKeepsTheOldFile) {
     for (size_t i = 0; i < sizeof sauvegardes / sizeof sauvegardes[0]; ++i) {
       AfficherAvis("", 0);
       const bool echec = !sauvegardes[i].sauver();
-      const bool dit = AvisEnCours() == std::string("Could not save: ") + sauvegardes[i].fichier + ": " +
-                                            std::strerror(EFBIG);
+      const bool dit = AvisEnCours() ==
+                       std::string("Could not save: ") + sauvegardes[i].fichier + ": " + std::strerror(EFBIG);
       if (echec && dit) code |= 1 << i;
     }
     _exit(code);

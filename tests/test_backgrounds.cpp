@@ -56,12 +56,14 @@ TEST(Ground, TilesRepeatAcrossTheCameraWithSpareTiles) {
   EXPECT_EQ(sol.position.y, 544 - 32) << "the strip's lower edge is on the world line y = H";
   EXPECT_FALSE(sol.physique);
   // Tile left edges at i * 256 - S.x; the visible ones carry the red column.
-  struct Cas { Sint16 sx; std::vector<int> bords; } cas[] = {
-      {1000, {24, 280, 536, 792}},    // i = 1 .. 7: x = -744, -488, ... 792
-      {-300, {44, 300, 556, 812}},    // camera left of the origin: i = -3 .. 3
-      {0, {0, 256, 512, 768}},
-      {-32768, {0, 256, 512, 768}},
-      {32767, {1, 257, 513, 769}}};
+  struct Cas {
+    Sint16 sx;
+    std::vector<int> bords;
+  } cas[] = {{1000, {24, 280, 536, 792}},  // i = 1 .. 7: x = -744, -488, ... 792
+             {-300, {44, 300, 556, 812}},  // camera left of the origin: i = -3 .. 3
+             {0, {0, 256, 512, 768}},
+             {-32768, {0, 256, 512, 768}},
+             {32767, {1, 257, 513, 769}}};
   for (const Cas& c : cas) {
     general::Scrolling = {c.sx, 0, 0, 0};
     effacer(niveau);
@@ -85,11 +87,15 @@ TEST(Underground, RowsFromTheGroundLineDownToTheCamera) {
   EXPECT_EQ(ssol.position.y, 544 - 128);
   ASSERT_NE(ssol.image[0], nullptr);
   EXPECT_EQ(ssol.image[1], nullptr) << "only the full-size image is kept";
-  struct Cas { Sint16 sy; std::vector<int> rangees; bool couvert; } cas[] = {
-      {300, {244, 372, 500}, false},      // rows 0, 1, 2
-      {0, {}, false},                      // the first row lies just below the screen
+  struct Cas {
+    Sint16 sy;
+    std::vector<int> rangees;
+    bool couvert;
+  } cas[] = {
+      {300, {244, 372, 500}, false},  // rows 0, 1, 2
+      {0, {}, false},                 // the first row lies just below the screen
       {-50, {}, false},
-      {1000, {56, 184, 312, 440}, true},   // rows 0 .. 7: the whole screen is underground
+      {1000, {56, 184, 312, 440}, true},  // rows 0 .. 7: the whole screen is underground
   };
   for (const Cas& c : cas) {
     general::Scrolling = {37, c.sy, 0, 0};
@@ -101,13 +107,16 @@ TEST(Underground, RowsFromTheGroundLineDownToTheCamera) {
 }
 
 TEST(Backdrop, FramesCycleEvery200MsAndIgnoreTheCamera) {
-  struct Cas { int nb; } cas[] = {{4}, {10}};
+  struct Cas {
+    int nb;
+  } cas[] = {{4}, {10}};
   for (const Cas& c : cas) {
     LevelSandbox niveau;
     const std::string dir = "Fonds/ciel" + std::to_string(c.nb) + "/";
     for (int k = 1; k <= c.nb; ++k)  // picture files named .jpg: loaded by content
       ASSERT_TRUE(writePNG(dir + std::to_string(k) + ".jpg", 64, 48, Uint8(20 * k), 0x10, 0x10));
-    ASSERT_TRUE(writePNG(dir + std::to_string(c.nb + 2) + ".jpg", 64, 48, 0xFF, 0xFF, 0xFF));  // after a gap: ignored
+    ASSERT_TRUE(
+        writePNG(dir + std::to_string(c.nb + 2) + ".jpg", 64, 48, 0xFF, 0xFF, 0xFF));  // after a gap: ignored
     Fond fond(dir.c_str());
     EXPECT_EQ(fond.nb_frame, c.nb);
     EXPECT_EQ(fond.layer, 0);

@@ -80,8 +80,9 @@ TEST(BoutEnBout, TitleNewGameFirstMissionWonMapIsSavedInTheSlot) {
       !testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
     GTEST_SKIP() << "the demo campaign was not generated";
   testsupport::Sandbox box;
-  std::filesystem::copy(ORVANTIS_DATA_DIR, box.path(),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      ORVANTIS_DATA_DIR, box.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove("Systeme0.sav");
   testsupport::headlessScreen();
   platform::useManualClock(0);

@@ -170,7 +170,7 @@ TEST_F(Caches, StockerImageReportsCachedNullAndStored) {
 
 TEST_F(Caches, MirrorFlipsColumnsAndTwiceGivesBackTheImage) {
   // 3 x 2 picture with distinct pixels.
-  std::vector<Uint32> px = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255, 100),
+  std::vector<Uint32> px = {rgba(255, 0, 0), rgba(0, 255, 0),  rgba(0, 0, 255, 100),
                             rgba(9, 9, 9),   rgba(50, 60, 70), rgba(200, 100, 0, 0)};
   std::string n = prefixe("m.png");
   ASSERT_TRUE(writePNGFromRGBA(n, 3, 2, px));
@@ -467,9 +467,11 @@ TEST(SurfaceToolkit, GenererCadreIsAHollowFrame) {
   EXPECT_EQ(s->h, 8);
   EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
   EXPECT_EQ(s->format->colorkey, SDL_MapRGB(s->format, 0, 0, 0));
-  struct Case { int x, y; bool bord; } cases[] = {{0, 0, true},  {1, 4, true},  {11, 7, true}, {10, 3, true},
-                                                 {5, 1, true},  {5, 6, true},  {2, 2, false}, {9, 5, false},
-                                                 {6, 4, false}};
+  struct Case {
+    int x, y;
+    bool bord;
+  } cases[] = {{0, 0, true}, {1, 4, true},  {11, 7, true}, {10, 3, true}, {5, 1, true},
+               {5, 6, true}, {2, 2, false}, {9, 5, false}, {6, 4, false}};
   for (auto c : cases) {
     Couleur p = lire(s, c.x, c.y);
     EXPECT_EQ(p.r, c.bord ? 200 : 0) << c.x << "," << c.y;

@@ -27,9 +27,9 @@ TEST(FramePacer, APassFillsItsPeriodAndNeverWaitsLessThanItsMinimum) {
     long periode, minimum, travail, attente;
   };
   const Cas cas[] = {
-      {40, 0, 0, 40}, {40, 0, 2, 38}, {40, 0, 39, 1}, {40, 0, 40, 0}, {40, 0, 75, 0},
-      {25, 10, 0, 25}, {25, 10, 15, 10}, {25, 10, 16, 10}, {25, 10, 60, 10},
-      {20, 1, 19, 1}, {20, 1, 25, 1}, {40, 10, 31, 10}, {40, 10, 29, 11},
+      {40, 0, 0, 40},  {40, 0, 2, 38},   {40, 0, 39, 1},   {40, 0, 40, 0},   {40, 0, 75, 0},
+      {25, 10, 0, 25}, {25, 10, 15, 10}, {25, 10, 16, 10}, {25, 10, 60, 10}, {20, 1, 19, 1},
+      {20, 1, 25, 1},  {40, 10, 31, 10}, {40, 10, 29, 11},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(platform::FramePacer::waitAfter(c.travail, c.periode, c.minimum), c.attente)
@@ -65,13 +65,25 @@ TEST(CadenceDesEcrans, EveryScreenWaitsItsPeriodOnTheClockEachPass) {
   };
   const Cas cas[] = {
       {"pause", PERIODE_PASSE_MS, [&] { touche(6, SDLK_RETURN); }, [] { Pause(); }},
-      {"game over", PERIODE_PASSE_MS, [&] { touche(5, SDLK_DOWN); touche(7, SDLK_RETURN); },
+      {"game over", PERIODE_PASSE_MS,
+       [&] {
+         touche(5, SDLK_DOWN);
+         touche(7, SDLK_RETURN);
+       },
        [] { MenuOver(1, 0); }},
       {"order screen", PERIODE_PASSE_MS, [&] { touche(8, static_cast<int>(controles::C_ORDRE)); },
        [] { selectionner_cibleur(); }},
-      {"text prompt", PERIODE_ECRAN_MS, [&] { touche(3, SDLK_a, 'a'); touche(9, SDLK_RETURN, 13); },
+      {"text prompt", PERIODE_ECRAN_MS,
+       [&] {
+         touche(3, SDLK_a, 'a');
+         touche(9, SDLK_RETURN, 13);
+       },
        [] { delete[] relever_texte("Name : ", "x"); }},
-      {"number prompt", PERIODE_ECRAN_MS, [&] { touche(4, SDLK_5, '5'); touche(8, SDLK_RETURN, 13); },
+      {"number prompt", PERIODE_ECRAN_MS,
+       [&] {
+         touche(4, SDLK_5, '5');
+         touche(8, SDLK_RETURN, 13);
+       },
        [] { relever_nombre("How many ?", "Soldiers : ", 1); }},
       {"sex choice", PERIODE_ECRAN_MS, [&] { touche(10, SDLK_RETURN, 13); }, [] { ReleverSexe(); }},
   };

@@ -170,8 +170,10 @@ std::string Campagne::ancien_;
 std::vector<std::string> lignes(const std::string& t) {
   std::vector<std::string> l(1);
   for (char c : t) {
-    if (c == '\n') l.emplace_back();
-    else l.back().push_back(c);
+    if (c == '\n')
+      l.emplace_back();
+    else
+      l.back().push_back(c);
   }
   return l;
 }
@@ -244,15 +246,17 @@ TEST_F(Campagne, RosterListCoversEveryRoleAndFillsThePalette) {
       if (p.armeprincipale == 1 || p.armeprincipale == 6) roles.insert("ally rifle");
     }
   }
-  EXPECT_EQ(roles, (std::set<std::string>{"sniper", "rocket", "heavy", "crew", "rifle", "medic", "ally rifle"}));
+  EXPECT_EQ(roles,
+            (std::set<std::string>{"sniper", "rocket", "heavy", "crew", "rifle", "medic", "ally rifle"}));
   EXPECT_TRUE(sexes[0][0] && sexes[0][1] && sexes[1][0] && sexes[1][1]);
   EXPECT_TRUE(peaux[0] && peaux[1]);
 
   // Officers are worth clearly more than any trooper.
   int officier = 0, troupe = 0;
   for (const auto& s : campagne::SOLDATS)
-    if (s.camp == 1) (std::strstr(s.nom, "officier") ? officier : troupe) = std::max(
-                         std::strstr(s.nom, "officier") ? officier : troupe, s.wex);
+    if (s.camp == 1)
+      (std::strstr(s.nom, "officier") ? officier : troupe) = std::max(
+          std::strstr(s.nom, "officier") ? officier : troupe, s.wex);
   EXPECT_GE(officier, 2 * troupe);
 
   // The palette numbers soldiers per camp in line order.
@@ -308,8 +312,14 @@ TEST_P(CarteDeCampagne, LoadsWithEverythingItsDescriptionPlaces) {
     EXPECT_NE(r.type, 10);
     EXPECT_NE(r.type, 13);
     EXPECT_GE(r.origine, 0);
-    if (r.type == 7 && r.origine == 1) { ++debuts; debut = r; }
-    if (r.type == 7 && r.origine == 2) { ++fins; fin = r; }
+    if (r.type == 7 && r.origine == 1) {
+      ++debuts;
+      debut = r;
+    }
+    if (r.type == 7 && r.origine == 2) {
+      ++fins;
+      fin = r;
+    }
     if (r.type == 0) {
       ASSERT_GT(i, 0u);
       EXPECT_EQ(recs[i - 1].x, r.x);
@@ -376,7 +386,8 @@ TEST_P(CarteDeCampagne, LoadsWithEverythingItsDescriptionPlaces) {
   EXPECT_GE(soldats[1], 1);
   int cibles_attendues[2] = {0, 0};
   for (const auto& a : c.articles)
-    if ((a.genre == "ennemi" || a.genre == "allie") && !a.marqueur.empty()) ++cibles_attendues[a.genre == "ennemi"];
+    if ((a.genre == "ennemi" || a.genre == "allie") && !a.marqueur.empty())
+      ++cibles_attendues[a.genre == "ennemi"];
   EXPECT_EQ(cibles[1], cibles_attendues[1]);
   EXPECT_EQ(cibles[0], cibles_attendues[0]);
 
@@ -425,8 +436,8 @@ TEST_F(Campagne, TheNineMapsCoverEveryFeature) {
   ASSERT_EQ(cartes.size(), 9u);
   std::set<std::string> kinds, meteo;
   std::set<int> heros;
-  bool lift = false, water = false, underwater = false, infiltration = false, defend = false,
-       destroy = false, officer = false, limit = false;
+  bool lift = false, water = false, underwater = false, infiltration = false, defend = false, destroy = false,
+       officer = false, limit = false;
   std::vector<long> wex_par_carte;
   std::vector<int> force;
   for (const Carte& c : cartes) {
@@ -468,11 +479,10 @@ TEST_F(Campagne, TheNineMapsCoverEveryFeature) {
     force.push_back(general::effectifs_map[1]);
   }
   EXPECT_EQ(kinds.size(), 9u);
-  for (const char* v : {"Vehicules/Terrestres/rider/", "Vehicules/Terrestres/tourelles/",
-                        "Vehicules/Aeriens/helicopter/", "Vehicules/Aeriens/Lotus/",
-                        "Vehicules/Aeriens/transport/", "Vehicules/Aeriens/ares/",
-                        "Vehicules/Polyvalents/zeus/", "Vehicules/Polyvalents/skyhunter/",
-                        "Vehicules/Polyvalents/RKS/"})
+  for (const char* v :
+       {"Vehicules/Terrestres/rider/", "Vehicules/Terrestres/tourelles/", "Vehicules/Aeriens/helicopter/",
+        "Vehicules/Aeriens/Lotus/", "Vehicules/Aeriens/transport/", "Vehicules/Aeriens/ares/",
+        "Vehicules/Polyvalents/zeus/", "Vehicules/Polyvalents/skyhunter/", "Vehicules/Polyvalents/RKS/"})
     EXPECT_EQ(kinds.count(v), 1u) << v;
   EXPECT_TRUE(meteo.count("Pluie/") && meteo.count("Neige/") && meteo.count("Rien/"));
   EXPECT_EQ(heros, (std::set<int>{0, 1, 2}));
@@ -490,12 +500,11 @@ TEST_F(Campagne, TheNineMapsCoverEveryFeature) {
   EXPECT_EQ(*std::min_element(force.begin(), force.end()), force.front());
   EXPECT_EQ(*std::max_element(force.begin(), force.end()), force.back());
   std::vector<long> cumul(wex_par_carte.size());
-  for (size_t i = 0; i < wex_par_carte.size(); ++i)
-    cumul[i] = wex_par_carte[i] + (i ? cumul[i - 1] : 0);
-  EXPECT_LT(cumul[0], 500);     // the first map alone opens no rifle
-  EXPECT_GE(cumul[1], 500);     // the opening mission opens the N-10
-  EXPECT_LT(cumul[3], 4800);    // no heavy gun before the second half
-  EXPECT_GE(cumul[7], 8900);    // the rocket launcher is within reach before the last map
+  for (size_t i = 0; i < wex_par_carte.size(); ++i) cumul[i] = wex_par_carte[i] + (i ? cumul[i - 1] : 0);
+  EXPECT_LT(cumul[0], 500);   // the first map alone opens no rifle
+  EXPECT_GE(cumul[1], 500);   // the opening mission opens the N-10
+  EXPECT_LT(cumul[3], 4800);  // no heavy gun before the second half
+  EXPECT_GE(cumul[7], 8900);  // the rocket launcher is within reach before the last map
   EXPECT_TRUE(std::is_sorted(force.begin() + 4, force.end()));
 }
 
@@ -507,7 +516,8 @@ TEST_F(Campagne, EveryMapOpensAndClosesWithItsOwnScenesAndOnlyTheLastEndsTheWar)
   ASSERT_EQ(cartes.size(), 9u);
   const std::vector<campagne::Scene>& scenes = campagne::Scenes();
   std::map<std::string, const campagne::Scene*> par_nom;
-  for (const campagne::Scene& s : scenes) EXPECT_TRUE(par_nom.emplace(s.nom, &s).second) << "two scenes " << s.nom;
+  for (const campagne::Scene& s : scenes)
+    EXPECT_TRUE(par_nom.emplace(s.nom, &s).second) << "two scenes " << s.nom;
 
   std::map<std::string, std::string> role;  // scene -> "<map> opening|closing"
   std::vector<std::string> ordre;           // the campaign's scenes as the maps play them
@@ -536,11 +546,10 @@ TEST_F(Campagne, EveryMapOpensAndClosesWithItsOwnScenesAndOnlyTheLastEndsTheWar)
   // One ending: the closing scene of the last map of mission 7.
   const Carte& derniere = cartes.back();
   EXPECT_EQ(derniere.mission, 7);
-  for (const campagne::Scene& s : scenes)
-    EXPECT_EQ(s.fin_de_guerre, s.nom == derniere.cine_fin) << s.nom;
+  for (const campagne::Scene& s : scenes) EXPECT_EQ(s.fin_de_guerre, s.nom == derniere.cine_fin) << s.nom;
 
   // English words only, and no thanks before the end.
-  const std::set<std::string> francais = {"le",  "la",   "les", "est", "et",  "une", "des", "du",  "pas",
+  const std::set<std::string> francais = {"le",   "la",   "les",  "est",  "et", "une", "des",  "du",  "pas",
                                           "vous", "nous", "sans", "mais", "au", "aux", "avec", "sur", "dans"};
   for (const campagne::Scene& s : scenes) {
     SCOPED_TRACE(s.nom);
@@ -558,7 +567,8 @@ TEST_F(Campagne, EveryMapOpensAndClosesWithItsOwnScenesAndOnlyTheLastEndsTheWar)
         while (mots >> mot) {
           std::string bas;
           for (char ch : mot)
-            if (std::isalpha(static_cast<unsigned char>(ch))) bas += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+              bas += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
           EXPECT_EQ(francais.count(bas), 0u) << "\"" << mot << "\" in: " << l;
         }
         const bool merci = l.find("Thank you for playing") != std::string::npos;

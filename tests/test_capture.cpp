@@ -35,8 +35,10 @@ class EnUTC {
     tzset();
   }
   ~EnUTC() {
-    if (had_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
+    if (had_)
+      setenv("TZ", old_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -63,8 +65,8 @@ TEST(Capture, NamesFollowTheLocalDateAndTime) {
     const char* nom;
   } cas[] = {
       {0, "orvantis-19700101-000000.png"},
-      {1798761599, "orvantis-20261231-235959.png"},   // last second of a year
-      {1772330405, "orvantis-20260301-020005.png"},   // single-digit fields are padded
+      {1798761599, "orvantis-20261231-235959.png"},  // last second of a year
+      {1772330405, "orvantis-20260301-020005.png"},  // single-digit fields are padded
   };
   for (const auto& c : cas) EXPECT_EQ(NomCapture(c.quand), c.nom) << c.quand;
 }
@@ -160,8 +162,8 @@ TEST_P(CaptureDansLesEcrans, F12IsTheScreenshotKeyAndNeverAnAction) {
   std::vector<std::pair<long, bool>> bandes;
   platform::setFrameHook([&](long) { bandes.emplace_back(platform::ticks(), !AvisEnCours().empty()); });
   // Row 2, Return, F12, the space bar; Escape two seconds later closes the page.
-  const std::pair<long, int> keys[] = {{0, SDLK_DOWN},  {2, SDLK_DOWN},  {4, SDLK_RETURN},
-                                       {6, SDLK_F12},   {8, SDLK_SPACE}, {48, SDLK_ESCAPE}};
+  const std::pair<long, int> keys[] = {{0, SDLK_DOWN}, {2, SDLK_DOWN},  {4, SDLK_RETURN},
+                                       {6, SDLK_F12},  {8, SDLK_SPACE}, {48, SDLK_ESCAPE}};
   for (const auto& [frame, k] : keys) {
     platform::scheduleKey(frame, k, true, static_cast<Uint16>(k < 128 ? k : 0));
     platform::scheduleKey(frame + 1, k, false);

@@ -34,7 +34,10 @@ TEST(CommandCentre, ConstructionAndPictureBySide) {
   LevelSandbox niveau;
   MondeProps monde;
   ecrire_cc();
-  struct Cas { int camp; Uint32 couleur; } cas[] = {{0, ALLIE}, {1, ENNEMI}, {2, NEUTRE}};
+  struct Cas {
+    int camp;
+    Uint32 couleur;
+  } cas[] = {{0, ALLIE}, {1, ENNEMI}, {2, NEUTRE}};
   for (const Cas& c : cas) {
     cc centre(c.camp, SDL_Rect{300, 200, 0, 0});
     EXPECT_EQ(centre.type_objet, OBJET_CC);
@@ -115,9 +118,11 @@ TEST(CommandCentre, CaptureStopsWhenTheSoldierDiesOrWalksAwayAndRestartsFromZero
   EXPECT_EQ(centre.camp, 1);
 
   // The 60 x 100 soldier must keep his box, enlarged by 200 px, overlapping the 100 x 100 centre.
-  struct Cas { Sint16 x, y; bool continue_; } cas[] = {
-      {699, 300, true}, {700, 300, false}, {141, 300, true}, {140, 300, false},
-      {430, 599, true}, {430, 600, false}, {430, 1, true}, {430, 0, false}};
+  struct Cas {
+    Sint16 x, y;
+    bool continue_;
+  } cas[] = {{699, 300, true}, {700, 300, false}, {141, 300, true}, {140, 300, false},
+             {430, 599, true}, {430, 600, false}, {430, 1, true},   {430, 0, false}};
   for (const Cas& c : cas) {
     cc autre(0, SDL_Rect{400, 300, 0, 0});
     e->corps->position = {430, 300, 0, 0};
@@ -142,10 +147,10 @@ TEST(CommandCentre, NearestCentreLookUps) {
   EXPECT_EQ(ReleverCCLePlusProche(m, 0), nullptr);
   EXPECT_EQ(ReleverCCLePlusProche_x(m, 0), nullptr);
   // m's centre is (1030, 350); a centre's is its position + 50.
-  cc a(0, SDL_Rect{1280, 300, 0, 0});   // 300 right, level
-  cc b(0, SDL_Rect{680, 300, 0, 0});    // 300 left, level: same distance, later in CCs
-  cc c(1, SDL_Rect{1000, 300, 0, 0});   // nearest, but of the other side
-  cc d(0, SDL_Rect{980, 50, 0, 0});     // 250 up: the nearest in a straight line, not level
+  cc a(0, SDL_Rect{1280, 300, 0, 0});  // 300 right, level
+  cc b(0, SDL_Rect{680, 300, 0, 0});   // 300 left, level: same distance, later in CCs
+  cc c(1, SDL_Rect{1000, 300, 0, 0});  // nearest, but of the other side
+  cc d(0, SDL_Rect{980, 50, 0, 0});    // 250 up: the nearest in a straight line, not level
   EXPECT_EQ(ReleverCCLePlusProche(m, 0), &d);
   EXPECT_EQ(ReleverCCLePlusProche(m, 1), &c);
   EXPECT_EQ(ReleverCCLePlusProche(m, 2), nullptr);
@@ -202,13 +207,18 @@ TEST(WorldScene, ScrollingWorldWithPropsWaterLiftAndCapturedCentre) {
   ASSERT_TRUE(writePNG("Divers/eau.png", 200, 40, 0x10, 0x30, 0xD0));
   ASSERT_TRUE(writePNG("Objets/rocher_s.png", 120, 80, 0x70, 0x50, 0x30));
   for (int k = 1; k <= 3; ++k)
-    ASSERT_TRUE(writePNG("Objets_Animes/drapeau_s/" + std::to_string(k) + ".png", 40, 60, Uint8(80 * k), 0, 0x80));
+    ASSERT_TRUE(
+        writePNG("Objets_Animes/drapeau_s/" + std::to_string(k) + ".png", 40, 60, Uint8(80 * k), 0, 0x80));
   const std::string d = "Objets_destructibles/radar_s/";
   ASSERT_TRUE(writePNG(d + "intact.png", 70, 90, 0xE0, 0xE0, 0x20));
   ASSERT_TRUE(writePNG(d + "endommage.png", 70, 90, 0x80, 0x80, 0x20));
   ASSERT_TRUE(writePNG(d + "detruit.png", 70, 90, 0x30, 0x30, 0x10));
-  for (int k = 1; k <= 2; ++k) ASSERT_TRUE(writePNG("Sol/herbe_s/" + std::to_string(k) + ".png", 256, 64, 0x20, Uint8(0x60 + 0x20 * k), 0x20));
-  for (int k = 1; k <= 2; ++k) ASSERT_TRUE(writePNG("Fonds/ciel_s/" + std::to_string(k) + ".jpg", 960, 544, 0x80, 0xA0, Uint8(0xD0 + k)));
+  for (int k = 1; k <= 2; ++k)
+    ASSERT_TRUE(
+        writePNG("Sol/herbe_s/" + std::to_string(k) + ".png", 256, 64, 0x20, Uint8(0x60 + 0x20 * k), 0x20));
+  for (int k = 1; k <= 2; ++k)
+    ASSERT_TRUE(
+        writePNG("Fonds/ciel_s/" + std::to_string(k) + ".jpg", 960, 544, 0x80, 0xA0, Uint8(0xD0 + k)));
 
   // Created in the order of a level run: map objects first, then backdrop and ground.
   std::vector<std::unique_ptr<Mapping>> monde_objets;

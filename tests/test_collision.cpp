@@ -70,8 +70,7 @@ TEST(Sonde, MovingRightTheGapDecides) {
     ObjetTest* p = sonde(niveau, 0, 0, 0, 5);
     ObjetTest* mur = bloc(niveau, 100 + c.ecart, 0, 40, 100);
     EXPECT_EQ(p->p_collision(false, 0), c.attendu) << c.ecart;
-    EXPECT_EQ(p->colliser, c.attendu == 0 ? static_cast<long>(mur->element_actuel) : -1)
-        << c.ecart;
+    EXPECT_EQ(p->colliser, c.attendu == 0 ? static_cast<long>(mur->element_actuel) : -1) << c.ecart;
   }
 }
 
@@ -154,9 +153,9 @@ TEST(Sonde, WhoNeverBlocks) {
 
 TEST(Sonde, LowestIndexWinsAndTheStartIndexSkips) {
   LevelSandbox niveau;
-  ObjetTest* loin = bloc(niveau, 104, 0, 40, 100);   // index 0, farther away
-  ObjetTest* p = sonde(niveau, 0, 0, 0, 5);          // index 1
-  ObjetTest* proche = bloc(niveau, 101, 0, 40, 100); // index 2, nearer
+  ObjetTest* loin = bloc(niveau, 104, 0, 40, 100);    // index 0, farther away
+  ObjetTest* p = sonde(niveau, 0, 0, 0, 5);           // index 1
+  ObjetTest* proche = bloc(niveau, 101, 0, 40, 100);  // index 2, nearer
   EXPECT_EQ(p->p_collision(false, 0), 0);
   EXPECT_EQ(p->colliser, static_cast<long>(loin->element_actuel));
   EXPECT_EQ(p->p_collision(false, 1), 0);
@@ -233,7 +232,7 @@ TEST(Proximite, VolumeFadesToSilenceAboutThreeThousandSixHundredPixelsAway) {
     int distance;
     int volume;
   };
-  const Cas cas[] = {{0, 127}, {1, 127}, {28, 127}, {29, 126}, {1800, 64},
+  const Cas cas[] = {{0, 127},  {1, 127},  {28, 127}, {29, 126}, {1800, 64},
                      {3585, 1}, {3586, 0}, {3600, 0}, {20000, 0}};
   for (const Cas& c : cas) {
     LevelSandbox niveau;

@@ -301,8 +301,8 @@ TEST(HostileFiles, DevicesAndPipesReadAsMissingFiles) {
     general::Choix_perso = 5;
     LireMap3("/dev/zero");
     LireMap3("tube");
-    const bool listes = ReleverNbMap("tube") == 1 && LireNbMapMission(4) == 1 &&
-                        *LireNomMap(4, 0) == '\0' && LireNbMapMission(5) == 1 && *LireNomMap(5, 3) == '\0';
+    const bool listes = ReleverNbMap("tube") == 1 && LireNbMapMission(4) == 1 && *LireNomMap(4, 0) == '\0' &&
+                        LireNbMapMission(5) == 1 && *LireNomMap(5, 3) == '\0';
     return listes && general::Choix_perso == 5 && p.camp_perso && q.camp_perso && p.sexe == 0;
   });
   ASSERT_NE(code, -1) << "a reader did not come back from a device or a pipe";
@@ -340,8 +340,8 @@ TEST(HostileFiles, SlotAndKeyFilesThatAreNotPlainFilesReadAsMissing) {
       general::wex_actuelle = 1234;
       general::nb_mission_accompli = 2;
       LectureSysteme(2, 1);
-      return intact && general::temps_de_jeu == 0 && general::nb_hs == 7 &&
-             general::wex_actuelle == 1234 && general::nb_mission_accompli == 2;
+      return intact && general::temps_de_jeu == 0 && general::nb_hs == 7 && general::wex_actuelle == 1234 &&
+             general::nb_mission_accompli == 2;
     });
     ASSERT_NE(code, -1) << "a reader did not come back";
     EXPECT_EQ(code, 0) << "a reader took bytes from something that is not a plain file";
@@ -376,8 +376,8 @@ std::string contenu_slot(int j) { return "slot " + std::to_string(j); }
 std::string contenu_compagnon(int j) { return "companion " + std::to_string(j); }
 
 struct Suppression {
-  int nombre;      // slots on disk before
-  int supprime;    // the slot deleted
+  int nombre;           // slots on disk before
+  int supprime;         // the slot deleted
   unsigned compagnons;  // bit j: slot j has its "Partie" file
 };
 
@@ -433,8 +433,8 @@ void verifier_apres_kill(const Suppression& c, long arret) {
 TEST(CrashSafeFiles, DeletingASlotKilledAtAnyStepNeverHidesAnotherSave) {
   Sandbox box;
   g_vraies = platform::fileOperations();
-  const Suppression cas[] = {{1, 0, 1}, {2, 0, 3},  {2, 1, 1},  {3, 0, 0},  {3, 0, 7},
-                             {3, 1, 5}, {3, 2, 7},  {4, 1, 13}, {5, 0, 22}, {5, 3, 31}};
+  const Suppression cas[] = {{1, 0, 1}, {2, 0, 3}, {2, 1, 1},  {3, 0, 0},  {3, 0, 7},
+                             {3, 1, 5}, {3, 2, 7}, {4, 1, 13}, {5, 0, 22}, {5, 3, 31}};
   for (const Suppression& c : cas) {
     SCOPED_TRACE("slots " + std::to_string(c.nombre) + ", deleting " + std::to_string(c.supprime));
     bool finie = false;
@@ -484,9 +484,9 @@ TEST(CrashSafeFiles, DeletingASlotKilledAtAnyStepNeverHidesAnotherSave) {
     }
     EXPECT_FALSE(fileExists(sauvegarde::NomSysteme(c.nombre - 1)));
     EXPECT_FALSE(fileExists(sauvegarde::NomPartie(c.nombre - 1)));
-    EXPECT_EQ(fichiers_du_dossier().size(), attendu_slots.size() +
-                                                static_cast<size_t>(std::count_if(
-                                                    attendu_compagnons.begin(), attendu_compagnons.end(),
+    EXPECT_EQ(fichiers_du_dossier().size(),
+              attendu_slots.size() +
+                  static_cast<size_t>(std::count_if(attendu_compagnons.begin(), attendu_compagnons.end(),
                                                     [](const std::string& s) { return !s.empty(); })));
   }
 }
@@ -513,17 +513,17 @@ TEST(LeftoverTempFiles, OnlyTheWritersOwnNamesOfEndedProcessesAreRemoved) {
     bool retire;
   };
   const Cas cas[] = {
-      {"Systeme0.sav.tmp" + mort, true},     // a slot write killed before its rename
+      {"Systeme0.sav.tmp" + mort, true},  // a slot write killed before its rename
       {"Touches.sp.tmp" + mort, true},
-      {"carte.map.tmp" + moi, true},          // this process's pid: an earlier process had it
-      {"carte.map.tmp1", false},              // pid 1 is always running: it might be writing
+      {"carte.map.tmp" + moi, true},  // this process's pid: an earlier process had it
+      {"carte.map.tmp1", false},      // pid 1 is always running: it might be writing
       {"Systeme0.sav", false},
-      {".tmp" + mort, false},                 // no file name before the suffix
-      {"a.tmp0" + mort, false},               // the writer never prints a leading zero
+      {".tmp" + mort, false},    // no file name before the suffix
+      {"a.tmp0" + mort, false},  // the writer never prints a leading zero
       {"a.tmp" + mort + "x", false},
       {"a.tmp", false},
       {"a.tmp-" + mort, false},
-      {"a.tmp99999999999", false},            // beyond any pid
+      {"a.tmp99999999999", false},  // beyond any pid
       {"a.TMP" + mort, false},
   };
   for (const Cas& c : cas) ASSERT_TRUE(writeBytes(c.nom, "x")) << c.nom;

@@ -107,14 +107,14 @@ TEST(CharacterCreator, ComposesEditsAndSavesACharacter) {
   Createur c;
   // A new name asks the sex first: Return keeps "Homme".
   c.s.attendre(15).entree();
-  c.nav(SDLK_DOWN, 3);   // row 3: "Haut 1"
-  c.nav(SDLK_RIGHT);     // Veste
-  c.nav(SDLK_RIGHT);     // Casque has no jacket: back to Aucun
-  c.nav(SDLK_RIGHT);     // Veste
-  c.nav(SDLK_DOWN, 2);   // row 5: sleeves
-  c.nav(SDLK_RIGHT);     // Veste's sleeves
-  c.nav(SDLK_UP, 6);     // row 11 ("Casque") through the wrap
-  c.nav(SDLK_LEFT);      // the last element that has a helmet
+  c.nav(SDLK_DOWN, 3);  // row 3: "Haut 1"
+  c.nav(SDLK_RIGHT);    // Veste
+  c.nav(SDLK_RIGHT);    // Casque has no jacket: back to Aucun
+  c.nav(SDLK_RIGHT);    // Veste
+  c.nav(SDLK_DOWN, 2);  // row 5: sleeves
+  c.nav(SDLK_RIGHT);    // Veste's sleeves
+  c.nav(SDLK_UP, 6);    // row 11 ("Casque") through the wrap
+  c.nav(SDLK_LEFT);     // the last element that has a helmet
   // Properties: weapon 3, melee 1, black skin, ally, life 120.
   c.s.attendre(52).tenir(controles::C_PROP, 1);
   c.pnav(SDLK_RIGHT, 3);
@@ -157,8 +157,8 @@ TEST(CharacterCreator, OddFilesKeepTheirBytesAndEveryValueComesBackIntoRange) {
   Createur c;
   // Sex 2, skin 3, weapon 200, melee 7, projectile 9, aura 5, layers 200, sleeves 250, camp 3.
   std::string o(23, '\0');
-  const Uint8 b[23] = {2, 3, 200, 7, 9, 5, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200,
-                       250, 0xF6, 0xFF, 0, 0, 3};
+  const Uint8 b[23] = {2,   3,   200, 7,   9,   5,   200,  200,  200, 200, 200, 200,
+                       200, 200, 200, 200, 200, 250, 0xF6, 0xFF, 0,   0,   3};
   for (int i = 0; i < 23; ++i) o[static_cast<size_t>(i)] = static_cast<char>(b[i]);
   writeBytes("Bizarre", o);
   LirePersoEditeur("Bizarre");
@@ -170,7 +170,7 @@ TEST(CharacterCreator, OddFilesKeepTheirBytesAndEveryValueComesBackIntoRange) {
   c.s.attendre(52).tenir(controles::C_PROP, 1);
   c.pnav(SDLK_RIGHT);  // weapon 200 -> 0
   c.pnav(SDLK_DOWN);
-  c.pnav(SDLK_LEFT);   // melee 7 -> 4
+  c.pnav(SDLK_LEFT);  // melee 7 -> 4
   c.pnav(SDLK_DOWN, 7);
   c.pnav(SDLK_RIGHT);  // life 65526 -> 65535 (the file holds 16 bits)
   c.pnav(SDLK_RIGHT);
@@ -183,10 +183,10 @@ TEST(CharacterCreator, OddFilesKeepTheirBytesAndEveryValueComesBackIntoRange) {
   ASSERT_EQ(f.size(), 23u);
   Uint8 attendu[23];
   for (int i = 0; i < 23; ++i) attendu[i] = b[i];
-  attendu[2] = 0;   // weapon
-  attendu[3] = 4;   // melee
-  attendu[6] = 0;   // layer 0
-  attendu[9] = 1;   // layer 3
+  attendu[2] = 0;  // weapon
+  attendu[3] = 4;  // melee
+  attendu[6] = 0;  // layer 0
+  attendu[9] = 1;  // layer 3
   attendu[18] = 0xFF;
   for (int i = 0; i < 23; ++i) EXPECT_EQ(octet(f, i), attendu[i]) << "byte " << i;
 }

@@ -94,7 +94,8 @@ class DataTree : public ::testing::Test {
     ASSERT_GE(b.size(), 44u) << rel << " missing or truncated";
     EXPECT_EQ(b.substr(0, 4), "RIFF") << rel;
     EXPECT_EQ(b.substr(8, 8), "WAVEfmt ") << rel;
-    uint32_t rate = uint8_t(b[24]) | uint8_t(b[25]) << 8 | uint8_t(b[26]) << 16 | uint32_t(uint8_t(b[27])) << 24;
+    uint32_t rate = uint8_t(b[24]) | uint8_t(b[25]) << 8 | uint8_t(b[26]) << 16 |
+                    uint32_t(uint8_t(b[27])) << 24;
     EXPECT_EQ(rate, 44100u) << rel;
     EXPECT_EQ(uint8_t(b[34]), 16) << rel;
   }
@@ -108,16 +109,17 @@ class DataTree : public ::testing::Test {
 };
 
 // ---- name tables the game uses (kept here until the game exposes its own)
-const char* const kFirearms[] = {"RK-1SK", "RK-AR", "RK-H", "RK-SG", "Enfield", "Migal-513",
-                                 "N-10", "N-897", "N-Dead-Launcher", "N-Destructor", "O-HG", "O-LD"};
+const char* const kFirearms[] = {"RK-1SK",          "RK-AR",        "RK-H", "RK-SG",
+                                 "Enfield",         "Migal-513",    "N-10", "N-897",
+                                 "N-Dead-Launcher", "N-Destructor", "O-HG", "O-LD"};
 const char* const kBlades[] = {"Couteau/", "HG-2/", "HG/", "Kaiygh/", "Azura/"};
 const char* const kBodySets[] = {"Hommes/Blanc/", "Hommes/Noir/", "Femmes/Blanc/", "Femmes/Noir/"};
 const char* const kArmStrips[] = {"gun", "riflei", "rifle", "hrifle", "cc", "projectile"};
-const char* const kLayers[] = {"Bas-1", "Bas-2", "Bas-3", "Haut-1", "Haut-2", "Poches",
-                               "Cou", "Lunettes", "Cheveux", "Yeux", "Casque"};
-const char* const kCreatorLayers[] = {"bas-1", "bas-2", "bas-3", "haut-1", "haut-2", "poches",
-                                      "cou", "", "cheveux", "visage", "casque"};
-const char* const kDivers[] = {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png",
+const char* const kLayers[] = {"Bas-1", "Bas-2",    "Bas-3",   "Haut-1", "Haut-2", "Poches",
+                               "Cou",   "Lunettes", "Cheveux", "Yeux",   "Casque"};
+const char* const kCreatorLayers[] = {"bas-1", "bas-2", "bas-3",   "haut-1", "haut-2", "poches",
+                                      "cou",   "",      "cheveux", "visage", "casque"};
+const char* const kDivers[] = {"Ascenseur.png", "Debut.png",       "Fin.png", "cc-allie.png", "cc-neutre.png",
                                "cc-ennemi.png", "b-ascenseur.png", "eau.png", "defendre.png", "detruire.png"};
 
 TEST_F(DataTree, RootFilesLoad) {
@@ -147,15 +149,17 @@ TEST_F(DataTree, RootFilesLoad) {
 TEST_F(DataTree, FontCoversLatin1) {
   TTF_Font* f = TTF_OpenFont(P("police.ttf").c_str(), 18);
   ASSERT_NE(f, nullptr);
-  for (Uint16 ch : {0xE9, 0xE8, 0xE0, 0xE7, 0xF9, 0xF4, 0xFB, 0xEE, 0xEA, 0xE4}) EXPECT_TRUE(TTF_GlyphIsProvided(f, ch)) << ch;
+  for (Uint16 ch : {0xE9, 0xE8, 0xE0, 0xE7, 0xF9, 0xF4, 0xFB, 0xEE, 0xEA, 0xE4})
+    EXPECT_TRUE(TTF_GlyphIsProvided(f, ch)) << ch;
   EXPECT_GE(TTF_FontLineSkip(f), 19);
   EXPECT_LE(TTF_FontLineSkip(f), 23);
   TTF_CloseFont(f);
 }
 
 TEST_F(DataTree, CommonSounds) {
-  for (const char* f : {"Armes/tir.wav", "Armes/recharger.wav", "Armes/crihomme.wav", "Armes/crifemme.wav",
-                        "Armes/Impact.wav", "Armes/Headshot.wav", "Armes/Explosion.wav", "Vehicules/default.wav"})
+  for (const char* f :
+       {"Armes/tir.wav", "Armes/recharger.wav", "Armes/crihomme.wav", "Armes/crifemme.wav",
+        "Armes/Impact.wav", "Armes/Headshot.wav", "Armes/Explosion.wav", "Vehicules/default.wav"})
     expectWav(f);
 }
 
@@ -163,12 +167,12 @@ TEST_F(DataTree, ShotsFlashesAndEffects) {
   for (const char* f : {"Armes/Tirs/1/flamme1.png", "Armes/Tirs/1/flamme2.png", "Armes/Tirs/1/tir1.png",
                         "Armes/Tirs/1/tir2.png", "Armes/Tirs/1/tir3.png", "Armes/Tirs/2/flamme1.png",
                         "Armes/Tirs/2/flamme2.png", "Armes/Tirs/2/tir.png", "Armes/Tirs/3/flamme1.png",
-                        "Armes/Tirs/3/flamme2.png", "Armes/Tirs/3/tir.png", "Armes/Tirs/4/1.png", "Armes/flamme.png",
-                        "Armes/tir.png", "Armes/Roquette.png"})
+                        "Armes/Tirs/3/flamme2.png", "Armes/Tirs/3/tir.png", "Armes/Tirs/4/1.png",
+                        "Armes/flamme.png", "Armes/tir.png", "Armes/Roquette.png"})
     expectImage(f);
   expectImage("Armes/Lunette.png", 960, 544);
-  for (const char* dir : {"Armes/Fumee/", "Armes/Explosion-Roquette/", "Armes/Explosion3/", "Explosion/", "Armes/Mines/",
-                          "Armes/fumigene/"}) {
+  for (const char* dir : {"Armes/Fumee/", "Armes/Explosion-Roquette/", "Armes/Explosion3/", "Explosion/",
+                          "Armes/Mines/", "Armes/fumigene/"}) {
     Surf first = load(std::string(dir) + "1.png");
     ASSERT_TRUE(first) << dir;
     for (int k = 2; k <= 4; ++k) {
@@ -204,9 +208,10 @@ TEST_F(DataTree, BladesThrownItemsAuras) {
     for (int k = 1; k <= 3; ++k) expectImage(std::string("Armes/") + b + std::to_string(k) + ".png");
     expectImage(std::string("Armes/") + b + "ombre.png");
   }
-  for (const char* f : {"Armes/Grenades/grenade.png", "Armes/Grenades/ombre.png", "Armes/Fumigene/projectile.png",
-                        "Armes/Fumigene/ombre.png", "Armes/fumigene/projectile.png", "Armes/Bouclier/projectile.png",
-                        "Armes/bouclier/bouclier.png", "Armes/Mines/projectile.png", "Armes/Mines/ombre.png"})
+  for (const char* f :
+       {"Armes/Grenades/grenade.png", "Armes/Grenades/ombre.png", "Armes/Fumigene/projectile.png",
+        "Armes/Fumigene/ombre.png", "Armes/fumigene/projectile.png", "Armes/Bouclier/projectile.png",
+        "Armes/bouclier/bouclier.png", "Armes/Mines/projectile.png", "Armes/Mines/ombre.png"})
     expectImage(f);
   // the two spellings merge into one file on a case-insensitive disk: keep them identical
   EXPECT_EQ(slurp("Armes/Fumigene/projectile.png"), slurp("Armes/fumigene/projectile.png"));
@@ -221,7 +226,8 @@ TEST_F(DataTree, BodySetsAndArms) {
     const char* name;
     int minFrames;
   };
-  const StripRule rules[] = {{"run", 5}, {"discret", 2}, {"saut", 1}, {"die", 1}, {"ejecte", 1}, {"couche", 1}};
+  const StripRule rules[] = {{"run", 5}, {"discret", 2}, {"saut", 1},
+                             {"die", 1}, {"ejecte", 1},  {"couche", 1}};
   for (int set = 0; set < 4; ++set) {
     std::string D = kBodySets[set];
     int sex = set / 2;
@@ -249,10 +255,12 @@ TEST_F(DataTree, BodySetsAndArms) {
       ASSERT_TRUE(s) << D << kArmStrips[a];
       EXPECT_EQ(s->h, 66) << D << kArmStrips[a] << ": shoulder on the middle line";
       EXPECT_GT(s->w, ex);
-      EXPECT_GT(alphaAt(s.get(), ex, 33), 0) << D << kArmStrips[a] << ": the shoulder point must be on the arm";
+      EXPECT_GT(alphaAt(s.get(), ex, 33), 0)
+          << D << kArmStrips[a] << ": the shoulder point must be on the arm";
     }
     for (int a = 4; a < 6; ++a)
-      for (int k = 1; k <= 2; ++k) expectImage(D + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
+      for (int k = 1; k <= 2; ++k)
+        expectImage(D + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
   }
   EXPECT_FALSE(isDir("Hommes/Aucun"));
   EXPECT_FALSE(isDir("Femmes/Aucun"));
@@ -267,7 +275,8 @@ TEST_F(DataTree, ClothingElementsFromCatalogs) {
     ASSERT_GE(names.size(), 2u) << cat;
     bool layerSeen[11] = {}, sleevesSeen = false;
     for (const std::string& n : names) {
-      EXPECT_TRUE(n != "Aucun" && n != "Blanc" && n != "Noir" && n != "Bras") << "reserved element name " << n;
+      EXPECT_TRUE(n != "Aucun" && n != "Blanc" && n != "Noir" && n != "Bras")
+          << "reserved element name " << n;
       std::string E = base + n + "/";
       ASSERT_TRUE(isDir(E)) << E;
       for (int L = 0; L < 11; ++L) {
@@ -291,10 +300,12 @@ TEST_F(DataTree, ClothingElementsFromCatalogs) {
         sleevesSeen = true;
         for (int a = 0; a < 4; ++a) expectImage(E + "Bras/" + kArmStrips[a] + "1.png", -1, 66);
         for (int a = 4; a < 6; ++a)
-          for (int k = 1; k <= 2; ++k) expectImage(E + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
+          for (int k = 1; k <= 2; ++k)
+            expectImage(E + "Bras/" + kArmStrips[a] + std::to_string(k) + ".png", 130, 126);
       }
     }
-    for (int L = 0; L < 11; ++L) EXPECT_TRUE(layerSeen[L]) << base << " no element covers layer " << kLayers[L];
+    for (int L = 0; L < 11; ++L)
+      EXPECT_TRUE(layerSeen[L]) << base << " no element covers layer " << kLayers[L];
     EXPECT_TRUE(sleevesSeen) << base;
   }
 }
@@ -314,19 +325,22 @@ TEST_F(DataTree, HudPictures) {
 }
 
 TEST_F(DataTree, MenuPictures) {
-  for (const char* f : {"Menus/Start/press_start.png", "Menus/Start/navigation.png", "Menus/Start/navigation2.png"}) {
+  for (const char* f :
+       {"Menus/Start/press_start.png", "Menus/Start/navigation.png", "Menus/Start/navigation2.png"}) {
     Surf s = load(f);
     ASSERT_TRUE(s) << f;
     EXPECT_LE(s->h, 100) << f;
   }
   expectImage("Menus/Start/Credits/credits.png", 960, 544);
   for (int k = 1; k <= 7; ++k) expectImage("Menus/histoire/Missions/" + std::to_string(k) + ".png", 960, 544);
-  const char* cards[] = {"fusils/rkar.png", "fusils/N10.png", "fusils/old.png", "fusils/rksg.png", "fusils/ne.png",
-                         "fusils/ohg.png", "fusils/ndestructor.png", "fusils/ndl.png", "legeres/rkh.png",
-                         "legeres/Migal513.png", "legeres/N897.png", "legeres/1SK.png", "melee/couteau.png",
-                         "melee/hg-2.png", "melee/hg.png", "melee/kaiygh.png", "melee/azura.png",
-                         "projectile/grenade.png", "projectile/fumigene.png", "projectile/bouclier.png",
-                         "projectile/mines.png", "aura/vitesse.png", "aura/force.png", "aura/regeneration.png"};
+  const char* cards[] = {"fusils/rkar.png",         "fusils/N10.png",          "fusils/old.png",
+                         "fusils/rksg.png",         "fusils/ne.png",           "fusils/ohg.png",
+                         "fusils/ndestructor.png",  "fusils/ndl.png",          "legeres/rkh.png",
+                         "legeres/Migal513.png",    "legeres/N897.png",        "legeres/1SK.png",
+                         "melee/couteau.png",       "melee/hg-2.png",          "melee/hg.png",
+                         "melee/kaiygh.png",        "melee/azura.png",         "projectile/grenade.png",
+                         "projectile/fumigene.png", "projectile/bouclier.png", "projectile/mines.png",
+                         "aura/vitesse.png",        "aura/force.png",          "aura/regeneration.png"};
   for (const char* c : cards) expectImage(std::string("Menus/histoire/missions/armes/") + c, 960, 544);
   for (const char* h : {"varkon", "lisk"}) {
     std::string d = "Menus/histoire/missions/personnages/";
@@ -350,14 +364,16 @@ TEST_F(DataTree, MenuPictures) {
 
 TEST_F(DataTree, KeyObjects) {
   for (const char* f : kDivers) expectImage(std::string("Divers/") + f);
-  for (const char* f : {"Divers/cc-allie.png", "Divers/cc-neutre.png", "Divers/cc-ennemi.png"}) expectImage(f, 100, 100);
+  for (const char* f : {"Divers/cc-allie.png", "Divers/cc-neutre.png", "Divers/cc-ennemi.png"})
+    expectImage(f, 100, 100);
   Surf lift = load("Divers/Ascenseur.png");
   ASSERT_TRUE(lift);
   EXPECT_GT(lift->w, 130) << "a lift carries a whole soldier box";
 }
 
 TEST_F(DataTree, ContentCatalogs) {
-  for (const char* c : {"Objets.txt", "ObjetsDestructible.txt", "Obstacles.txt", "Ombres.txt", "Objets_Animes.txt"})
+  for (const char* c :
+       {"Objets.txt", "ObjetsDestructible.txt", "Obstacles.txt", "Ombres.txt", "Objets_Animes.txt"})
     expectCatalogFormat(c);
   for (const std::string& l : lines("Objets.txt")) expectImage("Objets/" + l);
   for (const std::string& l : lines("Obstacles.txt")) expectImage("Obstacles/" + l);
@@ -398,15 +414,16 @@ TEST_F(DataTree, Vehicles) {
     int minW, minH;
     std::vector<const char*> extras;
   };
-  const Kind kinds[] = {{"Terrestres", "rider/", 170, 128, {"Tourelle.png", "roues-1.png", "roues-2.png", "roues-stop.png"}},
-                        {"Terrestres", "tourelles/", 144, 62, {}},
-                        {"Aeriens", "helicopter/", 435, 154, {"helice1.png", "helice2.png", "helicestop.png"}},
-                        {"Aeriens", "Lotus/", 282, 153, {}},
-                        {"Aeriens", "transport/", 152, 67, {}},
-                        {"Aeriens", "ares/", 215, 194, {}},
-                        {"Polyvalents", "zeus/", 300, 231, {}},
-                        {"Polyvalents", "skyhunter/", 223, 130, {}},
-                        {"Polyvalents", "RKS/", 372, 97, {}}};
+  const Kind kinds[] = {
+      {"Terrestres", "rider/", 170, 128, {"Tourelle.png", "roues-1.png", "roues-2.png", "roues-stop.png"}},
+      {"Terrestres", "tourelles/", 144, 62, {}},
+      {"Aeriens", "helicopter/", 435, 154, {"helice1.png", "helice2.png", "helicestop.png"}},
+      {"Aeriens", "Lotus/", 282, 153, {}},
+      {"Aeriens", "transport/", 152, 67, {}},
+      {"Aeriens", "ares/", 215, 194, {}},
+      {"Polyvalents", "zeus/", 300, 231, {}},
+      {"Polyvalents", "skyhunter/", 223, 130, {}},
+      {"Polyvalents", "RKS/", 372, 97, {}}};
   for (const char* fam : {"Terrestres", "Aeriens", "Polyvalents"}) {
     std::string cat = std::string("Vehicules/") + fam + ".txt";
     expectCatalogFormat(cat);
@@ -473,7 +490,8 @@ struct Zone {
 int opaqueIn(SDL_Surface* s, int ox, int oy, const Zone& z) {
   int n = 0;
   for (int y = std::max(z.y, oy); y < std::min(z.y + z.h, oy + s->h); ++y)
-    for (int x = std::max(z.x, ox); x < std::min(z.x + z.w, ox + s->w); ++x) n += alphaAt(s, x - ox, y - oy) != 0;
+    for (int x = std::max(z.x, ox); x < std::min(z.x + z.w, ox + s->w); ++x)
+      n += alphaAt(s, x - ox, y - oy) != 0;
   return n;
 }
 
@@ -555,16 +573,20 @@ TEST_F(DataTree, MenuPicturesKeepTitlesAndListsClear) {
   const Zone menuItems{"menu items", 0, 225, 230, 180};
   const Zone missionList{"mission list", 228, 290, 232, 170};
   std::vector<Overlay> overlays;
-  const char* cards[] = {"fusils/rkar.png", "fusils/N10.png", "fusils/old.png", "fusils/rksg.png", "fusils/ne.png",
-                         "fusils/ohg.png", "fusils/ndestructor.png", "fusils/ndl.png", "legeres/rkh.png",
-                         "legeres/Migal513.png", "legeres/N897.png", "legeres/1SK.png", "melee/couteau.png",
-                         "melee/hg-2.png", "melee/hg.png", "melee/kaiygh.png", "melee/azura.png",
-                         "projectile/grenade.png", "projectile/fumigene.png", "projectile/bouclier.png",
-                         "projectile/mines.png", "aura/vitesse.png", "aura/force.png", "aura/regeneration.png"};
+  const char* cards[] = {"fusils/rkar.png",         "fusils/N10.png",          "fusils/old.png",
+                         "fusils/rksg.png",         "fusils/ne.png",           "fusils/ohg.png",
+                         "fusils/ndestructor.png",  "fusils/ndl.png",          "legeres/rkh.png",
+                         "legeres/Migal513.png",    "legeres/N897.png",        "legeres/1SK.png",
+                         "melee/couteau.png",       "melee/hg-2.png",          "melee/hg.png",
+                         "melee/kaiygh.png",        "melee/azura.png",         "projectile/grenade.png",
+                         "projectile/fumigene.png", "projectile/bouclier.png", "projectile/mines.png",
+                         "aura/vitesse.png",        "aura/force.png",          "aura/regeneration.png"};
   for (const char* c : cards)
-    overlays.push_back({std::string("Menus/histoire/missions/armes/") + c, {logo, weaponList, hints[0], hints[1]}});
+    overlays.push_back(
+        {std::string("Menus/histoire/missions/armes/") + c, {logo, weaponList, hints[0], hints[1]}});
   for (int k = 1; k <= 7; ++k)
-    overlays.push_back({"Menus/histoire/Missions/" + std::to_string(k) + ".png", {logo, menuItems, missionList, hints[0]}});
+    overlays.push_back(
+        {"Menus/histoire/Missions/" + std::to_string(k) + ".png", {logo, menuItems, missionList, hints[0]}});
   overlays.push_back({"Menus/Start/Credits/credits.png", {logo, hints[1]}});
   // the pause picture lies over the level's HUD: name, life and aura bars, life count
   overlays.push_back({"Menus/Pause/pause.png", {{"HUD gauges", 0, 0, 300, 86}}});
@@ -572,7 +594,8 @@ TEST_F(DataTree, MenuPicturesKeepTitlesAndListsClear) {
     Surf s = load(o.file);
     ASSERT_TRUE(s) << o.file;
     EXPECT_GT(maxAlpha(s.get()), 0) << o.file << " is empty";
-    for (const Zone& z : o.clear) EXPECT_EQ(opaqueIn(s.get(), 0, 0, z), 0) << o.file << " covers the " << z.what;
+    for (const Zone& z : o.clear)
+      EXPECT_EQ(opaqueIn(s.get(), 0, 0, z), 0) << o.file << " covers the " << z.what;
   }
 
   // hero pictures, centred (one hero) or side by side about the middle (both): under the
@@ -604,7 +627,8 @@ TEST_F(DataTree, EditorStripRestsThingsOnTheWalkingLine) {
   for (const char* g : {"herbe/", "beton/", "sable/", "neige/", "base.png"}) {
     Surf s = load(std::string("Sol/") + g + "1.png");
     ASSERT_TRUE(s) << g;
-    EXPECT_NEAR(s->h - walkingRow(s.get()), fromBottom, 1) << g << ": walking line differs from the editor's strip";
+    EXPECT_NEAR(s->h - walkingRow(s.get()), fromBottom, 1)
+        << g << ": walking line differs from the editor's strip";
   }
   // the editor draws six half-size tiles from two tiles left of the view: they cover its 760 px
   // map area, whatever the scrolling, only when a half tile is 380 px wide
@@ -646,7 +670,8 @@ TEST_F(DataTree, ShadesAreRgbSoTheGameCanVeilThem) {
     for (int y = 0; y < s->h; ++y)
       for (int x = 0; x < s->w; ++x) {
         Uint32 px = 0;
-        std::memcpy(&px, (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        std::memcpy(&px, (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel,
+                    s->format->BytesPerPixel);
         px &= (s->format->BytesPerPixel == 4) ? 0xFFFFFFFFu : 0xFFFFFFu;
         Uint8 r, g, b;
         SDL_GetRGB(px, s->format, &r, &g, &b);
@@ -681,8 +706,11 @@ TEST_F(DataTree, NoMirrorOrSaveFilesShipped) {
         walk(r);
         continue;
       }
-      auto ends = [&](const char* s) { return n.size() >= std::strlen(s) && n.compare(n.size() - std::strlen(s), std::string::npos, s) == 0; };
-      if (ends(".png1") || ends(".png2") || ends(".sav") || n == "run11.png" || n == "run21.png") bad.push_back(r);
+      auto ends = [&](const char* s) {
+        return n.size() >= std::strlen(s) && n.compare(n.size() - std::strlen(s), std::string::npos, s) == 0;
+      };
+      if (ends(".png1") || ends(".png2") || ends(".sav") || n == "run11.png" || n == "run21.png")
+        bad.push_back(r);
     }
     closedir(d);
   };

@@ -50,7 +50,7 @@ void arbre(const std::string& dossier, bool police, bool titre) {
 TEST(DossierDonnees, FoundHereOrBesideTheExecutableElseNothingHappens) {
   struct Cas {
     const char* nom;
-    bool ici_police, ici_titre;  // in the working directory
+    bool ici_police, ici_titre;    // in the working directory
     bool data_police, data_titre;  // in bin/data, beside the executable bin/orvantis
     bool trouve;
     const char* dossier_final;  // relative to the sandbox

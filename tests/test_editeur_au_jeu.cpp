@@ -90,9 +90,7 @@ struct Editeur {
   void choisir_plus_bas(Objet_de_Reference* e, int frames) {
     aller(e->type);
     s.tenir(controles::C_BAS, frames).attendre(16);
-    s.souris([e] {
-      return Rect(e->position.x + 2, e->position.y + 2 - general::Scrolling_Mappeur.y, 0, 0);
-    });
+    s.souris([e] { return Rect(e->position.x + 2, e->position.y + 2 - general::Scrolling_Mappeur.y, 0, 0); });
     s.bouton(1, true).attendre(1).bouton(1, false);
   }
 };
@@ -109,8 +107,9 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
       !testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission3.txt"))
     GTEST_SKIP() << "the demo campaign was not generated";
   testsupport::Sandbox box;
-  std::filesystem::copy(ORVANTIS_DATA_DIR, box.path(),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      ORVANTIS_DATA_DIR, box.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove("Systeme0.sav");
   // The image cache lives for the whole run and other tests draw their own "Armes/tir.png": the
   // editor (which loads it) and the level do without the tree's one.
@@ -158,7 +157,7 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
     pnav(SDLK_RIGHT);    // main weapon
     pnav(SDLK_DOWN, 7);  // side
     if (changer_camp) pnav(SDLK_LEFT);
-    pnav(SDLK_DOWN);     // life
+    pnav(SDLK_DOWN);  // life
     pnav(SDLK_RIGHT, 3);
     s.attendre(30).tape(SDLK_RETURN, 13);
     s.attendre(30).tape(SDLK_RETURN, 13);
@@ -213,17 +212,17 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
     };
     remplacer("desert/");  // row 0
     nav(SDLK_DOWN);
-    remplacer("5");        // row 1: allied strength
+    remplacer("5");  // row 1: allied strength
     nav(SDLK_DOWN);
-    remplacer("5");        // row 2: enemy strength
+    remplacer("5");  // row 2: enemy strength
     nav(SDLK_DOWN, 2);
-    remplacer("sable/");   // row 4
+    remplacer("sable/");  // row 4
     nav(SDLK_DOWN, 3);
-    remplacer("Rien/");    // row 7
+    remplacer("Rien/");  // row 7
     nav(SDLK_DOWN);
-    remplacer("aucune");   // row 8
+    remplacer("aucune");  // row 8
     nav(SDLK_DOWN);
-    remplacer("aucune");   // row 9
+    remplacer("aucune");  // row 9
     nav(SDLK_UP);
     s.tape(SDLK_RETURN, 13);  // right after a move: closes the form
     s.attendre(10).touche(SDLK_RETURN, true, 13);

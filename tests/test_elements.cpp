@@ -13,8 +13,7 @@ struct TablesElements {
   int avant[2] = {Element::dernier_element[0], Element::dernier_element[1]};
   ~TablesElements() {
     for (int s = 0; s < 2; ++s)
-      for (int i = Element::dernier_element[s] - 1; i >= avant[s]; --i)
-        delete Element::Elements[s][i];
+      for (int i = Element::dernier_element[s] - 1; i >= avant[s]; --i) delete Element::Elements[s][i];
     Element::dernier_element[0] = avant[0];
     Element::dernier_element[1] = avant[1];
   }

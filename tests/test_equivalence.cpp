@@ -130,8 +130,8 @@ TEST(EquivalenceRotations, KeptTurretTurnsDrawLikeFreshTurnsOnRandomAims) {
 enum class Genre { rgba, ecran_alpha, ecran_opaque, ecran_fondu };
 SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   const int w = 1 + static_cast<int>(alea() % 150), h = 1 + static_cast<int>(alea() % 150);
-  SDL_Surface* brute =
-      SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  SDL_Surface* brute = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000,
+                                            0xFF000000);
   const int cx = static_cast<int>(alea() % static_cast<unsigned>(w));
   const int rayon = 1 + static_cast<int>(alea() % 60);
   for (int y = 0; y < h; ++y)
@@ -140,14 +140,20 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
       const int dx = x - cx - (y * static_cast<int>(alea() % 3)) / 4;  // a slanted shape
       if (dx * dx < rayon * rayon && alea() % 9 != 0) {
         switch (alea() % 4) {
-          case 0: a = 255; break;
-          case 1: a = 0; break;
-          default: a = static_cast<Uint8>(alea()); break;
+          case 0:
+            a = 255;
+            break;
+          case 1:
+            a = 0;
+            break;
+          default:
+            a = static_cast<Uint8>(alea());
+            break;
         }
       }
       const Uint32 c = alea();
-      static_cast<Uint32*>(brute->pixels)[y * (brute->pitch / 4) + x] =
-          SDL_MapRGBA(brute->format, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, a);
+      static_cast<Uint32*>(brute->pixels)[y * (brute->pitch / 4) + x] = SDL_MapRGBA(
+          brute->format, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, a);
     }
   if (genre == Genre::rgba) return brute;
   SDL_Surface* s = genre == Genre::ecran_alpha ? SDL_DisplayFormatAlpha(brute) : SDL_DisplayFormat(brute);
@@ -211,9 +217,8 @@ TEST_P(EquivalenceBlitsVoies, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPicture
       size_t premier = 0;
       while (premier < simple.size() && simple[premier] == rapide[premier]) ++premier;
       ASSERT_TRUE(simple == rapide) << "first differing byte " << premier << " (pixel "
-                                    << premier % e->pitch / 4 << ", " << premier / e->pitch
-                                    << ") of picture " << essai << " (" << s->w << " x " << s->h
-                                << ") at " << x << ", " << y;
+                                    << premier % e->pitch / 4 << ", " << premier / e->pitch << ") of picture "
+                                    << essai << " (" << s->w << " x " << s->h << ") at " << x << ", " << y;
       EXPECT_EQ(d.x, x);  // the position given is left alone
     }
     images_rapides::oublier(s);
@@ -282,15 +287,16 @@ TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {
     ASSERT_TRUE(a && b);
     SDL_Rect clip = {0, 0, static_cast<Uint16>(e->w), static_cast<Uint16>(e->h)};
     if (essai % 3 == 0)
-      clip = {static_cast<Sint16>(alea() % 60), static_cast<Sint16>(alea() % 40), static_cast<Uint16>(alea() % 120),
-              static_cast<Uint16>(alea() % 90)};
+      clip = {static_cast<Sint16>(alea() % 60), static_cast<Sint16>(alea() % 40),
+              static_cast<Uint16>(alea() % 120), static_cast<Uint16>(alea() % 90)};
     SDL_SetClipRect(e, &clip);
     const Uint32 couleur = alea() & 0xFFFFFF;
     SDL_Surface* const couches[3] = {a, nullptr, b};
     std::vector<Uint8> vus[2];
     for (int rapide = 0; rapide < 2; ++rapide) {
       SDL_LockSurface(e);
-      for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = 0x5A000000u | static_cast<Uint32>(i);
+      for (int i = 0; i < e->pitch / 4 * e->h; ++i)
+        static_cast<Uint32*>(e->pixels)[i] = 0x5A000000u | static_cast<Uint32>(i);
       SDL_UnlockSurface(e);
       if (rapide) {
         ASSERT_TRUE(RemplirEtPoser(e, couleur, couches, 3));
@@ -363,7 +369,8 @@ TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
 long centre_x_de(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
 
 bool vu_par(Tramer* s, Tramer* t) {
-  if (!t || t == s || !t->affichage || !t->vivant || t->stats.pv_restants <= 0 || t->get_cacher()) return false;
+  if (!t || t == s || !t->affichage || !t->vivant || t->stats.pv_restants <= 0 || t->get_cacher())
+    return false;
   const long s_haut = s->position.y, s_bas = s->position.y + s->TramePrincipale.h;
   const long t_haut = t->position.y, t_bas = t->position.y + t->TramePrincipale.h;
   if (!(t_haut < s_bas && s_haut < t_bas)) return false;
@@ -415,8 +422,8 @@ TEST(EquivalenceRecherches, NearestSeenSoldierIsTheSameAsThePlainScanOnRandomCro
     ASSERT_NE(t, nullptr);
     foule.push_back(t);
   }
-  static const short actions[] = {ACTION_COURIR, ACTION_TIRER, ACTION_ACCROUPI, ACTION_TIRER_ACCROUPI,
-                                  ACTION_COUCHE, ACTION_TIRER_COUCHE, ACTION_TOMBER, ACTION_MOURIR};
+  static const short actions[] = {ACTION_COURIR, ACTION_TIRER,        ACTION_ACCROUPI, ACTION_TIRER_ACCROUPI,
+                                  ACTION_COUCHE, ACTION_TIRER_COUCHE, ACTION_TOMBER,   ACTION_MOURIR};
   std::mt19937 alea(77);
   int trouves = 0, differents_du_premier = 0;
   for (int monde = 0; monde < 150; ++monde) {
@@ -461,7 +468,7 @@ TEST(EquivalenceRecherches, NearestEnemyIsTheSameAsThePlainScanOnRandomCrowds) {
     foule.push_back(t);
   }
   static const short actions[] = {ACTION_COURIR, ACTION_ACCROUPI, ACTION_TIRER_ACCROUPI,
-                                  ACTION_COUCHE, ACTION_TIRER, ACTION_TOMBER};
+                                  ACTION_COUCHE, ACTION_TIRER,    ACTION_TOMBER};
   std::mt19937 alea(2024);
   int trouves = 0, pas_le_premier = 0, egalites = 0;
   for (int monde = 0; monde < 200; ++monde) {

@@ -41,8 +41,9 @@ SDL_Surface* image(std::mt19937& alea, const Genre& k) {
   SDL_SetAlpha(s, k.flags, k.alpha);
   if (k.colorkey) SDL_SetColorKey(s, SDL_SRCCOLORKEY, 0);
   if (alea() % 3 == 0) {
-    SDL_Rect c = {static_cast<Sint16>(alea() % static_cast<unsigned>(w)), static_cast<Sint16>(alea() % static_cast<unsigned>(h)),
-                  static_cast<Uint16>(alea() % 60), static_cast<Uint16>(alea() % 60)};
+    SDL_Rect c = {static_cast<Sint16>(alea() % static_cast<unsigned>(w)),
+                  static_cast<Sint16>(alea() % static_cast<unsigned>(h)), static_cast<Uint16>(alea() % 60),
+                  static_cast<Uint16>(alea() % 60)};
     SDL_SetClipRect(s, &c);
   }
   return s;
@@ -51,7 +52,8 @@ SDL_Surface* image(std::mt19937& alea, const Genre& k) {
 std::vector<Uint8> octets(const SDL_Surface* s) {
   std::vector<Uint8> v;
   const Uint8* p = static_cast<const Uint8*>(s->pixels);
-  for (int y = 0; y < s->h; ++y) v.insert(v.end(), p + y * s->pitch, p + y * s->pitch + s->w * s->format->BytesPerPixel);
+  for (int y = 0; y < s->h; ++y)
+    v.insert(v.end(), p + y * s->pitch, p + y * s->pitch + s->w * s->format->BytesPerPixel);
   return v;
 }
 
@@ -61,7 +63,8 @@ TEST(FormatEcran, RowConversionGivesWhatSdlGivesForEveryKindOfPicture) {
   const Genre genres[] = {
       {"RGBA as loaded", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 255, false},
       {"RGBA without alpha flag", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, 0, 255, false},
-      {"RGBA with surface alpha", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 128, false},
+      {"RGBA with surface alpha", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 128,
+       false},
       {"ARGB (screen order)", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, SDL_SRCALPHA, 255, false},
       {"BGRA", 32, 0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF, SDL_SRCALPHA, 255, false},
       {"RGBA with a colour key", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 255, true},
@@ -97,7 +100,8 @@ TEST(FormatEcran, RowConversionGivesWhatSdlGivesForEveryKindOfPicture) {
       EXPECT_EQ(rapide->format->alpha, sdl->format->alpha);
       EXPECT_EQ(rapide->format->colorkey, sdl->format->colorkey);
       EXPECT_EQ(std::memcmp(&rapide->clip_rect, &sdl->clip_rect, sizeof(SDL_Rect)), 0);
-      EXPECT_TRUE(octets(rapide) == octets(sdl)) << "picture " << essai << " (" << s->w << " x " << s->h << ")";
+      EXPECT_TRUE(octets(rapide) == octets(sdl))
+          << "picture " << essai << " (" << s->w << " x " << s->h << ")";
       SDL_FreeSurface(sdl);
       SDL_FreeSurface(rapide);
       SDL_FreeSurface(s);
@@ -116,7 +120,8 @@ TEST(FormatEcran, OpaqueRowConversionGivesWhatSdlDisplayFormatGives) {
       {"BGR 24-bit", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0, 0, 255, false},
       {"RGB 24-bit with a surface alpha", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0, SDL_SRCALPHA, 90, false},
       {"RGB 24-bit with a colour key", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 255, true},
-      {"RGBA 32-bit (left to SDL)", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 255, false},
+      {"RGBA 32-bit (left to SDL)", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000, SDL_SRCALPHA, 255,
+       false},
   };
   std::mt19937 alea(2028);
   const long rapides_avant = format_ecran::rapides;
@@ -142,7 +147,8 @@ TEST(FormatEcran, OpaqueRowConversionGivesWhatSdlDisplayFormatGives) {
       EXPECT_EQ(rapide->format->alpha, sdl->format->alpha);
       EXPECT_EQ(rapide->format->colorkey, sdl->format->colorkey);
       EXPECT_EQ(std::memcmp(&rapide->clip_rect, &sdl->clip_rect, sizeof(SDL_Rect)), 0);
-      EXPECT_TRUE(octets(rapide) == octets(sdl)) << "picture " << essai << " (" << s->w << " x " << s->h << ")";
+      EXPECT_TRUE(octets(rapide) == octets(sdl))
+          << "picture " << essai << " (" << s->w << " x " << s->h << ")";
       SDL_FreeSurface(sdl);
       SDL_FreeSurface(rapide);
       SDL_FreeSurface(s);
@@ -166,12 +172,14 @@ SDL_Surface* par_le_chargeur(const char* nom) {
 ::testing::AssertionResult memes_surfaces(SDL_Surface* a, SDL_Surface* b) {
   if (!a || !b) return ::testing::AssertionFailure() << "missing surface";
   if (a->w != b->w || a->h != b->h || a->pitch != b->pitch) return ::testing::AssertionFailure() << "size";
-  if (a->flags != b->flags) return ::testing::AssertionFailure() << "flags " << a->flags << " vs " << b->flags;
+  if (a->flags != b->flags)
+    return ::testing::AssertionFailure() << "flags " << a->flags << " vs " << b->flags;
   const SDL_PixelFormat *f = a->format, *g = b->format;
-  if (f->BitsPerPixel != g->BitsPerPixel || f->Rmask != g->Rmask || f->Gmask != g->Gmask || f->Bmask != g->Bmask ||
-      f->Amask != g->Amask || f->alpha != g->alpha)
+  if (f->BitsPerPixel != g->BitsPerPixel || f->Rmask != g->Rmask || f->Gmask != g->Gmask ||
+      f->Bmask != g->Bmask || f->Amask != g->Amask || f->alpha != g->alpha)
     return ::testing::AssertionFailure() << "format";
-  if (std::memcmp(&a->clip_rect, &b->clip_rect, sizeof(SDL_Rect)) != 0) return ::testing::AssertionFailure() << "clip";
+  if (std::memcmp(&a->clip_rect, &b->clip_rect, sizeof(SDL_Rect)) != 0)
+    return ::testing::AssertionFailure() << "clip";
   if (octets(a) != octets(b)) return ::testing::AssertionFailure() << "pixels";
   return ::testing::AssertionSuccess();
 }
@@ -222,7 +230,8 @@ TEST(LecturePNG, RgbaFilesReadStraightForTheScreenAndEverythingElseIsLeftToTheLo
 // Every PNG picture of the generated data tree reads the same both ways.
 TEST(LecturePNG, EveryPictureOfTheDataTreeReadsAsTheLoaderAndConversionGiveIt) {
   namespace fs = std::filesystem;
-  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png")) GTEST_SKIP() << "the data tree was not generated";
+  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png"))
+    GTEST_SKIP() << "the data tree was not generated";
   testsupport::headlessScreen();
   int lues = 0, autres = 0;
   for (const auto& e : fs::recursive_directory_iterator(ORVANTIS_DATA_DIR)) {
@@ -249,7 +258,8 @@ TEST(LecturePNG, EveryPictureOfTheDataTreeReadsAsTheLoaderAndConversionGiveIt) {
 // Every JPEG picture of the data tree (backdrops, cinematics) converts the same both ways.
 TEST(FormatEcran, EveryJpegOfTheDataTreeConvertsAsSdlConvertsIt) {
   namespace fs = std::filesystem;
-  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png")) GTEST_SKIP() << "the data tree was not generated";
+  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png"))
+    GTEST_SKIP() << "the data tree was not generated";
   testsupport::headlessScreen();
   int vues = 0;
   for (const auto& e : fs::recursive_directory_iterator(ORVANTIS_DATA_DIR)) {

@@ -49,7 +49,8 @@ int pause_() {
 TEST(BoucleDeJeu, HeldKeyStaysDownUntilReleased) {
   LevelSandbox niveau;
   Releve r;
-  observateur(niveau, [] { return Touches['d']; }, r);
+  observateur(
+      niveau, [] { return Touches['d']; }, r);
   platform::scheduleKey(0, 'd', true);
   platform::scheduleKey(3, 'd', false);
   EXPECT_EQ(niveau.passes(5), 5);
@@ -60,8 +61,10 @@ TEST(BoucleDeJeu, WheelNotchLastsExactlyOnePass) {
   for (int bouton : {4, 5}) {
     LevelSandbox niveau;
     Releve r, gauche;
-    observateur(niveau, [bouton] { return Souris[bouton]; }, r);
-    observateur(niveau, [] { return Souris[1]; }, gauche);
+    observateur(
+        niveau, [bouton] { return Souris[bouton]; }, r);
+    observateur(
+        niveau, [] { return Souris[1]; }, gauche);
     platform::scheduleMouseButton(2, bouton, true, 10, 10);
     platform::scheduleMouseButton(2, bouton, false, 10, 10);
     platform::scheduleMouseButton(1, 1, true, 10, 10);
@@ -86,9 +89,12 @@ TEST(BoucleDeJeu, PressAndReleaseInOnePassStillCountForThatPass) {
   };
   const Cas cas[] = {
       {"tap", {{1, true}, {1, false}}, {false, true, false, false, false}},
-      {"two taps in one read", {{1, true}, {1, false}, {1, true}, {1, false}}, {false, true, false, false, false}},
+      {"two taps in one read",
+       {{1, true}, {1, false}, {1, true}, {1, false}},
+       {false, true, false, false, false}},
       {"tap then pressed again", {{1, true}, {1, false}, {1, true}}, {false, true, true, true, true}},
-      {"release and new tap in one read", {{1, true}, {2, false}, {2, true}, {2, false}},
+      {"release and new tap in one read",
+       {{1, true}, {2, false}, {2, true}, {2, false}},
        {false, true, true, false, false}},
       {"held across passes", {{1, true}, {3, false}}, {false, true, true, false, false}},
       {"release alone", {{0, true}, {2, false}}, {true, true, false, false, false}},
@@ -98,9 +104,11 @@ TEST(BoucleDeJeu, PressAndReleaseInOnePassStillCountForThatPass) {
       LevelSandbox niveau;
       Releve r;
       if (souris)
-        observateur(niveau, [] { return Souris[1]; }, r);
+        observateur(
+            niveau, [] { return Souris[1]; }, r);
       else
-        observateur(niveau, [] { return Touches[' ']; }, r);
+        observateur(
+            niveau, [] { return Touches[' ']; }, r);
       for (const Evt& e : c.evenements) {
         if (souris)
           platform::scheduleMouseButton(e.frame, 1, e.appui, 10, 10);
@@ -124,7 +132,8 @@ TEST(BoucleDeJeu, PressAndReleaseInOnePassStillCountForThatPass) {
 TEST(BoucleDeJeu, ClosingTheWindowEndsAfterTheCurrentPass) {
   LevelSandbox niveau;
   Releve r;
-  observateur(niveau, [] { return true; }, r);
+  observateur(
+      niveau, [] { return true; }, r);
   platform::scheduleQuit(3);
   EXPECT_EQ(niveau.passes(50), 4);
   EXPECT_FALSE(general::continuer);
@@ -178,7 +187,8 @@ TEST(BoucleDeJeu, OrderAndHiddenModeKeysOpenTheirScreens) {
     g_cibleur = g_cibleur2 = 0;
     general::code = c.code;
     Releve r;
-    observateur(niveau, [&c] { return Touches[c.touche]; }, r);
+    observateur(
+        niveau, [&c] { return Touches[c.touche]; }, r);
     platform::scheduleKey(1, c.touche, true);
     niveau.passes(3);
     EXPECT_EQ(g_cibleur, c.cibleur) << c.touche << " " << c.code;

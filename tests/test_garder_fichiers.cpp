@@ -24,9 +24,9 @@ TEST(DonneesReconstruites, ThePlayersFilesGoOverToTheNewTree) {
   ASSERT_TRUE(writeBytes("nouveau/Cartes/m1-1.map", "new generated map"));
   ASSERT_TRUE(writeBytes("nouveau/police.ttf", "font"));
   const std::string ici = fs::current_path().string();
-  const std::string commande = std::string("\"") + ORVANTIS_CMAKE + "\" -DOLD=" + ici + "/ancien -DNEW=" + ici +
-                               "/nouveau -P \"" +
-                               ORVANTIS_SOURCE_DIR + "/tools/datagen/KeepPlayerFiles.cmake\" > /dev/null";
+  const std::string commande = std::string("\"") + ORVANTIS_CMAKE + "\" -DOLD=" + ici +
+                               "/ancien -DNEW=" + ici + "/nouveau -P \"" + ORVANTIS_SOURCE_DIR +
+                               "/tools/datagen/KeepPlayerFiles.cmake\" > /dev/null";
   ASSERT_EQ(std::system(commande.c_str()), 0);
   EXPECT_EQ(readBytes("nouveau/Systeme0.sav"), "my save");
   EXPECT_EQ(readBytes("nouveau/Touches.sp"), "my keys");
@@ -35,7 +35,8 @@ TEST(DonneesReconstruites, ThePlayersFilesGoOverToTheNewTree) {
   EXPECT_EQ(readBytes("nouveau/Cartes/m1-1.map"), "new generated map") << "generated files are the new ones";
   EXPECT_FALSE(fs::exists("nouveau/.stamp"));
   // No old tree (a first build): nothing to carry, nothing fails.
-  const std::string premiere = std::string("\"") + ORVANTIS_CMAKE + "\" -DOLD=" + ici + "/absent -DNEW=" + ici + "/nouveau -P \"" +
-                               ORVANTIS_SOURCE_DIR + "/tools/datagen/KeepPlayerFiles.cmake\" > /dev/null";
+  const std::string premiere = std::string("\"") + ORVANTIS_CMAKE + "\" -DOLD=" + ici +
+                               "/absent -DNEW=" + ici + "/nouveau -P \"" + ORVANTIS_SOURCE_DIR +
+                               "/tools/datagen/KeepPlayerFiles.cmake\" > /dev/null";
   EXPECT_EQ(std::system(premiere.c_str()), 0);
 }

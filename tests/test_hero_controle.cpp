@@ -98,7 +98,9 @@ TEST_F(HeroClavier, SwitchingByKeyOrWheelIsPacedAndRecordsBothChoices) {
     const char* nom;
     bool molette;
     int principale;
-  } cas[] = {{"key, shotgun", false, 3}, {"wheel, shotgun", true, 3}, {"key, rockets", false, 4},
+  } cas[] = {{"key, shotgun", false, 3},
+             {"wheel, shotgun", true, 3},
+             {"key, rockets", false, 4},
              {"wheel, rifle", true, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -60,8 +60,10 @@ TEST_F(Hud, LifeBarCellsOverlapByOneAndAHalfPixels) {
 
 TEST_F(Hud, BarsWithoutAUsableMaximumOrPictureShowNothing) {
   cellule("vie.png");
-  struct Cas { long valeur, maximum; long attendu; } cas[] = {
-      {50, 0, 0}, {50, -10, 0}, {-5, 100, 0}, {100, 100, 46}, {0, 100, 0}, {150, 100, 69}};
+  struct Cas {
+    long valeur, maximum;
+    long attendu;
+  } cas[] = {{50, 0, 0}, {50, -10, 0}, {-5, 100, 0}, {100, 100, 46}, {0, 100, 0}, {150, 100, 69}};
   for (const Cas& c : cas) {
     long v = c.valeur, m = c.maximum;
     Barre barre("vie.png", Rect(8, 27, 0, 0));
@@ -232,7 +234,7 @@ TEST_F(Hud, LevelHudOrderAndLayers) {
     // counter, both strengths, both ammunition counters.
     struct Place {
       int x, y;
-    } places[] = {{0, 0}, {6, 444}, {786, 444}, {6, 0}, {8, 27}, {90, 48},
+    } places[] = {{0, 0},   {6, 444},   {786, 444}, {6, 0},   {8, 27},   {90, 48},
                   {10, 64}, {215, 100}, {234, 120}, {8, 515}, {800, 515}};
     const size_t d = temps ? 1 : 0;
     for (size_t k = 0; k < sizeof places / sizeof places[0]; ++k) {

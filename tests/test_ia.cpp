@@ -48,9 +48,7 @@ struct IA : ::testing::Test {
     SoldierKit::ecrire("tireur", SoldierKit::perso(0, 3));
     cc::nb_cc = 0;
   }
-  void TearDown() override {
-    cc::nb_cc = 0;
-  }
+  void TearDown() override { cc::nb_cc = 0; }
   Tramer* soldat(const char* nom, int x, short direction) {
     Tramer* t = kit.soldat(nom, x);
     EXPECT_NE(t, nullptr);
@@ -78,7 +76,7 @@ TEST_F(IA, NearestVisibleEnemyIsInFrontLevelAndNotHidden) {
   proche->action = ACTION_ACCROUPI;  // 300 x 2 = 600
   loin->action = ACTION_COURIR;      // 600 x 1: the first smallest key wins
   EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), proche);
-  proche->action = ACTION_COUCHE;    // 900
+  proche->action = ACTION_COUCHE;  // 900
   EXPECT_EQ(moi->ReleverEnnemiLePlusProcheVisible(), loin);
   // Hidden (crouched in a hiding place, not moving) or dead: not seen.
   loin->action = ACTION_ACCROUPI;
@@ -144,7 +142,7 @@ TEST_F(IA, NoEnemyLeftEndsTheFiringFormAndNoRoundLeaves) {
 TEST_F(IA, AimConvergesTenPixelsPerFrameAndWaitsOnAVerticalLine) {
   Tramer* moi = soldat("allie", 100, 0);
   soldat("ennemi", 400, 0)->posseder_arme = false;
-  moi->posseder_arme = false;  // no recoil in the way
+  moi->posseder_arme = false;                         // no recoil in the way
   moi->cible.y = static_cast<Sint16>(cy(moi) + 250);  // slope 250 / 200 = 1: misses low
   ComportementIA(moi);
   EXPECT_EQ(moi->cible.x, cx(moi) + 200);
@@ -211,8 +209,10 @@ TEST_F(IA, ACalmPatrolTurnsFourHundredPixelsFromItsStart) {
 
 TEST_F(IA, PostureDecidesWhetherAnInfiltrationGuardSpotsAnEnemy) {
   general::infiltration = 1;
-  struct Cas { short action; int statut; } cas[] = {
-      {ACTION_COURIR, 2}, {ACTION_ACCROUPI, 2}, {ACTION_COUCHE, 0}};  // 150 x 3 >= 380
+  struct Cas {
+    short action;
+    int statut;
+  } cas[] = {{ACTION_COURIR, 2}, {ACTION_ACCROUPI, 2}, {ACTION_COUCHE, 0}};  // 150 x 3 >= 380
   for (const Cas& c : cas) {
     Tramer* cible = soldat("allie", 100, 0);
     Tramer* garde = soldat("ennemi", 250, 1);
@@ -253,7 +253,7 @@ TEST_F(IA, AlertChainSpottedCallingReinforcementsEveryHalfSecond) {
   EXPECT_EQ(r->statut, 3);
   EXPECT_EQ(r->position.x, 2000);
   EXPECT_EQ(r->position.y, SoldierKit::SOL + 50 - 100);
-  EXPECT_EQ(r->direction, 1);  // faces the intruder
+  EXPECT_EQ(r->direction, 1);       // faces the intruder
   EXPECT_EQ(Tramer::nb_persos, 2);  // clones are not in Persos
 }
 
@@ -382,7 +382,11 @@ Bilan combat(IA& f, bool avec_hero) {
   f.kit.modeles[0]->force = 40;
   f.centre(0, 0);
   f.centre(1, 2400);
-  SoldierKit::ecrire("ennemi7", [] { Perso p = SoldierKit::perso(1, 0); p.Wex = 7; return p; }());
+  SoldierKit::ecrire("ennemi7", [] {
+    Perso p = SoldierKit::perso(1, 0);
+    p.Wex = 7;
+    return p;
+  }());
   std::vector<Tramer*> tous;
   for (int i = 0; i < 5; ++i) {
     if (i == 0 && avec_hero)

@@ -59,18 +59,23 @@ struct Etat {
   char kind;
   std::string content;
   long long ctime_ns;
-  bool operator==(const Etat& o) const { return kind == o.kind && content == o.content && ctime_ns == o.ctime_ns; }
+  bool operator==(const Etat& o) const {
+    return kind == o.kind && content == o.content && ctime_ns == o.ctime_ns;
+  }
 };
 std::map<std::string, Etat> photo(const fs::path& root) {
   std::map<std::string, Etat> m;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    struct stat st{};
+    struct stat st {};
     lstat(it->path().c_str(), &st);
     Etat e{'?', std::string(), st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
-    if (S_ISLNK(st.st_mode)) e = {'l', fs::read_symlink(it->path(), ec).string(), e.ctime_ns};
-    else if (S_ISDIR(st.st_mode)) e.kind = 'd';
-    else if (S_ISREG(st.st_mode)) e = {'f', slurp(it->path()), e.ctime_ns};
+    if (S_ISLNK(st.st_mode))
+      e = {'l', fs::read_symlink(it->path(), ec).string(), e.ctime_ns};
+    else if (S_ISDIR(st.st_mode))
+      e.kind = 'd';
+    else if (S_ISREG(st.st_mode))
+      e = {'f', slurp(it->path()), e.ctime_ns};
     m[it->path().lexically_relative(root).string()] = e;
   }
   return m;
@@ -97,7 +102,8 @@ class Installe : public ::testing::Test {
         << log;
   }
   // Starts the installed game as its desktop entry does, with a script of input, in `cwd`.
-  int jouer(const std::string& script, const std::string& cwd, std::string& log, const std::string& xdg = "") {
+  int jouer(const std::string& script, const std::string& cwd, std::string& log,
+            const std::string& xdg = "") {
     const std::string exec = execOf(prefix_ + "/share/applications/" + kAppId + ".desktop");
     EXPECT_EQ(exec, prefix_ + "/games/orvantis") << "the desktop entry starts the installed launcher";
     std::string env = "env -u XDG_DATA_HOME HOME=" + sh(home_) +
@@ -115,7 +121,7 @@ class Installe : public ::testing::Test {
 TEST_F(Installe, FollowsTheDebianLayoutForGames) {
   const fs::path p = prefix_;
   for (const char* f : {"games/orvantis", "lib/games/orvantis/orvantis"}) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((p / f).c_str(), &st), 0) << f;
     EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0111) << f << " is not a program";
   }
@@ -153,7 +159,8 @@ TEST_F(Installe, FollowsTheDebianLayoutForGames) {
     EXPECT_EQ(be(20), n);
   }
   const std::string meta = slurp(p / "share/metainfo" / (kAppId + ".metainfo.xml"));
-  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"), std::string::npos);
+  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
+            std::string::npos);
   // Every screenshot it describes is one of the README's pictures.
   EXPECT_EQ(meta.find('@'), std::string::npos) << "a placeholder was left unfilled";
   std::size_t at = 0, n = 0;
@@ -174,8 +181,10 @@ TEST_F(Installe, DebianValidatorsAcceptTheDesktopEntryAndTheMetainfo) {
     const char* tool;
     std::string command;
   } validateurs[] = {
-      {"desktop-file-validate", "desktop-file-validate " + sh(prefix_ + "/share/applications/" + kAppId + ".desktop")},
-      {"appstreamcli", "appstreamcli validate --no-net " + sh(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml")},
+      {"desktop-file-validate",
+       "desktop-file-validate " + sh(prefix_ + "/share/applications/" + kAppId + ".desktop")},
+      {"appstreamcli",
+       "appstreamcli validate --no-net " + sh(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml")},
   };
   int faits = 0;
   for (const auto& v : validateurs) {
@@ -211,10 +220,12 @@ TEST_F(Installe, EverythingThePlayerWritesStaysInTheirFolder) {
       EXPECT_EQ(fs::path(e.content), inst / rel) << rel << " links elsewhere";
     }
   }
-  std::set<std::string> attendus = {"Cartes/m1-1.map", "Persos/allie_fusiliere", "Systeme0.sav", "Touches.sp"};
+  std::set<std::string> attendus = {"Cartes/m1-1.map", "Persos/allie_fusiliere", "Systeme0.sav",
+                                    "Touches.sp"};
   std::string capture;
   for (const std::string& f : ecrits)
-    if (f.rfind("Captures/orvantis-", 0) == 0 && f.size() == std::string("Captures/orvantis-20261231-101010.png").size())
+    if (f.rfind("Captures/orvantis-", 0) == 0 &&
+        f.size() == std::string("Captures/orvantis-20261231-101010.png").size())
       capture = f;
   EXPECT_FALSE(capture.empty()) << "no screenshot under Captures/";
   attendus.insert(capture);
@@ -248,7 +259,8 @@ TEST_F(Installe, EverythingThePlayerWritesStaysInTheirFolder) {
 // cpack -G DEB: a package named for Debian, laid out under /usr, whose dependencies name the
 // package of every SDL 1.2 library the game links (computed by dpkg-shlibdeps).
 TEST(Paquet, TheDebDependsOnTheSdlLibrariesTheGameLinks) {
-  if (!have("dpkg-shlibdeps") || !have("dpkg-deb") || !have("objdump")) GTEST_SKIP() << "dpkg-dev is not installed";
+  if (!have("dpkg-shlibdeps") || !have("dpkg-deb") || !have("objdump"))
+    GTEST_SKIP() << "dpkg-dev is not installed";
   testsupport::Sandbox box;
   std::string log;
   ASSERT_EQ(run("cd " + sh(box.path()) + " && " + sh(ORVANTIS_CPACK) + " -G DEB --config " +
@@ -293,8 +305,9 @@ TEST(Paquet, TheDebDependsOnTheSdlLibrariesTheGameLinks) {
 
   ASSERT_EQ(run("dpkg-deb -x " + sh(deb.string()) + " " + sh(box.file("root")), &log), 0) << log;
   const fs::path r = box.file("root");
-  for (const char* f : {"usr/games/orvantis", "usr/lib/games/orvantis/orvantis", "usr/share/games/orvantis/police.ttf",
-                        "usr/share/icons/hicolor/48x48/apps/orvantis.png"})
+  for (const char* f :
+       {"usr/games/orvantis", "usr/lib/games/orvantis/orvantis", "usr/share/games/orvantis/police.ttf",
+        "usr/share/icons/hicolor/48x48/apps/orvantis.png"})
     EXPECT_TRUE(fs::exists(r / f)) << f;
   EXPECT_EQ(execOf(r / "usr/share/applications" / (kAppId + ".desktop")), "/usr/games/orvantis");
   std::string section;

@@ -168,11 +168,12 @@ TEST_F(Lancees, ThrownItemsBounceOffWallsBothWays) {
     long v0;  // first step
     long vx;  // after the bounce
   };
-  const Cas cas[] = {{false, 0, 300, 50, -24}, {false, 1, 500, -50, 24},
-                     {true, 0, 300, 35, -16},  {true, 1, 500, -35, 16}};
+  const Cas cas[] = {
+      {false, 0, 300, 50, -24}, {false, 1, 500, -50, 24}, {true, 0, 300, 35, -16}, {true, 1, 500, -35, 16}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.fumee) + "/" + std::to_string(c.dir));
-    SDL_Surface* p = AllouerImage(c.fumee ? "Armes/Fumigene/projectile.png" : "Armes/Grenades/grenade.png", 0);
+    SDL_Surface* p = AllouerImage(c.fumee ? "Armes/Fumigene/projectile.png" : "Armes/Grenades/grenade.png",
+                                  0);
     ASSERT_NE(p, nullptr);
     // The leading edge after the first step: x + width + next step (right), x + next step (left).
     const long x1 = c.x0 + c.v0, v1 = c.v0 > 0 ? c.v0 - 2 : c.v0 + 2;
@@ -411,8 +412,7 @@ TEST_F(Sol, ADeadEnemysRifleIsPickedUpByTheHero) {
   hero->position.x = static_cast<Sint16>(s.x - 40);
   for (int i = 0; i < 2; ++i) niveau.passe_et_avance();
   ASSERT_TRUE(hero->CollisionavecHero(sol));
-  EXPECT_EQ(niveau.pixel(s.x - general::Scrolling.x + 30, s.y - general::Scrolling.y + 10),
-            0xFFFF00u);
+  EXPECT_EQ(niveau.pixel(s.x - general::Scrolling.x + 30, s.y - general::Scrolling.y + 10), 0xFFFF00u);
   niveau.capture("arme_au_sol.png");
   platform::advanceClock(600);
   Touches[controles::C_RAMASSER] = true;
@@ -431,7 +431,8 @@ TEST_F(Sol, AFloorWeaponWithoutPictureCanBePickedUpAndOthersVanishAfterFifteenSe
   Tramer* hero = kit.hero(300);
   ASSERT_NE(hero, nullptr);
   // No picture: 0 x 0, placed inside the hero's frame.
-  ArmeSol* nu = new ArmeSol(new Armes("sans-image"), {350, static_cast<Sint16>(SoldierKit::SOL - 118 + 20), 0, 0});
+  ArmeSol* nu = new ArmeSol(new Armes("sans-image"),
+                            {350, static_cast<Sint16>(SoldierKit::SOL - 118 + 20), 0, 0});
   ASSERT_TRUE(nu->enregistre);
   EXPECT_EQ(nu->TramePrincipale.w, 0);
   EXPECT_EQ(nu->position.y, SoldierKit::SOL + 20);

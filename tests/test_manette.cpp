@@ -156,8 +156,8 @@ TEST(Gamepad, DeadZoneEdge) {
   struct Cas {
     int valeur;
     int touche;  // the menu key pressed, 0 for none
-  } cas[] = {{zone, 0}, {zone + 1, SDLK_RIGHT}, {-zone, 0}, {-zone - 1, SDLK_LEFT}, {32767, SDLK_RIGHT},
-             {-32768, SDLK_LEFT}};
+  } cas[] = {{zone, 0},           {zone + 1, SDLK_RIGHT}, {-zone, 0}, {-zone - 1, SDLK_LEFT},
+             {32767, SDLK_RIGHT}, {-32768, SDLK_LEFT}};
   for (const Cas& c : cas) {
     platform::scheduleEvent(0, axe(0, c.valeur));
     std::vector<SDL_Event> v = recus();
@@ -222,7 +222,7 @@ TEST(Gamepad, AReleaseLiftsWhatItsPressPressed) {
   // In the menus the same button is Return, and the hat and the stick share the arrows.
   platform::scheduleEvent(0, bouton(0, true));
   platform::scheduleEvent(0, chapeau(SDL_HAT_DOWN));
-  platform::scheduleEvent(0, axe(1, 30000));  // already held by the hat: no second press
+  platform::scheduleEvent(0, axe(1, 30000));              // already held by the hat: no second press
   platform::scheduleEvent(0, chapeau(SDL_HAT_CENTERED));  // still held by the stick
   v = recus();
   ASSERT_EQ(v.size(), 2u);

@@ -26,8 +26,8 @@ std::string rec(int type, int origine, int x, int y) {
 }
 std::string chaine(const std::string& t) { return std::string(1, static_cast<char>(t.size())) + t; }
 std::string trailer() {
-  return std::string("\x01\x02", 2) + i32(30) + i32(40) + chaine("fond/") + chaine("sol/") +
-         chaine("debut") + chaine("fin") + i32(600) + chaine("Pluie/");
+  return std::string("\x01\x02", 2) + i32(30) + i32(40) + chaine("fond/") + chaine("sol/") + chaine("debut") +
+         chaine("fin") + i32(600) + chaine("Pluie/");
 }
 
 // A palette of obstacles (2), a destructible object (6), the key objects and targets.
@@ -76,8 +76,12 @@ TEST(MapFiles, EmptyMapHasTheTrailerOnly) {
 TEST(MapFiles, SaveThenReadGivesTheSameItemsAndTheSameBytes) {
   CarteSandbox c;
   std::mt19937 alea(1234);
-  Objet_de_Reference* choix[] = {c.obstacle, c.obstacle2, c.cible, Objet_de_Reference::Trouver(7, 3),
-                                 Objet_de_Reference::Trouver(0, 1), Objet_de_Reference::Trouver(0, 0)};
+  Objet_de_Reference* choix[] = {c.obstacle,
+                                 c.obstacle2,
+                                 c.cible,
+                                 Objet_de_Reference::Trouver(7, 3),
+                                 Objet_de_Reference::Trouver(0, 1),
+                                 Objet_de_Reference::Trouver(0, 0)};
   for (int essai = 0; essai < 20; ++essai) {
     DesallouerMap();
     const int n = static_cast<int>(alea() % 40);
@@ -117,7 +121,8 @@ TEST(MapFiles, LongTextsAreCutTo255BytesWithAMatchingLength) {
 
 TEST(MapFiles, MarkerRecordIsTwelveBytesEvenWithoutItsEntry) {
   CarteSandbox c;
-  writeBytes("essai.map", i32(2) + rec(0, 99, 1, 2) + std::string("\x05\x00", 2) + rec(2, 0, 300, 400) + trailer());
+  writeBytes("essai.map",
+             i32(2) + rec(0, 99, 1, 2) + std::string("\x05\x00", 2) + rec(2, 0, 300, 400) + trailer());
   LireMap();
   std::vector<Item> v = items();
   ASSERT_EQ(v.size(), 1u);
@@ -139,7 +144,8 @@ TEST(MapFiles, DamagedFilesReadWhatIsThere) {
       {"huge count in a short file", i32(0x7FFFFFFF) + rec(2, 0, 1, 1) + rec(2, 0, 2, 2), 2, "avant"},
       {"negative count", i32(-5) + trailer(), 0, "fond/"},
       {"cut in a record", i32(3) + rec(2, 0, 1, 1) + rec(2, 0, 2, 2).substr(0, 5), 1, "avant"},
-      {"unknown type and number", i32(3) + rec(200, 5, 1, 1) + rec(2, -1, 1, 1) + rec(13, 0, 0, 0) + trailer(), 0, "fond/"},
+      {"unknown type and number",
+       i32(3) + rec(200, 5, 1, 1) + rec(2, -1, 1, 1) + rec(13, 0, 0, 0) + trailer(), 0, "fond/"},
       {"older file without cinematics", i32(0) + trailer().substr(0, 10 + 6 + 5), 0, "fond/"},
       {"string longer than the file", i32(0) + trailer().substr(0, 10) + "\xFF" + "abc", 0, "avant"},
   };
@@ -178,8 +184,7 @@ TEST(GameReader, ObstacleAtEditorPositionLoadsAtWorldPositionAndMarkersAttach) {
   Objet_de_Reference* debut = Objet_de_Reference::Trouver(7, 1);
   writeBytes("niveau.map", i32(5) + rec(2, 0, 300, 400) + rec(6, 0, 500, 300) +
                                rec(0, detruire->element_actuel, 500, 300) + "\x2C\x01" +
-                               rec(7, debut->element_actuel, 250, 280) +
-                               rec(7, 0, 10, 10) + trailer());
+                               rec(7, debut->element_actuel, 250, 280) + rec(7, 0, 10, 10) + trailer());
   LireMap2();
   std::vector<Mapping*> v = PaletteSandbox::objets();
   Mapping* obstacle = nullptr;
@@ -250,7 +255,7 @@ TEST(MissionLists, LinesCountsCaseAndBounds) {
   EXPECT_STREQ(LireNomMap(0, 1), "maps/b.map");
   EXPECT_STREQ(LireNomMap(0, 2), "maps/c.map");
   EXPECT_STREQ(LireNomMap(0, 9), "");  // the list ends first: the empty line after the last LF
-  EXPECT_EQ(LireNbMapMission(0), 4);  // final LF counts one more
+  EXPECT_EQ(LireNbMapMission(0), 4);   // final LF counts one more
   EXPECT_STREQ(LireNomMap(1, 1), "y");
   EXPECT_STREQ(LireNomMap(1, 5), "y");
   EXPECT_EQ(LireNbMapMission(1), 2);

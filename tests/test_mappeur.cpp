@@ -47,8 +47,7 @@ struct Editeur : PaletteSandbox {
     Reference::References.clear();
     Reference::derniere_Reference = 0;
     for (const char* n : {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png",
-                          "cc-ennemi.png", "defendre.png", "detruire.png", "b-ascenseur.png",
-                          "eau.png"})
+                          "cc-ennemi.png", "defendre.png", "detruire.png", "b-ascenseur.png", "eau.png"})
       writePNG(std::string("Divers/") + n, 40, 40, 200, 200, 0);
     creerObjetsCles();
     writePNG("Obstacles/mur.png", 80, 40, 90, 90, 90);
@@ -280,7 +279,8 @@ TEST(MapEditor, WhatRestsOnTheGroundStripStandsOnTheGround) {
   auto mesurer = [&] {
     SDL_LockSurface(general::ecran);
     colonnes_sans_sol = 0;
-    for (int x = 200; x < general::ecran->w; ++x) colonnes_sans_sol += pixel(x, general::ecran->h - 1) == gris;
+    for (int x = 200; x < general::ecran->w; ++x)
+      colonnes_sans_sol += pixel(x, general::ecran->h - 1) == gris;
     for (int x : {260, 480, 700, 930}) {
       int y = general::ecran->h - 1;
       while (y > 0 && pixel(x, y - 1) != gris) --y;
@@ -352,7 +352,7 @@ TEST(MapEditor, SoldierLimitMarkerHostsAndDeletion) {
   e.s.clic(700, 300);
   e.choisir(detruire);
   e.s.clic(700, 300).entree();
-  e.s.clic(700, 300, 3);  // objectives current: the crate stays, only its marker goes
+  e.s.clic(700, 300, 3);        // objectives current: the crate stays, only its marker goes
   e.s.clic(700, 300).entree();  // a marker again on the crate
   e.choisir(e.caisse);
   e.s.clic(700, 300, 3);  // destructibles current: the crate goes with its marker
@@ -414,12 +414,12 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   };
   // Row 0, the background's name: Escape and Delete type nothing into a text row either.
   e.s.attendre(6).tape(SDLK_ESCAPE, 27).tape(SDLK_DELETE, 127).texte("q");
-  nav(SDLK_UP, 8);      // row 5
-  nav(SDLK_RIGHT);      // infiltration 2 cannot be toggled
-  nav(SDLK_DOWN);       // row 6
-  nav(SDLK_RIGHT);      // hero choice 7 -> 0
-  nav(SDLK_LEFT);       // 0 -> 2
-  nav(SDLK_UP, 5);      // row 1
+  nav(SDLK_UP, 8);              // row 5
+  nav(SDLK_RIGHT);              // infiltration 2 cannot be toggled
+  nav(SDLK_DOWN);               // row 6
+  nav(SDLK_RIGHT);              // hero choice 7 -> 0
+  nav(SDLK_LEFT);               // 0 -> 2
+  nav(SDLK_UP, 5);              // row 1
   e.s.texte("99999999999999");  // digits beyond what the file holds are refused
   e.s.tape(SDLK_RETURN, 13);
   e.s.attendre(10).quitter();
@@ -452,13 +452,25 @@ TEST(MapEditor, UndoAndRedoWalkTheHistoryInOrder) {
     etat->push_back(noms);
   };
   e.s.attendre(3).accord(SDLK_z, KMOD_LCTRL);  // the wall comes back, before the crate
-  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.souris([relever] {
+    relever();
+    return Rect(300, 300, 0, 0);
+  });
   e.s.attendre(3).accord(SDLK_z, KMOD_RCTRL);  // the crate goes
-  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.souris([relever] {
+    relever();
+    return Rect(300, 300, 0, 0);
+  });
   e.s.attendre(3).accord(SDLK_y, KMOD_LCTRL);  // the crate again
-  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.souris([relever] {
+    relever();
+    return Rect(300, 300, 0, 0);
+  });
   e.s.attendre(3).accord(SDLK_z, SDLMod(KMOD_LCTRL | KMOD_LSHIFT));  // the deletion redone
-  e.s.souris([relever] { relever(); return Rect(300, 300, 0, 0); });
+  e.s.souris([relever] {
+    relever();
+    return Rect(300, 300, 0, 0);
+  });
   e.sortir();
   EXPECT_EQ(Mappeur(), 0);
   ASSERT_FALSE(e.s.emballe);

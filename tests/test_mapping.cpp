@@ -83,13 +83,13 @@ TEST(TableDesObjets, ObjectBornInAFreedSlotDuringBehaviourAlsoWaits) {
   niveau.ajouter(0, 0, 10, 10, 0xFF0000);
   bool detruit = false;
   Temoin* victime = temoin(niveau, &detruit);  // slot 1
-  niveau.ajouter(0, 0, 10, 10, 0xFF0000);       // slot 2
+  niveau.ajouter(0, 0, 10, 10, 0xFF0000);      // slot 2
   ObjetTest* tireur = niveau.ajouter(0, 0, 10, 10, 0xFF0000);
   ObjetTest* ne = nullptr;
   tireur->action = [&](ObjetTest&) {
     if (ne) return;
-    delete victime;                                // frees slot 1 during the behaviour step
-    ne = niveau.ajouter(40, 40, 10, 10, 0x00FF00); // takes it
+    delete victime;                                 // frees slot 1 during the behaviour step
+    ne = niveau.ajouter(40, 40, 10, 10, 0x00FF00);  // takes it
   };
   niveau.passe_seule();
   ASSERT_NE(ne, nullptr);
@@ -396,8 +396,8 @@ TEST(Camera, ScopeAimsTheCameraLimitedByHalfTheScopePicture) {
   EXPECT_EQ(g_cible.y, 100);
   EXPECT_EQ(general::Scrolling.x, 1500);
   EXPECT_EQ(general::Scrolling.y, 100);
-  EXPECT_EQ(niveau.pixel(5, 5), 0x0000FFu);       // overlay over everything
-  EXPECT_EQ(niveau.pixel(5, 300), 0x7A7A7Au);     // below the overlay: grey
+  EXPECT_EQ(niveau.pixel(5, 5), 0x0000FFu);    // overlay over everything
+  EXPECT_EQ(niveau.pixel(5, 300), 0x7A7A7Au);  // below the overlay: grey
   g_cible = {10, 60, 0, 0};
   niveau.passe_seule();
   EXPECT_EQ(g_cible.y, 60);  // within the limit: unchanged
@@ -453,7 +453,7 @@ TEST(Positions, SaturateAtTheSixteenBitLimits) {
     long long delta;
     Sint16 attendu;
   };
-  const Cas cas[] = {{32760, 10, 32767}, {32767, 16, 32767}, {-32760, -10, -32768},
+  const Cas cas[] = {{32760, 10, 32767}, {32767, 16, 32767},    {-32760, -10, -32768},
                      {100, -50, 50},     {0, 1LL << 40, 32767}, {-1, -(1LL << 40), -32768}};
   for (const Cas& c : cas) {
     Sint16 v = c.depart;

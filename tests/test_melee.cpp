@@ -31,8 +31,7 @@ void lacher_tout() {
 // A 3-frame blade strip, frame k (1-based) of width w in colour (40k, 200, 0).
 void ecrire_lame(const std::string& dossier, int w, int h) {
   for (int k = 1; k <= 3; ++k)
-    testsupport::writePNG(dossier + std::to_string(k) + ".png", w, h, static_cast<Uint8>(40 * k),
-                          200, 0);
+    testsupport::writePNG(dossier + std::to_string(k) + ".png", w, h, static_cast<Uint8>(40 * k), 200, 0);
 }
 
 TEST(Lames, TheBladeIsDrawnAtItsOffsetsForEachStrikeFrame) {
@@ -47,14 +46,12 @@ TEST(Lames, TheBladeIsDrawnAtItsOffsetsForEachStrikeFrame) {
   EXPECT_EQ(k.get_type2(), 3);
   struct Cas {
     int frame, dir;
-    int x, y;    // where the picture lands for a hand at (200, 200)
-    int image;   // strip frame shown (1-based)
+    int x, y;   // where the picture lands for a hand at (200, 200)
+    int image;  // strip frame shown (1-based)
   };
   const Cas cas[] = {
-      {1, 0, 270, 213, 2},
-      {1, 1, 200 + 130 - 90 - 70, 213, 2},
-      {0, 0, 200 - 38, 200 - 20, 1},
-      {2, 1, 200 + 130 - 90 - 70, 213, 3},
+      {1, 0, 270, 213, 2},           {1, 1, 200 + 130 - 90 - 70, 213, 2},
+      {0, 0, 200 - 38, 200 - 20, 1}, {2, 1, 200 + 130 - 90 - 70, 213, 3},
       {4, 0, 200, 200, 2},  // beyond the strip: the picture wraps, no offset
   };
   for (const Cas& c : cas) {
@@ -120,15 +117,11 @@ TEST_F(Frappes, AStrikeHitsOnceWithinTheBladesReach) {
     bool gauche = false;  // the hero faces left
   };
   const Cas cas[] = {
-      {"kit-sans-lame/", 420, true},   // no strip: reach 55, up to 430
-      {"kit-sans-lame/", 440, false},
-      {"kit-lame-60/", 480, true},     // 60 wide: reach 115, up to 490
-      {"kit-lame-60/", 500, false},
-      {"kit-sans-lame/", 180, true, true},  // facing left: down to 320
-      {"kit-sans-lame/", 160, false, true},
-      {"kit-lame-60/", 120, true, true},    // down to 260
-      {"kit-lame-60/", 100, false, true},
-      {"kit-lame-60/", 480, false, true},   // behind its back
+      {"kit-sans-lame/", 420, true},                                      // no strip: reach 55, up to 430
+      {"kit-sans-lame/", 440, false},       {"kit-lame-60/", 480, true},  // 60 wide: reach 115, up to 490
+      {"kit-lame-60/", 500, false},         {"kit-sans-lame/", 180, true, true},  // facing left: down to 320
+      {"kit-sans-lame/", 160, false, true}, {"kit-lame-60/", 120, true, true},    // down to 260
+      {"kit-lame-60/", 100, false, true},   {"kit-lame-60/", 480, false, true},   // behind its back
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.lame) + std::to_string(c.x_ennemi) + (c.gauche ? " left" : " right"));

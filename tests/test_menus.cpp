@@ -110,9 +110,7 @@ class Menus : public ::testing::Test {
     }
   }
   // Main menu: down to "Quit the Game" and confirm.
-  static void quitter_menu() {
-    touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
-  }
+  static void quitter_menu() { touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}); }
   // Every scripted key was taken (only the release of the last one may be left over).
   static bool tout_lu() { return platform::pendingScriptedEvents() <= 1; }
   static void slots(int n) {
@@ -347,11 +345,9 @@ TEST_F(Menus, LoadoutOffersOnlyUnlockedWeapons) {
   // Then light weapons: Down Down picks the pistol at position 2 (stored as 10).
   // Then Escape back to the loadout, secondary > aura (none unlocked): Return stores 0, and the
   // loadout menu comes back; "Start the Mission".
-  touches({SDLK_RETURN, SDLK_RETURN, SDLK_UP, SDLK_ESCAPE,
-           SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN,
-           SDLK_ESCAPE,
-           SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN, SDLK_RETURN,
-           SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+  touches({SDLK_RETURN, SDLK_RETURN, SDLK_UP, SDLK_ESCAPE, SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN,
+           SDLK_RETURN, SDLK_ESCAPE, SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN, SDLK_RETURN, SDLK_DOWN,
+           SDLK_DOWN, SDLK_RETURN});
   Selectionner_Armes(nullptr);
   EXPECT_EQ(general::fusil_choisi, 2);
   EXPECT_EQ(general::pistolet_choisi, 10);
@@ -400,9 +396,9 @@ TEST_F(Menus, PauseResults) {
   } cas[] = {
       {{SDLK_RETURN}, 0},
       {{SDLK_DOWN, SDLK_RETURN}, 1},
-      {{SDLK_UP, SDLK_RETURN}, 2},                    // Up from "Continue" wraps to "Quit the Level"
+      {{SDLK_UP, SDLK_RETURN}, 2},  // Up from "Continue" wraps to "Quit the Level"
       {{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, 0},
-      {{SDLK_DOWN, SDLK_DOWN, SDLK_ESCAPE}, 0},       // Escape resumes whatever is highlighted
+      {{SDLK_DOWN, SDLK_DOWN, SDLK_ESCAPE}, 0},  // Escape resumes whatever is highlighted
   };
   bool en_pause = false;
   for (const Cas& c : cas) {

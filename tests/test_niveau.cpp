@@ -132,8 +132,16 @@ class Niveau : public ::testing::Test {
     testsupport::SoldierKit::ecrire("Varkon", testsupport::SoldierKit::perso(0));
     testsupport::SoldierKit::ecrire("Lisk", testsupport::SoldierKit::perso(0));
     ecrire_carte(Carte{});
-    ecrire_carte([] { Carte c; c.nom = "b"; return c; }());
-    ecrire_carte([] { Carte c; c.nom = "c"; return c; }());
+    ecrire_carte([] {
+      Carte c;
+      c.nom = "b";
+      return c;
+    }());
+    ecrire_carte([] {
+      Carte c;
+      c.nom = "c";
+      return c;
+    }());
   }
   ~Niveau() override {
     platform::setFrameHook(nullptr);
@@ -182,7 +190,13 @@ Observation g_obs;
 
 TEST_F(Niveau, SetUpRunsItsStepsInOrderAndTheEndDeletesTheHud) {
   general::Debut_map = Rect(0, 0, 0, 0);
-  ecrire_carte([] { Carte c; c.eff_allies = 0; c.eff_ennemis = 3; c.cine_debut = "debut"; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.eff_allies = 0;
+    c.eff_ennemis = 3;
+    c.cine_debut = "debut";
+    return c;
+  }());
   writePNG("Cinematiques/debut1.jpg", 960, 544, 200, 0, 0);
   general::dezoom = 1;
   general::Debut_map = Rect(0, 0, 0, 0);
@@ -250,7 +264,11 @@ TEST_F(Niveau, SetUpRunsItsStepsInOrderAndTheEndDeletesTheHud) {
 }
 
 TEST_F(Niveau, TheCountdownIsPartOfTheHudOnlyWithATimeLimit) {
-  ecrire_carte([] { Carte c; c.temps = 90; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.temps = 90;
+    return c;
+  }());
   const long avant = Interface::derniere_interface;
   static long pendant;
   niveau_crochets::Creer_Objectifs = [] { pendant = Interface::derniere_interface; };
@@ -277,7 +295,11 @@ TEST_F(Niveau, HeroNameFollowsTheHeroChoice) {
 // ------------------------------------------------------------------------------ level end
 
 TEST_F(Niveau, WonLevelAdvancesSavesAndShowsTheClosingCinematic) {
-  ecrire_carte([] { Carte c; c.cine_fin = "fin"; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.cine_fin = "fin";
+    return c;
+  }());
   writePNG("Cinematiques/fin1.jpg", 960, 544, 0, 200, 0);
   general::nb_tue = 300;
   static bool fin_vue;
@@ -351,7 +373,11 @@ TEST_F(Niveau, ClosingTheWindowInThePauseMenuGives3) {
 }
 
 TEST_F(Niveau, RestartPlaysTheOpeningCinematicAgainInAFreshWorld) {
-  ecrire_carte([] { Carte c; c.cine_debut = "debut"; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.cine_debut = "debut";
+    return c;
+  }());
   writePNG("Cinematiques/debut1.jpg", 960, 544, 200, 0, 0);
   static int seances;
   static bool dans_cine;
@@ -421,7 +447,11 @@ TEST_F(Niveau, PreviousLevelIsDestroyedBeforeTheCountersAreReset) {
 }
 
 TEST_F(Niveau, WorldOfALevelClosedDuringItsCinematicIsStillDestroyedNextTime) {
-  ecrire_carte([] { Carte c; c.cine_debut = "debut"; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.cine_debut = "debut";
+    return c;
+  }());
   writePNG("Cinematiques/debut1.jpg", 960, 544, 200, 0, 0);
   platform::scheduleQuit(2);
   ASSERT_EQ(JouerMap(0, 0), 3);
@@ -503,7 +533,12 @@ TEST_F(Niveau, MissionRunPlaysTheMapsInTurnUntilTheMissionIsDone) {
 }
 
 TEST_F(Niveau, ReplayOfAFinishedMissionShowsTheChoiceScreensAndPlaysOneMap) {
-  ecrire_carte([] { Carte c; c.nom = "c"; c.choix = 1; return c; }());
+  ecrire_carte([] {
+    Carte c;
+    c.nom = "c";
+    c.choix = 1;
+    return c;
+  }());
   general::nb_mission_accompli = 1;
   general::nb_map_accompli = 3;
   static std::vector<std::string> joues;
@@ -680,12 +715,17 @@ TEST_F(Niveau, AMapFullOfSoldiersStillLeavesRoomForTheHeroAndItsCompanion) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.soldats) + " soldiers, hero choice " + std::to_string(c.choix));
     // The properties as the editor writes them, behind c.soldats enemy records.
-    ecrire_carte([&] { Carte k; k.choix = c.choix; return k; }());
+    ecrire_carte([&] {
+      Carte k;
+      k.choix = c.choix;
+      return k;
+    }());
     std::string octets = readBytes("a.map");
     ASSERT_GE(octets.size(), 4u);
     std::string enregistrements;
     auto i32 = [&](long v) {
-      for (int k = 0; k < 4; ++k) enregistrements.push_back(static_cast<char>((static_cast<unsigned long>(v) >> (8 * k)) & 0xFF));
+      for (int k = 0; k < 4; ++k)
+        enregistrements.push_back(static_cast<char>((static_cast<unsigned long>(v) >> (8 * k)) & 0xFF));
     };
     i32(c.soldats);
     for (int i = 0; i < c.soldats; ++i) {

@@ -54,9 +54,9 @@ TEST_F(Objectifs, OutcomeRulesApplyInTheirOrder) {
   struct Cas {
     const char* nom;
     bool infiltration;
-    int allies, ennemis;          // living soldiers
+    int allies, ennemis;  // living soldiers
     int cc_allies, cc_ennemis;
-    int cible_ennemie;            // -1 none, else its life
+    int cible_ennemie;  // -1 none, else its life
     int cible_alliee;
     bool ennemi_cible, allie_cible;  // a soldier that does not respawn (dead when 'mort' says so)
     bool cible_soldat_morte;
@@ -224,12 +224,24 @@ TEST_F(Objectifs, TextsFollowTheFlagsInTheirOrder) {
   } cas[] = {
       {true, false, false, false, false, {"Go to the end of the level"}},
       {true, true, false, false, false, {"Destroy Ennemies's Targets then", "Go to the end of the level"}},
-      {false, false, false, false, false,
+      {false,
+       false,
+       false,
+       false,
+       false,
        {"Take all Ennemies's Command Centers", "Or Exterminate all their reinforcement"}},
-      {false, false, true, false, true,
+      {false,
+       false,
+       true,
+       false,
+       true,
        {"Take all Ennemies's Command Centers", "Or Exterminate all their reinforcement",
         "Or Destroy Ennemies's Targets", "And Protect allies's Targets"}},
-      {false, true, false, true, false,
+      {false,
+       true,
+       false,
+       true,
+       false,
        {"Take all Ennemies's Command Centers", "Or Exterminate all their reinforcement",
         "Or Destroy Ennemies's Targets", "And Protect allies's Targets"}},
   };
@@ -254,9 +266,11 @@ TEST_F(Objectifs, TextsFollowTheFlagsInTheirOrder) {
 }
 
 TEST_F(Objectifs, UnderwaterLevelsAreKnownByTheirGroundName) {
-  struct Cas { const char* sol; bool sous_marin; } cas[] = {
-      {"eau/", true}, {"eau2/", true}, {"eau3/", true},
-      {"Eau/", false}, {"eau", false}, {"eau4/", false}, {"herbe/", false}, {"", false}};
+  struct Cas {
+    const char* sol;
+    bool sous_marin;
+  } cas[] = {{"eau/", true}, {"eau2/", true},  {"eau3/", true},   {"Eau/", false},
+             {"eau", false}, {"eau4/", false}, {"herbe/", false}, {"", false}};
   for (const Cas& c : cas) {
     general::nom_sol = c.sol;
     Creer_Objectifs();

@@ -77,13 +77,11 @@ TEST_F(Ordres, OrderNamesBySideAndKind) {
   struct Cas {
     int camp, kind;
     const char* nom;
-  } cas[] = {{0, 1, "Suivre Perso"},         {1, 1, "Detruire Escouade"},
-             {2, 1, "Non Ordonnable"},       {0, 7, "Proteger Objet"},
-             {1, 7, "Detruire Objet"},       {2, 7, "Detruire Objet"},
-             {0, 8, "Aller vers Vehicule"},  {1, 8, "Detruire Vehicule"},
-             {2, 8, "Aller vers Vehicule"},  {0, 9, "Prot\xE9ger Le CC"},
-             {1, 9, "Conqu\xE9rir le CC"},   {2, 9, "Conqu\xE9rir le CC"},
-             {0, 0, "Non Ordonnable"},       {1, 19, "Non Ordonnable"}};
+  } cas[] = {{0, 1, "Suivre Perso"},        {1, 1, "Detruire Escouade"},  {2, 1, "Non Ordonnable"},
+             {0, 7, "Proteger Objet"},      {1, 7, "Detruire Objet"},     {2, 7, "Detruire Objet"},
+             {0, 8, "Aller vers Vehicule"}, {1, 8, "Detruire Vehicule"},  {2, 8, "Aller vers Vehicule"},
+             {0, 9, "Prot\xE9ger Le CC"},   {1, 9, "Conqu\xE9rir le CC"}, {2, 9, "Conqu\xE9rir le CC"},
+             {0, 0, "Non Ordonnable"},      {1, 19, "Non Ordonnable"}};
   for (const Cas& c : cas) EXPECT_STREQ(Noms_Ordres[c.camp][c.kind], c.nom) << c.camp << "," << c.kind;
 }
 
@@ -126,8 +124,8 @@ TEST_F(Ordres, PickingTakesTheFirstOrderableObjectStrictlyUnderThePoint) {
   auto* centre = niveau.ajouter(600, 300, 100, 100, 0x00ff00);
   centre->type_objet = OBJET_CC;
   (void)decor;
-  EXPECT_EQ(ColliOrdre({550, 300, 0, 0}), centre);  // world (650, 350)
-  EXPECT_EQ(ColliOrdre({500, 300, 0, 0}), nullptr); // on the left edge: not inside
+  EXPECT_EQ(ColliOrdre({550, 300, 0, 0}), centre);   // world (650, 350)
+  EXPECT_EQ(ColliOrdre({500, 300, 0, 0}), nullptr);  // on the left edge: not inside
   EXPECT_EQ(ColliOrdre({5, 5, 0, 0}), nullptr);
 }
 

@@ -33,10 +33,10 @@ void verifier(Objet_de_Reference* e, Attendu a, const char* quoi) {
 TEST(PaletteLayout, RowTallestInRowWrapsAt200AndAddsTheRowsTallest) {
   PaletteSandbox p;
   vignette("Objets/a.png", 100, 30);
-  vignette("Objets/b.png", 99, 50);   // ends at 199: stays
-  vignette("Objets/c.png", 1, 10);    // would end at 200: wraps
+  vignette("Objets/b.png", 99, 50);  // ends at 199: stays
+  vignette("Objets/c.png", 1, 10);   // would end at 200: wraps
   vignette("Objets/d.png", 150, 20);
-  vignette("Objets/e.png", 60, 5);    // 150 + 60 > 199: wraps by the row's tallest (20)
+  vignette("Objets/e.png", 60, 5);  // 150 + 60 > 199: wraps by the row's tallest (20)
   Reference_Objet a("a.png"), b("b.png"), c("c.png"), d("d.png"), e("e.png");
   verifier(&a, {0, 50, 100, 30}, "a");
   verifier(&b, {100, 50, 99, 50}, "b");
@@ -81,7 +81,10 @@ TEST(PaletteLayout, SoldierColumnAndMissingPictures) {
   SDL_FillRect(general::ecran, nullptr, 0);
   general::Scrolling_Mappeur.y = 0;
   absent.comportement();
-  EXPECT_EQ(SDL_MUSTLOCK(general::ecran) ? 0 : static_cast<Uint32*>(general::ecran->pixels)[50 * general::ecran->pitch / 4], 0u);
+  EXPECT_EQ(SDL_MUSTLOCK(general::ecran)
+                ? 0
+                : static_cast<Uint32*>(general::ecran->pixels)[50 * general::ecran->pitch / 4],
+            0u);
   x.comportement();
   EXPECT_NE(static_cast<Uint32*>(general::ecran->pixels)[50 * general::ecran->pitch / 4], 0u);
 }
@@ -91,7 +94,7 @@ TEST(PaletteKeyObjects, StartUpOrderNumbersAndTargetCamps) {
   for (const char* n : {"Ascenseur.png", "Debut.png", "defendre.png", "detruire.png"})
     vignette(std::string("Divers/") + n, 20, 20);
   creerObjetsCles();
-  const char* cles[] = {"Ascenseur.png", "Debut.png",       "Fin.png", "cc-allie.png",
+  const char* cles[] = {"Ascenseur.png", "Debut.png",     "Fin.png",         "cc-allie.png",
                         "cc-neutre.png", "cc-ennemi.png", "b-ascenseur.png", "eau.png"};
   for (int i = 0; i < 8; ++i) {
     Objet_de_Reference* e = Objet_de_Reference::Trouver(7, i);
@@ -171,7 +174,7 @@ TEST(SoldierPreview, OutOfRangeCharacterBytesDrawLikeTheirCorrectedValues) {
     const Uint8* px = static_cast<const Uint8*>(general::ecran->pixels);
     return std::string(reinterpret_cast<const char*>(px), general::ecran->pitch * general::ecran->h);
   };
-  Perso corrige;  // sex 0, light skin, every element "Aucun"
+  Perso corrige;                // sex 0, light skin, every element "Aucun"
   corrige.armeprincipale = 12;  // no weapon picture either
   Perso bizarre;
   bizarre.armeprincipale = 200;

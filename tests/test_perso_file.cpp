@@ -15,8 +15,8 @@ namespace {
 using testsupport::Sandbox;
 
 // Sets the creator's state to a character.
-void etat_createur(const char* nom, int sexe, int peau, int arme, int melee, int projectile,
-                   int aura, int couche8, int bras, long vie, long wex, int camp) {
+void etat_createur(const char* nom, int sexe, int peau, int arme, int melee, int projectile, int aura,
+                   int couche8, int bras, long vie, long wex, int camp) {
   general::nom_perso = nom;
   general::sexe = static_cast<char>(sexe);
   general::couleur_de_peau = static_cast<char>(peau);
@@ -36,9 +36,10 @@ TEST(PersoFile, WomanWithBlackSkinIsWrittenByteForByte) {
   Sandbox sb;
   etat_createur("Soldate", 1, 1, 3, 1, 0, 2, 5, 2, 100, 0, 0);
   ASSERT_TRUE(SauvegarderPerso());
-  const std::string attendu("\x01\x01\x03\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x05\x00\x00"
-                            "\x02\x64\x00\x00\x00\x00",
-                            23);
+  const std::string attendu(
+      "\x01\x01\x03\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x05\x00\x00"
+      "\x02\x64\x00\x00\x00\x00",
+      23);
   EXPECT_EQ(testsupport::readBytes("Soldate"), attendu);
 
   const Perso p = LirePerso("Soldate");

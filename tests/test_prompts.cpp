@@ -77,21 +77,21 @@ TEST_F(Prompts, TextEditing) {
     std::vector<Touche> touches;
     std::string attendu;
   } cas[] = {
-      {"a", {EFFACER, ENTREE}, " "},                          // a lone character leaves the blank
-      {"a", {EFFACER, car('b'), ENTREE}, "b"},                // which the next character replaces
-      {"", {EFFACER, EFFACER, ENTREE}, ""},                   // empty stays empty
+      {"a", {EFFACER, ENTREE}, " "},            // a lone character leaves the blank
+      {"a", {EFFACER, car('b'), ENTREE}, "b"},  // which the next character replaces
+      {"", {EFFACER, EFFACER, ENTREE}, ""},     // empty stays empty
       {"ab", {EFFACER, ENTREE}, "a"},
       {" ", {car('x'), car('y'), ENTREE}, "xy"},
-      {"caf", {{SDLK_e, 0xE9}, ENTREE}, "caf\xE9"},            // Latin-1 accepted byte for byte
+      {"caf", {{SDLK_e, 0xE9}, ENTREE}, "caf\xE9"},                   // Latin-1 accepted byte for byte
       {"ab", {{SDLK_UNKNOWN, 0x2603}, {SDLK_a, 256}, ENTREE}, "ab"},  // above 255: ignored
       // Control characters are never typed; like a key without a character they still drop a
       // lone blank.
       {"a", {{SDLK_ESCAPE, 27}, {SDLK_TAB, 9}, {SDLK_DELETE, 127}, {SDLK_a, 1}, ENTREE}, "a"},
       {" ", {{SDLK_ESCAPE, 27}, car('k'), {SDLK_DELETE, 127}, ENTREE}, "k"},
       {"x", {{SDLK_SPACE, 32}, {SDLK_BACKQUOTE, 126}, ENTREE}, "x ~"},  // the edges are typed
-      {" ", {{SDLK_LSHIFT, 0}, ENTREE}, ""},                  // Unicode 0 still drops the blank
-      {"abc", {{SDLK_LSHIFT, 0}, car('d'), ENTREE}, "abcd"},  // and appends nothing
-      {"a", {ENTREE, car('z')}, "a"},                         // Enter ends at once
+      {" ", {{SDLK_LSHIFT, 0}, ENTREE}, ""},                            // Unicode 0 still drops the blank
+      {"abc", {{SDLK_LSHIFT, 0}, car('d'), ENTREE}, "abcd"},            // and appends nothing
+      {"a", {ENTREE, car('z')}, "a"},                                   // Enter ends at once
   };
   for (const Cas& c : cas) {
     redemarrer();

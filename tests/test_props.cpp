@@ -84,7 +84,10 @@ TEST(DestructibleTarget, ObjectiveLifeSetsTheHalfwayPicture) {
   LevelSandbox niveau;
   CrochetExplosion crochet;
   ecrire_cible("caisse_objectif", 20, 20);
-  struct Cas { int degats; Uint32 attendu; } cas[] = {
+  struct Cas {
+    int degats;
+    Uint32 attendu;
+  } cas[] = {
       {149, ROUGE},  // 151 > 150: still intact
       {1, VERT},     // 150: damaged
       {149, VERT},   // 1
@@ -121,7 +124,7 @@ TEST(DestructibleTarget, ObjectiveLookUps) {
   EXPECT_FALSE(ReleverObjetsaDetruire()) << "plain targets (side 2) are no objectives";
   EXPECT_EQ(Relever_nb_Objets_Destructibles(2), 5);
   v[0]->be_objectif(1, 100);
-  v[1]->be_objectif(1, 0);   // a marker with 0 points: counts as destroyed at once
+  v[1]->be_objectif(1, 0);  // a marker with 0 points: counts as destroyed at once
   v[2]->be_objectif(0, -5);
   v[3]->be_objectif(0, 40);
   EXPECT_TRUE(ReleverObjetsaDetruire());
@@ -168,7 +171,10 @@ TEST(MissingPictures, PropsHaveAnEmptyFrameAndNeverCrash) {
 }
 
 TEST(AnimatedProp, ShowsEveryFrameInTurn200MsEach) {
-  struct Cas { const char* dossier; int nb; } cas[] = {{"Objets_Animes/trois/", 3}, {"Objets_Animes/dix/", 10}};
+  struct Cas {
+    const char* dossier;
+    int nb;
+  } cas[] = {{"Objets_Animes/trois/", 3}, {"Objets_Animes/dix/", 10}};
   for (const Cas& c : cas) {
     LevelSandbox niveau;
     for (int k = 0; k < c.nb; ++k)
@@ -199,7 +205,11 @@ TEST(PlainProps, SoldiersHideBehindThemOnTouch) {
   EXPECT_FALSE(objet.physique);
   EXPECT_EQ(objet.TramePrincipale.w, 50);
   EXPECT_EQ(objet.position.y, 2);
-  struct Cas { int layer; int apres_objet; int apres_anime; } cas[] = {{4, 0, 1}, {3, 0, 1}, {2, 2, 2}, {1, 1, 1}};
+  struct Cas {
+    int layer;
+    int apres_objet;
+    int apres_anime;
+  } cas[] = {{4, 0, 1}, {3, 0, 1}, {2, 2, 2}, {1, 1, 1}};
   for (const Cas& c : cas) {
     ObjetTest* s = niveau.ajouter(0, 0, 5, 5, 0xFFFFFF, c.layer);
     objet.interragir(s);
@@ -213,7 +223,8 @@ TEST(PlainProps, SoldiersHideBehindThemOnTouch) {
 
 TEST(SmokeCloud, CentredOnTheBurstAndNeverExpires) {
   LevelSandbox niveau;
-  for (int k = 1; k <= 2; ++k) ASSERT_TRUE(writePNG("Armes/fumigene_t/" + std::to_string(k) + ".png", 80, 60, 200, 200, 200));
+  for (int k = 1; k <= 2; ++k)
+    ASSERT_TRUE(writePNG("Armes/fumigene_t/" + std::to_string(k) + ".png", 80, 60, 200, 200, 200));
   Fumi fumee("Armes/fumigene_t/", SDL_Rect{400, 300, 0, 0});
   EXPECT_EQ(fumee.type_objet, OBJET_FUMEE);
   EXPECT_EQ(fumee.camp, 2);
@@ -292,8 +303,8 @@ TEST(Shade, VeilsTheSoldierUnderItByHalfWhateverThePictureFormat) {
     const char* fichier;
     Uint8 alpha_du_fichier;  // 255 for the picture without alpha channel
   } cas[] = {{"plat_t.bmp", 255}, {"opaque_t.png", 255}, {"translucide_t.png", 200}};
-  constexpr Uint8 R = 0, G = 40, B = 240;         // the shade
-  constexpr Uint8 SR = 200, SG = 180, SB = 20;    // the soldier
+  constexpr Uint8 R = 0, G = 40, B = 240;       // the shade
+  constexpr Uint8 SR = 200, SG = 180, SB = 20;  // the soldier
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
     LevelSandbox niveau;
@@ -325,8 +336,9 @@ TEST(Shade, VeilsTheSoldierUnderItByHalfWhateverThePictureFormat) {
     SDL_Surface* petite = ombre.image[1];
     SDL_LockSurface(petite);
     Uint32 v = 0;
-    std::memcpy(&v, static_cast<Uint8*>(petite->pixels) + (petite->h / 2) * petite->pitch +
-                        (petite->w / 2) * petite->format->BytesPerPixel,
+    std::memcpy(&v,
+                static_cast<Uint8*>(petite->pixels) + (petite->h / 2) * petite->pitch +
+                    (petite->w / 2) * petite->format->BytesPerPixel,
                 petite->format->BytesPerPixel);
     SDL_UnlockSurface(petite);
     Uint8 r, g, b, alpha;

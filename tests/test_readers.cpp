@@ -34,8 +34,8 @@ std::string champs(const Perso& p) {
                   std::to_string(p.armeprincipale) + "," + std::to_string(p.arme_melee) + "," +
                   std::to_string(p.projectile) + "," + std::to_string(p.aura) + ",";
   for (int i = 0; i < 11; ++i) s += std::to_string(p.Vetements[i]) + ",";
-  return s + std::to_string(p.Bras) + "," + std::to_string(p.vie_perso) + "," + std::to_string(p.Wex) +
-         "," + std::to_string(p.camp_perso);
+  return s + std::to_string(p.Bras) + "," + std::to_string(p.vie_perso) + "," + std::to_string(p.Wex) + "," +
+         std::to_string(p.camp_perso);
 }
 // The creator's state as the 23 bytes it would save.
 std::string etat_createur() {
@@ -74,9 +74,9 @@ std::vector<std::string> places() {
 std::string proprietes() {
   return std::to_string(general::infiltration) + "|" + std::to_string(general::Choix_perso) + "|" +
          std::to_string(general::effectifs_map[0]) + "|" + std::to_string(general::effectifs_map[1]) + "|" +
-         general::nom_fond.c_str() + "|" + general::nom_sol.c_str() + "|" + general::nom_cine_debut_de_map.c_str() +
-         "|" + general::nom_cine_fin_de_map.c_str() + "|" + std::to_string(general::temps_map) + "|" +
-         general::Meteorologie.c_str();
+         general::nom_fond.c_str() + "|" + general::nom_sol.c_str() + "|" +
+         general::nom_cine_debut_de_map.c_str() + "|" + general::nom_cine_fin_de_map.c_str() + "|" +
+         std::to_string(general::temps_map) + "|" + general::Meteorologie.c_str();
 }
 void proprietes_de_depart() {
   general::infiltration = 0;
@@ -124,11 +124,11 @@ TEST(MemoryReaders, MapBytesReadAsTheMapFile) {
   creerObjetsCles();
   const std::string records = i32(4) + rec(2, 0, 100, 50) + rec(2, 1, -20, 7) + rec(7, 1, 33, 44) +
                               rec(2, 9, 1, 1);  // an entry the palette does not have
-  const std::string trailer = std::string("\x01\x02", 2) + i32(30) + i32(40) + chaine("fond/") + chaine("sol/") +
-                              chaine("debut") + chaine("fin") + i32(600) + chaine("Pluie/");
+  const std::string trailer = std::string("\x01\x02", 2) + i32(30) + i32(40) + chaine("fond/") +
+                              chaine("sol/") + chaine("debut") + chaine("fin") + i32(600) + chaine("Pluie/");
   const std::string entier = records + trailer;
-  const std::string cas[] = {entier, entier.substr(0, 17), records, records + trailer.substr(0, 12), "",
-                             entier + "de trop"};
+  const std::string cas[] = {entier, entier.substr(0, 17), records, records + trailer.substr(0, 12),
+                             "",     entier + "de trop"};
   general::nom_map = "essai";
   for (const std::string& b : cas) {
     SCOPED_TRACE(b.size());
@@ -222,12 +222,24 @@ TEST(MemoryReaders, CatalogTextReadsAsTheCatalogFile) {
     ASSERT_TRUE(writeBytes("allie", perso));
     ASSERT_TRUE(writeBytes(c.fichier, c.texte));
     switch (c.c) {
-      case catalogues::OBJETS: LectureObjets(); break;
-      case catalogues::OBSTACLES: LectureObstacles(); break;
-      case catalogues::TERRESTRES: LectureVehiculesTerrestres(); break;
-      case catalogues::OMBRES: LectureOmbres(); break;
-      case catalogues::PERSOS: LecturePersos(); break;
-      default: LectureObjetsAnimes(); break;
+      case catalogues::OBJETS:
+        LectureObjets();
+        break;
+      case catalogues::OBSTACLES:
+        LectureObstacles();
+        break;
+      case catalogues::TERRESTRES:
+        LectureVehiculesTerrestres();
+        break;
+      case catalogues::OMBRES:
+        LectureOmbres();
+        break;
+      case catalogues::PERSOS:
+        LecturePersos();
+        break;
+      default:
+        LectureObjetsAnimes();
+        break;
     }
     const std::vector<std::string> par_fichier = palette();
     EXPECT_FALSE(par_fichier.empty());
@@ -239,7 +251,8 @@ TEST(MemoryReaders, CatalogTextReadsAsTheCatalogFile) {
 
 TEST(MemoryReaders, MissionListTextGivesTheLinesOfTheFile) {
   Sandbox box;
-  const std::string textes[] = {"", "a", "a\n", "a\r\nb\r\n\r\nc", "\n\n", "x\ry\nz\r", std::string("n\0ul\nz", 6)};
+  const std::string textes[] = {
+      "", "a", "a\n", "a\r\nb\r\n\r\nc", "\n\n", "x\ry\nz\r", std::string("n\0ul\nz", 6)};
   for (const std::string& t : textes) {
     ASSERT_TRUE(writeBytes("Mission4.txt", t));
     const int n = ReleverNbMap("Mission4.txt");

@@ -29,8 +29,8 @@ using testsupport::SoldierKit;
   if (!s) return ::testing::AssertionFailure() << "no picture";
   const SDL_Rect& c = s->clip_rect;
   if (c.x == 0 && c.y == 0 && c.w == s->w && c.h == s->h) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "clip " << c.x << "," << c.y << " " << c.w << "x" << c.h
-                                       << " on a " << s->w << "x" << s->h << " picture";
+  return ::testing::AssertionFailure() << "clip " << c.x << "," << c.y << " " << c.w << "x" << c.h << " on a "
+                                       << s->w << "x" << s->h << " picture";
 }
 
 // A picture without alpha channel (the loader recognises a BMP whatever its name): the cache
@@ -126,8 +126,7 @@ TEST(Regressions, ZoomedOutSoldierAimsAroundAfterThePreviewDrewItsArms) {
     t->blit_only();
     t->action = ACTION_COURIR;
     for (int i = 0; i < 60; ++i) {
-      t->cible = {static_cast<Sint16>(300 + 200 * (i % 7) - 600), static_cast<Sint16>(40 + 13 * i),
-                  0, 0};
+      t->cible = {static_cast<Sint16>(300 + 200 * (i % 7) - 600), static_cast<Sint16>(40 + 13 * i), 0, 0};
       t->blit_only();
       platform::advanceClock(20);
     }

@@ -121,13 +121,12 @@ TEST_F(Roquettes, RocketsMoveByTheirAngleAndEndAfterFourThousandPixels) {
     bool viser;
     short direction;
     double angle;
-    long dx, dy;   // per frame
-    int vie_max;   // frames it may fly at most
+    long dx, dy;  // per frame
+    int vie_max;  // frames it may fly at most
   };
   const Cas cas[] = {
-      {false, 0, 0, 80, 0, 52},     {false, 1, 0, -80, 0, 52},
-      {true, 0, 30, 69, -40, 60},   {true, 0, 180, -80, 0, 52},
-      {true, 1, 150, -69, -40, 60},
+      {false, 0, 0, 80, 0, 52},   {false, 1, 0, -80, 0, 52},    {true, 0, 30, 69, -40, 60},
+      {true, 0, 180, -80, 0, 52}, {true, 1, 150, -69, -40, 60},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.angle + 1000 * c.direction + (c.viser ? 10000 : 0));
@@ -140,9 +139,7 @@ TEST_F(Roquettes, RocketsMoveByTheirAngleAndEndAfterFourThousandPixels) {
       EXPECT_EQ(r->direction, 0);
     }
     // An aimed rocket's height is its exact `y`; a horizontal one's its position.
-    auto hauteur = [&] {
-      return c.viser ? static_cast<RocketV*>(r)->y : static_cast<double>(r->position.y);
-    };
+    auto hauteur = [&] { return c.viser ? static_cast<RocketV*>(r)->y : static_cast<double>(r->position.y); };
     const long x0 = r->position.x;
     const double y0 = hauteur();
     niveau.passe_et_avance();

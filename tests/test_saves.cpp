@@ -77,9 +77,8 @@ TEST_F(Saves, SlotLayoutByteForByte) {
   general::fichier_utilise = 12;
   ASSERT_TRUE(SauvegardeSysteme());
   // Counters keep their lowest bytes: 300 kills -> 44, 257 deaths -> 1, wex 0x1ABCDEF -> AB CD EF.
-  EXPECT_EQ(readBytes("Systeme12.sav"),
-            octets({0x04, 0x03, 0x02, 0x01, 9, 44, 1, 0xEF, 0xCD, 0xAB, 0x56, 0x34, 0x12, 3, 2, 1, 2, 5,
-                    10, 3, 4, 1}));
+  EXPECT_EQ(readBytes("Systeme12.sav"), octets({0x04, 0x03, 0x02, 0x01, 9, 44, 1, 0xEF, 0xCD, 0xAB, 0x56,
+                                                0x34, 0x12, 3,    2,    1, 2,  5, 10,   3,    4,    1}));
 }
 
 TEST_F(Saves, LoadoutRestoredOnlyAtTheSavedPoint) {
@@ -135,12 +134,12 @@ TEST_F(Saves, MissingOrShortSlotKeepsWhatItLacks) {
     long tue, wex, maps, mission;
     int fusil, aura;
   } cas[] = {
-      {0, 77, 77, 77, 0, 0, 0},   // empty: nothing changes
-      {5, 77, 77, 77, 0, 0, 0},   // time and head shots only
-      {9, 2, 77, 77, 0, 0, 0},    // weapon experience cut in the middle: kept
-      {13, 2, 4, 5, 0, 0, 0},     // progress up to the maps in total
-      {14, 2, 4, 5, 0, 0, 0},     // one of the two mission bytes: the missions count stays
-      {18, 2, 4, 5, 1, 7, 0},     // loadout cut after the main weapon
+      {0, 77, 77, 77, 0, 0, 0},  // empty: nothing changes
+      {5, 77, 77, 77, 0, 0, 0},  // time and head shots only
+      {9, 2, 77, 77, 0, 0, 0},   // weapon experience cut in the middle: kept
+      {13, 2, 4, 5, 0, 0, 0},    // progress up to the maps in total
+      {14, 2, 4, 5, 0, 0, 0},    // one of the two mission bytes: the missions count stays
+      {18, 2, 4, 5, 1, 7, 0},    // loadout cut after the main weapon
       {22, 2, 4, 5, 1, 7, 2},
   };
   for (const Cas& c : cas) {
@@ -164,7 +163,8 @@ TEST_F(Saves, MissingOrShortSlotKeepsWhatItLacks) {
 
 TEST_F(Saves, OutOfRangeSlotValuesAreKeptAsReadAndWrittenBack) {
   // Nonsense values are corrected where they are used, never in the slot itself.
-  std::string s = octets({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250, 200, 255, 255, 200, 200, 200, 200, 200});
+  std::string s = octets(
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250, 200, 255, 255, 200, 200, 200, 200, 200});
   writeBytes("Systeme3.sav", s);
   general::fichier_utilise = 3;
   LectureSysteme(200, 250);
@@ -206,7 +206,8 @@ TEST_F(Saves, KeyFileLayoutAndRoundTrip) {
   ASSERT_EQ(f.size(), 56u);
   for (int i = 0; i < 14; ++i) {
     long v = 300 + i * 1000;
-    EXPECT_EQ(f.substr(4 * i, 4), octets({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), 0, 0}));
+    EXPECT_EQ(f.substr(4 * i, 4),
+              octets({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), 0, 0}));
   }
   for (int i = 0; i < 14; ++i) *controles::Assigns[i] = 1;
   ChargerAssign();
@@ -228,8 +229,8 @@ TEST_F(Saves, DamagedKeyFiles) {
   std::string f;
   const long codes[14] = {-1, 0x7FFFFFFF, 65536, 65535, 0, 'k', -2, 1 << 24, 5, 6, 7, 8, 9, 10};
   for (long c : codes)
-    f += octets({static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF),
-                 static_cast<int>((c >> 24) & 0xFF)});
+    f += octets({static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                 static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 24) & 0xFF)});
   writeBytes("Touches.sp", f);
   ChargerAssign();
   const long attendus[14] = {100, 113, 32, 65535, 0, 'k', 275, 122, 5, 6, 7, 8, 9, 10};

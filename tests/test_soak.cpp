@@ -124,9 +124,15 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
         ecart = std::min(ecart, std::labs(t->position.x - h->position.x));
     }
     switch (k.mode) {
-      case soak::ModeHero::IA: EXPECT_GT(std::labs(h->position.x - depart), 200); break;
-      case soak::ModeHero::INACTIF: EXPECT_LT(std::labs(h->position.x - depart), 20); break;
-      case soak::ModeHero::DEVANT: EXPECT_LE(ecart, 380) << "no enemy in sight of the hero"; break;
+      case soak::ModeHero::IA:
+        EXPECT_GT(std::labs(h->position.x - depart), 200);
+        break;
+      case soak::ModeHero::INACTIF:
+        EXPECT_LT(std::labs(h->position.x - depart), 20);
+        break;
+      case soak::ModeHero::DEVANT:
+        EXPECT_LE(ecart, 380) << "no enemy in sight of the hero";
+        break;
     }
   }
   soak::ModeHero lu = soak::ModeHero::DEVANT;
@@ -141,27 +147,30 @@ TEST_F(Soak, FirstMapIsNotWonWithoutTheHeroButIsWonWithHim) {
   ASSERT_TRUE(demarre_);
   ASSERT_FALSE(cartes_.empty());
   const long deux_minutes = 120 * 1000 / PERIODE_PASSE_MS;
-  const soak::Resultat inactif = soak::SoakerCarte(cartes_[0], deux_minutes, false, soak::ModeHero::INACTIF, true);
+  const soak::Resultat inactif = soak::SoakerCarte(cartes_[0], deux_minutes, false, soak::ModeHero::INACTIF,
+                                                   true);
   EXPECT_EQ(inactif.faute, "");
   EXPECT_NE(inactif.premiere_issue, soak::Issue::GAGNEE) << "won at " << inactif.secondes_premiere << " s";
   const long douze_minutes = 720 * 1000 / PERIODE_PASSE_MS;
   const soak::Resultat ia = soak::SoakerCarte(cartes_[0], douze_minutes, false, soak::ModeHero::IA, true);
   EXPECT_EQ(ia.faute, "");
-  EXPECT_EQ(ia.premiere_issue, soak::Issue::GAGNEE) << soak::NomIssue(ia.premiere_issue) << " after "
-                                                    << ia.secondes_premiere << " s";
+  EXPECT_EQ(ia.premiere_issue, soak::Issue::GAGNEE)
+      << soak::NomIssue(ia.premiere_issue) << " after " << ia.secondes_premiere << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9), [](const ::testing::TestParamInfo<int>& i) {
-  return "carte" + std::to_string(i.param + 1);
-});
+INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "carte" + std::to_string(i.param + 1);
+                         });
 
 // The first map, played through the level run to its real end by the AI-driven hero and his
 // squad: the run ends won, the campaign moves on and the slot on disk counts the map.
 TEST(SoakVictoire, FirstMapIsWonByTheAiDrivenHeroAndSaved) {
   if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
   testsupport::Sandbox box;
-  std::filesystem::copy(ORVANTIS_DATA_DIR, box.path(),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      ORVANTIS_DATA_DIR, box.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove("Systeme0.sav");
   testsupport::headlessScreen();
   ASSERT_TRUE(soak::Demarrer(box.path()));
@@ -176,8 +185,8 @@ TEST(SoakVictoire, FirstMapIsWonByTheAiDrivenHeroAndSaved) {
   // 30,000 passes are twenty minutes of play.
   const soak::Resultat r = soak::SoakerCarte(cartes[0], 30000, /*laisser_victoire=*/true);
   EXPECT_EQ(r.faute, "");
-  EXPECT_EQ(r.victoires, 1) << "not won in " << r.passes << " passes (" << r.morts << " deaths, " << r.defaites
-                            << " lost runs)";
+  EXPECT_EQ(r.victoires, 1) << "not won in " << r.passes << " passes (" << r.morts << " deaths, "
+                            << r.defaites << " lost runs)";
   EXPECT_EQ(r.defaites, 0);
   EXPECT_LT(r.passes, 30000);
   EXPECT_GT(r.morts, 0);

@@ -8,7 +8,9 @@
 using namespace testsupport;
 
 TEST(SoundLayer, VolumeScaleMapsOntoTheMixer) {
-  struct Case { int game, mixer; } cases[] = {{-4, 0}, {0, 0}, {1, 1}, {128, 64}, {255, 128}, {999, 128}};
+  struct Case {
+    int game, mixer;
+  } cases[] = {{-4, 0}, {0, 0}, {1, 1}, {128, 64}, {255, 128}, {999, 128}};
   for (auto c : cases) EXPECT_EQ(sound::toMixerVolume(c.game), c.mixer) << c.game;
 }
 

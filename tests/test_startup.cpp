@@ -20,7 +20,8 @@ using namespace testsupport;
 namespace {
 // Strip N with n frames; frame k is (10 + k) pixels wide so frames can be told apart.
 void bande(const std::string& n, int frames) {
-  for (int k = 0; k < frames; ++k) ASSERT_TRUE(writePNG(n + std::to_string(k + 1) + ".png", 10 + k, 4, 90, 90, 90));
+  for (int k = 0; k < frames; ++k)
+    ASSERT_TRUE(writePNG(n + std::to_string(k + 1) + ".png", 10 + k, 4, 90, 90, 90));
 }
 }  // namespace
 
@@ -65,26 +66,75 @@ class Demarrage : public ::testing::Test {
 Sandbox* Demarrage::box_ = nullptr;
 
 TEST_F(Demarrage, KeyNamesInBothLanguages) {
-  struct Case { long code; const char* en; const char* fr; } cases[] = {
-      {13, " Enter", " Entr\xE9" "e"}, {27, " Escape", " Echap"}, {32, " Space", " Espace"},
-      {33, " ! ", " ! "}, {36, " $", " $"}, {42, " * ", " * "}, {43, " + ", " + "},
-      {45, " - ", " - "}, {61, " = ", " = "}, {48, " \xE0", " \xE0"}, {50, " \xE9", " \xE9"},
-      {55, " \xE8", " \xE8"}, {57, " \xE7", " \xE7"},
-      {97, " a", " q"}, {113, " q", " a"}, {119, " w ", " z "}, {122, " z ", " w"},
-      {98, " b", " b"}, {112, " p", " p"}, {114, " r", " r"}, {121, " y", " y"},
-      {127, " Delete", " Supprimer"}, {256, " 0 pad num", " 0 pad num"}, {265, " 9 pad num", " 9 pad num"},
-      {271, " Enter ( numeric pad)", " Entr\xE9" "e ( pad num\xE9rique)"},
-      {273, " Up", " Touche Haut"}, {276, " Left", " Touche Gauche"}, {277, " Insert", " Ins\xE9rer"},
-      {279, " End", " Fin"}, {280, " Pag up", " Pagination haut"}, {281, " Pag down", " Pagination bas"},
-      {282, " Fonction 1", " Fonction 1"}, {293, " Fonction 12", " Fonction 12"},
-      {301, "CapsLock", " Verrouillage des caract\xE8res"}, {303, " Right Shift", " Shift Droit"},
-      {304, " Left Shift", " Shift Gauche"}, {305, " Right Ctrl", " Contr\xF4le Droit"},
-      {306, " Left Ctrl", " Contr\xF4le Gauche "}, {313, " %", " %"},
-      // Unlisted codes, in and out of the table.
-      {0, "Not listed", "Pas list\xE9" "e"}, {278, "Not listed", "Pas list\xE9" "e"},
-      {294, "Not listed", "Pas list\xE9" "e"}, {65535, "Not listed", "Pas list\xE9" "e"},
-      {65536, "Not listed", "Pas list\xE9" "e"}, {-3, "Not listed", "Pas list\xE9" "e"},
-      {16777215, "Not listed", "Pas list\xE9" "e"}};
+  struct Case {
+    long code;
+    const char* en;
+    const char* fr;
+  } cases[] = {{13, " Enter",
+                " Entr\xE9"
+                "e"},
+               {27, " Escape", " Echap"},
+               {32, " Space", " Espace"},
+               {33, " ! ", " ! "},
+               {36, " $", " $"},
+               {42, " * ", " * "},
+               {43, " + ", " + "},
+               {45, " - ", " - "},
+               {61, " = ", " = "},
+               {48, " \xE0", " \xE0"},
+               {50, " \xE9", " \xE9"},
+               {55, " \xE8", " \xE8"},
+               {57, " \xE7", " \xE7"},
+               {97, " a", " q"},
+               {113, " q", " a"},
+               {119, " w ", " z "},
+               {122, " z ", " w"},
+               {98, " b", " b"},
+               {112, " p", " p"},
+               {114, " r", " r"},
+               {121, " y", " y"},
+               {127, " Delete", " Supprimer"},
+               {256, " 0 pad num", " 0 pad num"},
+               {265, " 9 pad num", " 9 pad num"},
+               {271, " Enter ( numeric pad)",
+                " Entr\xE9"
+                "e ( pad num\xE9rique)"},
+               {273, " Up", " Touche Haut"},
+               {276, " Left", " Touche Gauche"},
+               {277, " Insert", " Ins\xE9rer"},
+               {279, " End", " Fin"},
+               {280, " Pag up", " Pagination haut"},
+               {281, " Pag down", " Pagination bas"},
+               {282, " Fonction 1", " Fonction 1"},
+               {293, " Fonction 12", " Fonction 12"},
+               {301, "CapsLock", " Verrouillage des caract\xE8res"},
+               {303, " Right Shift", " Shift Droit"},
+               {304, " Left Shift", " Shift Gauche"},
+               {305, " Right Ctrl", " Contr\xF4le Droit"},
+               {306, " Left Ctrl", " Contr\xF4le Gauche "},
+               {313, " %", " %"},
+               // Unlisted codes, in and out of the table.
+               {0, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {278, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {294, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {65535, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {65536, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {-3, "Not listed",
+                "Pas list\xE9"
+                "e"},
+               {16777215, "Not listed",
+                "Pas list\xE9"
+                "e"}};
   for (auto c : cases) {
     EXPECT_STREQ(general::Noms_Touches[0][c.code], c.en) << c.code;
     EXPECT_STREQ(general::Noms_Touches[1][c.code], c.fr) << c.code;
@@ -113,21 +163,24 @@ TEST_F(Demarrage, InputTablesTakeEverySixteenBitCodeAndIgnoreOthers) {
 }
 
 TEST_F(Demarrage, DefaultAssignmentsAndLabels) {
-  struct Case { long* var; long code; const char* label; } cases[] = {
-      {&controles::C_DROITE, 100, "Go Right : "},
-      {&controles::C_GAUCHE, 113, "Go Left : "},
-      {&controles::C_SAUT, 32, "To Jump : "},
-      {&controles::C_HAUT, 115, " Go down : "},
-      {&controles::C_BAS, 122, "Go up : "},
-      {&controles::C_ARMEP, 276, "To Change main weapon : "},
-      {&controles::C_ARMES, 275, "To Change secondary weapon : "},
-      {&controles::C_DISCRET, 122, "Be discreet : "},
-      {&controles::C_INTERRAGIR, 116, "Interraction with objects : "},
-      {&controles::C_ORDRE, 99, "To give orders : "},
-      {&controles::C_RAMASSER, 101, "Take a weapon on the floor : "},
-      {&controles::C_VISER, 118, "To aim(with a sniper) : "},
-      {&controles::C_RECHARGER, 114, "To recharge : "},
-      {&controles::C_MENU, 13, "Open the menu : "}};
+  struct Case {
+    long* var;
+    long code;
+    const char* label;
+  } cases[] = {{&controles::C_DROITE, 100, "Go Right : "},
+               {&controles::C_GAUCHE, 113, "Go Left : "},
+               {&controles::C_SAUT, 32, "To Jump : "},
+               {&controles::C_HAUT, 115, " Go down : "},
+               {&controles::C_BAS, 122, "Go up : "},
+               {&controles::C_ARMEP, 276, "To Change main weapon : "},
+               {&controles::C_ARMES, 275, "To Change secondary weapon : "},
+               {&controles::C_DISCRET, 122, "Be discreet : "},
+               {&controles::C_INTERRAGIR, 116, "Interraction with objects : "},
+               {&controles::C_ORDRE, 99, "To give orders : "},
+               {&controles::C_RAMASSER, 101, "Take a weapon on the floor : "},
+               {&controles::C_VISER, 118, "To aim(with a sniper) : "},
+               {&controles::C_RECHARGER, 114, "To recharge : "},
+               {&controles::C_MENU, 13, "Open the menu : "}};
   for (int i = 0; i < 14; ++i) {
     EXPECT_EQ(controles::Assigns[i], cases[i].var) << i;
     EXPECT_EQ(*controles::Assigns[i], cases[i].code) << i;
@@ -140,7 +193,13 @@ TEST_F(Demarrage, DefaultAssignmentsAndLabels) {
 
 TEST_F(Demarrage, GlobalTablesAndDefaults) {
   const char* en[] = {"Story", "Statistics", "Credits", "Controls", "Quit the Game"};
-  const char* fr[] = {"Histoire", "Statistiques", "Informations", "Cr\xE9" "dits", "Controles", "Quitter"};
+  const char* fr[] = {"Histoire",
+                      "Statistiques",
+                      "Informations",
+                      "Cr\xE9"
+                      "dits",
+                      "Controles",
+                      "Quitter"};
   for (int i = 0; i < 5; ++i) EXPECT_STREQ(general::Intro[0][i], en[i]);
   EXPECT_EQ(general::Intro[0][5], nullptr);
   EXPECT_EQ(general::Intro[0][6], nullptr);
@@ -291,11 +350,17 @@ namespace {
 struct CrochetsVides {
   using F = void (*)();
   using G = void (*)(char*);
-  F* simples[11] = {&demarrage::InitierPersos, &demarrage::LectureObjets,
-                    &demarrage::LectureObjets_Destructibles, &demarrage::LectureObstacles,
-                    &demarrage::LectureOmbres, &demarrage::LectureVehiculesTerrestres,
-                    &demarrage::LectureVehiculesAeriens, &demarrage::LectureVehiculesPolyvalents,
-                    &demarrage::LecturePersos, &demarrage::LectureObjetsAnimes, &demarrage::InitialiserMappeur};
+  F* simples[11] = {&demarrage::InitierPersos,
+                    &demarrage::LectureObjets,
+                    &demarrage::LectureObjets_Destructibles,
+                    &demarrage::LectureObstacles,
+                    &demarrage::LectureOmbres,
+                    &demarrage::LectureVehiculesTerrestres,
+                    &demarrage::LectureVehiculesAeriens,
+                    &demarrage::LectureVehiculesPolyvalents,
+                    &demarrage::LecturePersos,
+                    &demarrage::LectureObjetsAnimes,
+                    &demarrage::InitialiserMappeur};
   G* palette[2] = {&demarrage::Reference_Objet_cle, &demarrage::Reference_Cible};
   F garde[11];
   G garde_palette[2];
@@ -327,12 +392,26 @@ TEST_F(Demarrage, LogoSequenceRunsTheLoadingStepsInOrder) {
   demarrage::LecturePersos = [] { note("LecturePersos"); };
   demarrage::LectureObjetsAnimes = [] { note("LectureObjetsAnimes"); };
 
-  const std::vector<std::string> attendu = {
-      "InitierPersos",  "cle:Ascenseur.png", "cle:Debut.png", "cle:Fin.png", "cle:cc-allie.png",
-      "cle:cc-neutre.png", "cle:cc-ennemi.png", "cible:defendre.png", "cible:detruire.png",
-      "cle:b-ascenseur.png", "cle:eau.png", "LectureObjets", "LectureObjets_Destructibles",
-      "LectureObstacles", "LectureOmbres", "LectureVehiculesTerrestres", "LectureVehiculesAeriens",
-      "LectureVehiculesPolyvalents", "LecturePersos", "LectureObjetsAnimes"};
+  const std::vector<std::string> attendu = {"InitierPersos",
+                                            "cle:Ascenseur.png",
+                                            "cle:Debut.png",
+                                            "cle:Fin.png",
+                                            "cle:cc-allie.png",
+                                            "cle:cc-neutre.png",
+                                            "cle:cc-ennemi.png",
+                                            "cible:defendre.png",
+                                            "cible:detruire.png",
+                                            "cle:b-ascenseur.png",
+                                            "cle:eau.png",
+                                            "LectureObjets",
+                                            "LectureObjets_Destructibles",
+                                            "LectureObstacles",
+                                            "LectureOmbres",
+                                            "LectureVehiculesTerrestres",
+                                            "LectureVehiculesAeriens",
+                                            "LectureVehiculesPolyvalents",
+                                            "LecturePersos",
+                                            "LectureObjetsAnimes"};
 
   // Each logo: 26 fade-in steps and 13 fade-out steps, one flip and a 1 ms wait each.
 
@@ -362,12 +441,14 @@ TEST_F(Demarrage, LogoSequenceRunsTheLoadingStepsInOrder) {
   // The last fade-out leaves logo 3 at alpha 135 over the red background.
   Uint8 r, g, b;
   SDL_LockSurface(general::ecran);
-  Uint32 v = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(general::ecran->pixels) + 5 * general::ecran->pitch + 5 * 4);
+  Uint32 v = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(general::ecran->pixels) +
+                                        5 * general::ecran->pitch + 5 * 4);
   SDL_UnlockSurface(general::ecran);
   SDL_GetRGB(v, general::ecran->format, &r, &g, &b);
   EXPECT_NEAR(r, (250 * 135 + 180 * 120) / 255, 3);
   EXPECT_NEAR(g, (250 * 135 + 20 * 120) / 255, 3);
-  SDL_GetRGB(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(general::ecran->pixels) + 100 * general::ecran->pitch + 100 * 4),
+  SDL_GetRGB(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(general::ecran->pixels) +
+                                        100 * general::ecran->pitch + 100 * 4),
              general::ecran->format, &r, &g, &b);
   EXPECT_EQ(r, 180);
   EXPECT_EQ(g, 20);
@@ -386,7 +467,9 @@ TEST_F(Demarrage, FadesStepAlphaBetweenLoadingSteps) {
   demarrage::Reference_Objet_cle = [](char* n) {
     if (std::strcmp(n, "Ascenseur.png") != 0) return;
     SDL_Surface* e = general::ecran;
-    auto px = [e](int x, int y) { return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(e->pixels) + y * e->pitch + x * 4); };
+    auto px = [e](int x, int y) {
+      return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(e->pixels) + y * e->pitch + x * 4);
+    };
     vus.push_back(px(10, 10));  // logo 1 at 250 over logo 0 at 135
     vus.push_back(px(30, 10));  // logo 0 alone at 135 over the red
   };

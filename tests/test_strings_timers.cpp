@@ -28,7 +28,9 @@ TEST(Texts, SwitchboolFlipsOnlyZeroAndOne) {
   EXPECT_TRUE(b);
   switchbool(b);
   EXPECT_FALSE(b);
-  struct Case { int avant, apres; } cases[] = {{0, 1}, {1, 0}, {2, 2}, {-1, -1}, {7, 7}};
+  struct Case {
+    int avant, apres;
+  } cases[] = {{0, 1}, {1, 0}, {2, 2}, {-1, -1}, {7, 7}};
   for (auto c : cases) {
     int i = c.avant;
     switchbool(i);
@@ -40,9 +42,16 @@ TEST(Texts, SwitchboolFlipsOnlyZeroAndOne) {
 }
 
 TEST(Texts, IntcharWritesDecimalDigitsWithSignForNegatives) {
-  struct Case { int n; const char* texte; } cases[] = {
-      {0, "0"}, {7, "7"}, {1234, "1234"}, {-1, "-1"}, {-305, "-305"},
-      {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+  struct Case {
+    int n;
+    const char* texte;
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {1234, "1234"},
+               {-1, "-1"},
+               {-305, "-305"},
+               {INT_MAX, "2147483647"},
+               {INT_MIN, "-2147483648"}};
   for (auto c : cases) {
     EXPECT_EQ(prendre(intchar(c.n)), c.texte);
     EXPECT_STREQ(P_char(c.n).texte, c.texte);
@@ -71,9 +80,17 @@ TEST(Texts, ConcatenationKeepsTheBlankConstconcatenationDropsIt) {
 }
 
 TEST(Texts, CharcmpIsExactWholeTextComparison) {
-  struct Case { const char* a; const char* b; bool egal; } cases[] = {
-      {"", "", true}, {"ab", "abc", false}, {"abc", "ab", false}, {"Ab", "ab", false},
-      {"Hommes/run", "Hommes/run", true}, {"\xE9", "\xE9", true}, {"a", "", false}};
+  struct Case {
+    const char* a;
+    const char* b;
+    bool egal;
+  } cases[] = {{"", "", true},
+               {"ab", "abc", false},
+               {"abc", "ab", false},
+               {"Ab", "ab", false},
+               {"Hommes/run", "Hommes/run", true},
+               {"\xE9", "\xE9", true},
+               {"a", "", false}};
   for (auto c : cases) EXPECT_EQ(charcmp(c.a, c.b), c.egal) << c.a << " / " << c.b;
   char x[] = "same", y[] = "same";
   EXPECT_TRUE(charcmp(x, y));

@@ -52,8 +52,10 @@ struct TablesDeTirs {
   explicit TablesDeTirs(bool ecrire = true) {
     std::memcpy(tirs, general::Tirs, sizeof tirs);
     std::memcpy(flammes, general::Flammes, sizeof flammes);
-    for (auto& r : general::Tirs) for (auto*& n : r) n = nullptr;
-    for (auto& r : general::Flammes) for (auto*& n : r) n = nullptr;
+    for (auto& r : general::Tirs)
+      for (auto*& n : r) n = nullptr;
+    for (auto& r : general::Flammes)
+      for (auto*& n : r) n = nullptr;
     general::Tirs[0][0] = const_cast<char*>("Armes/Tirs/1/tir1.png");
     general::Tirs[0][1] = const_cast<char*>("Armes/Tirs/1/tir2.png");
     general::Flammes[0][0] = const_cast<char*>("Armes/Tirs/1/flamme1.png");
@@ -281,9 +283,8 @@ TEST(Tirs, ShotgunBlastHitsEveryEnemyInItsRectangleOnce) {
   LevelSandbox niveau;
   TablesDeTirs tables;
   // Fired at (400, 300) facing right: the 160 x 80 blast covers x 418..578, y 260..340.
-  Cible e1(niveau, 430, 270, 20, 20, 1), e2(niveau, 500, 300, 20, 20, 1),
-      e3(niveau, 560, 320, 30, 30, 1), allie(niveau, 450, 280, 20, 20, 0),
-      dehors(niveau, 700, 300, 20, 20, 1);
+  Cible e1(niveau, 430, 270, 20, 20, 1), e2(niveau, 500, 300, 20, 20, 1), e3(niveau, 560, 320, 30, 30, 1),
+      allie(niveau, 450, 280, 20, 20, 0), dehors(niveau, 700, 300, 20, 20, 1);
   FusilaPompe sg(const_cast<char*>("RK-SG"), 1, 25, 80, 333, 6, 24, 2500);
   EXPECT_EQ(sg.Tirer(SDL_Rect{400, 300, 0, 0}, false, true, 0), 1);
   FlammePompe* p = Premier<FlammePompe>();

@@ -34,8 +34,8 @@ struct TramerDegats : ::testing::Test {
   // A shot at height dy above the target's top, from the right.
   Balle* balle(Tramer* cible, bool du_joueur, int dy) {
     Balle* b = new Balle(du_joueur);
-    b->position = {static_cast<Sint16>(cible->position.x + 100),
-                   static_cast<Sint16>(cible->position.y + dy), 0, 0};
+    b->position = {static_cast<Sint16>(cible->position.x + 100), static_cast<Sint16>(cible->position.y + dy),
+                   0, 0};
     b->direction = 1;
     b->vivant = false;  // a projectile dies on hitting
     return b;

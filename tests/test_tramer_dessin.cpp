@@ -73,7 +73,7 @@ TEST(TramerDessin, LifeBarUnitsAndZeroLife) {
   dessiner(e);
   // Bar x = 300 + 75 - 53 = 322; units from 325; the bar's top is 200 - 12 - 10 + 15 = 193.
   const int uy = 193 + 3;
-  EXPECT_EQ(niveau.pixel(326, uy), 0xFF0000u);   // one unit for 5 of 100
+  EXPECT_EQ(niveau.pixel(326, uy), 0xFF0000u);  // one unit for 5 of 100
   EXPECT_NE(niveau.pixel(336, uy), 0xFF0000u);
   e->stats.pv_restants = 100;
   dessiner(e);

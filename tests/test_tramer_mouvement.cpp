@@ -99,7 +99,6 @@ TEST_F(TramerMouvement, ATwentyPixelStepIsClimbedAndAFortyPixelStepBlocks) {
   for (int i = 0; i < 10; ++i) frame(niveau);
   EXPECT_GT(hero->position.x, 420);
   EXPECT_EQ(hero->position.y, pieds - 20 - SoldierKit::H + 8);
-
 }
 
 TEST(TramerMarche, AFortyPixelStepBlocks) {
@@ -191,7 +190,8 @@ TEST_F(TramerMouvement, AimingExactlyAtThePivotIsAFiniteAngle) {
   // The hero fires with the mouse right on the arm pivot: the frame still ends.
   hero->ArmePrincipale->TimerExpire();
   const SDL_Rect a = general::pos_bras[0][0][1];
-  hero->cible = {static_cast<Sint16>(hero->position.x + a.x), static_cast<Sint16>(hero->position.y + a.y), 0, 0};
+  hero->cible = {static_cast<Sint16>(hero->position.x + a.x), static_cast<Sint16>(hero->position.y + a.y), 0,
+                 0};
   Souris[1] = true;
   frame(niveau);
   frame(niveau);

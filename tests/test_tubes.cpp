@@ -56,7 +56,8 @@ TEST(Tubes, NamesThatArePipesReadAsMissingWithoutWaiting) {
       {"a picture", [] { return AllouerImage("tube.png", 0) == nullptr; }},
       {"a sound", [] { return AllouerSon("tube.wav") == nullptr; }},
       {"a cinematic picture (nothing to play)", [] { return JouerCinoche("tube"); }},
-      {"an under-ground", [] {
+      {"an under-ground",
+       [] {
          SSol s("Sol/tube/");
          return true;
        }},

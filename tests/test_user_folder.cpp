@@ -72,7 +72,8 @@ class Miroir : public ::testing::Test {
 TEST_F(Miroir, FoldersAreRealAndEveryFileIsALink) {
   const platform::MirrorReport r = miroir();
   EXPECT_EQ(r.linksMade, 5);
-  for (const char* f : {"police.ttf", "Cartes/m1-1.map", "Cartes/m1-2.map", "Armes/Fusils/rkar.png", "Persos/allie"})
+  for (const char* f :
+       {"police.ttf", "Cartes/m1-1.map", "Cartes/m1-2.map", "Armes/Fusils/rkar.png", "Persos/allie"})
     EXPECT_TRUE(lien_vers(u(f), i(f))) << f;
   for (const char* d : {"Cartes", "Armes", "Armes/Fusils", "Persos"}) {
     const fs::file_status s = fs::symlink_status(u(d));
@@ -134,10 +135,10 @@ TEST_F(Miroir, RefusesWhatCannotBeMirrored) {
   const struct {
     std::string installed, user;
   } cas[] = {
-      {box_.file("missing"), user_},        // no install there
+      {box_.file("missing"), user_},          // no install there
       {box_.file("inst/police.ttf"), user_},  // not a folder
-      {inst_, inst_ + "/inside"},           // the player's folder inside the install
-      {inst_, box_.path()},                 // the install inside the player's folder
+      {inst_, inst_ + "/inside"},             // the player's folder inside the install
+      {inst_, box_.path()},                   // the install inside the player's folder
   };
   for (const auto& c : cas) {
     platform::MirrorReport r;
@@ -163,7 +164,7 @@ TEST_F(Miroir, TheWriterReplacesTheLinkAndNeverWritesThroughIt) {
   EXPECT_EQ(readBytes("victim"), "untouched");
   const mode_t masque = umask(0);
   umask(masque);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(lien.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u & ~masque) << "a plain file of the player's";
 
@@ -182,7 +183,8 @@ TEST_F(Miroir, TheWriterReplacesTheLinkAndNeverWritesThroughIt) {
 // Scripts of input for a whole run: what each line sends, and the lines refused.
 TEST(InputScript, StepsBecomeEventsInOrderOnceTheScreenTookThePreviousOne) {
   Sandbox box;
-  writeBytes("walk.txt", "# comment\n\nwait 3\ntap a\ntype Hi\nhold f12 2\nerase 1\ndown return\nup escape\nquit\n");
+  writeBytes("walk.txt",
+             "# comment\n\nwait 3\ntap a\ntype Hi\nhold f12 2\nerase 1\ndown return\nup escape\nquit\n");
   std::string erreur;
   ASSERT_TRUE(platform::startInputScript("walk.txt", erreur)) << erreur;
   struct Vu {
@@ -196,15 +198,23 @@ TEST(InputScript, StepsBecomeEventsInOrderOnceTheScreenTookThePreviousOne) {
   for (long f = 0; f < 80 && !platform::inputScriptFinished(); ++f) {
     SDL_Event e;
     while (platform::pollEvent(&e))
-      vus.push_back({platform::frameCount(), e.type, e.type == SDL_QUIT ? 0 : e.key.keysym.sym, e.key.keysym.unicode});
+      vus.push_back(
+          {platform::frameCount(), e.type, e.type == SDL_QUIT ? 0 : e.key.keysym.sym, e.key.keysym.unicode});
     platform::flip(nullptr);
   }
-  const std::vector<std::pair<Uint8, int>> attendus = {
-      {SDL_KEYDOWN, 'a'},         {SDL_KEYUP, 'a'},           {SDL_KEYDOWN, 'H'},
-      {SDL_KEYUP, 'H'},           {SDL_KEYDOWN, 'i'},         {SDL_KEYUP, 'i'},
-      {SDL_KEYDOWN, SDLK_F12},    {SDL_KEYUP, SDLK_F12},      {SDL_KEYDOWN, SDLK_BACKSPACE},
-      {SDL_KEYUP, SDLK_BACKSPACE}, {SDL_KEYDOWN, SDLK_RETURN}, {SDL_KEYUP, SDLK_ESCAPE},
-      {SDL_QUIT, 0}};
+  const std::vector<std::pair<Uint8, int>> attendus = {{SDL_KEYDOWN, 'a'},
+                                                       {SDL_KEYUP, 'a'},
+                                                       {SDL_KEYDOWN, 'H'},
+                                                       {SDL_KEYUP, 'H'},
+                                                       {SDL_KEYDOWN, 'i'},
+                                                       {SDL_KEYUP, 'i'},
+                                                       {SDL_KEYDOWN, SDLK_F12},
+                                                       {SDL_KEYUP, SDLK_F12},
+                                                       {SDL_KEYDOWN, SDLK_BACKSPACE},
+                                                       {SDL_KEYUP, SDLK_BACKSPACE},
+                                                       {SDL_KEYDOWN, SDLK_RETURN},
+                                                       {SDL_KEYUP, SDLK_ESCAPE},
+                                                       {SDL_QUIT, 0}};
   ASSERT_EQ(vus.size(), attendus.size());
   for (std::size_t k = 0; k < vus.size(); ++k) {
     EXPECT_EQ(vus[k].type, attendus[k].first) << k;
@@ -228,7 +238,8 @@ TEST(InputScript, StepsBecomeEventsInOrderOnceTheScreenTookThePreviousOne) {
 
 TEST(InputScript, RefusesUnknownLinesAndMissingFiles) {
   Sandbox box;
-  const char* mauvais[] = {"jump 3\n", "tap\n", "tap shift\n", "wait -1\n", "hold a\n", "tap f13\n", "erase x\n"};
+  const char* mauvais[] = {"jump 3\n", "tap\n",     "tap shift\n", "wait -1\n",
+                           "hold a\n", "tap f13\n", "erase x\n"};
   for (const char* s : mauvais) {
     writeBytes("bad.txt", std::string("tap a\n") + s);
     std::string erreur;

@@ -84,7 +84,8 @@ struct Vehicules : ::testing::Test {
     Vehicule::ReinitialiserVehicules();
   }
   Vehicule* vehicule(int categorie, const char* nom, int x, int y) {
-    Vehicule* v = Vehicule::Creer(categorie, nom, SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0});
+    Vehicule* v = Vehicule::Creer(categorie, nom,
+                                  SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0});
     if (v) v->Invincibilite.duree_de_depart = platform::ticks() - 5000;  // past the protection
     return v;
   }
@@ -393,9 +394,11 @@ TEST_F(Vehicules, FiringModesAimedHorizontalDownAndNever) {
 TEST_F(Vehicules, MapLoaderFactoryStopsAtAThousandVehicles) {
   ASSERT_NE(carte_crochets::creer_vehicule, nullptr);
   for (int i = 0; i < Vehicule::CAPACITE; ++i)
-    ASSERT_NE(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}), nullptr);
+    ASSERT_NE(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}),
+              nullptr);
   const long objets = Mapping::dernier_objet;
-  EXPECT_EQ(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}), nullptr);
+  EXPECT_EQ(carte_crochets::creer_vehicule(8, const_cast<char*>("Vehicules/x/"), SDL_Rect{0, 0, 0, 0}),
+            nullptr);
   EXPECT_EQ(Vehicule::nb_vehicule, Vehicule::CAPACITE);
   EXPECT_EQ(Mapping::dernier_objet, objets);
   EXPECT_EQ(carte_crochets::creer_vehicule(3, const_cast<char*>(RIDER), SDL_Rect{0, 0, 0, 0}), nullptr);
@@ -487,12 +490,9 @@ TEST_F(Vehicules, FreeVehicleSearchSkipsFullDeadForeignAndFarVehicles) {
     const char* nom;
     int camp, dx, passagers;
     bool detruit, libre;
-  } cas[] = {{"neutral", 2, 500, 0, false, true},
-             {"own side, three aboard", 0, 500, 3, false, true},
-             {"other side", 1, 500, 0, false, false},
-             {"full", 0, 500, 4, false, false},
-             {"wreck", 2, 500, 0, true, false},
-             {"just in reach", 2, 9999, 0, false, true},
+  } cas[] = {{"neutral", 2, 500, 0, false, true},        {"own side, three aboard", 0, 500, 3, false, true},
+             {"other side", 1, 500, 0, false, false},    {"full", 0, 500, 4, false, false},
+             {"wreck", 2, 500, 0, true, false},          {"just in reach", 2, 9999, 0, false, true},
              {"at 10,000 px", 2, 10000, 0, false, false}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -655,7 +655,8 @@ TEST_F(Vehicules, TurretTurnsTowardTheAimAboutItsPivot) {
   const int mx = 300 + v->placements[0].x, my = 250 + v->placements[0].y;
   const int tw = v->Tourelle->w, th = v->Tourelle->h;
   constexpr Uint32 JAUNE = 0xC8C800u;
-  v->decalage_tourelle = {static_cast<Sint16>(tw / 2), static_cast<Sint16>(th / 2), 0, 0};  // pivot in the middle
+  v->decalage_tourelle = {static_cast<Sint16>(tw / 2), static_cast<Sint16>(th / 2), 0,
+                          0};  // pivot in the middle
   v->cible = {static_cast<Sint16>(mx + 300), static_cast<Sint16>(my), 0, 0};
   dessiner_seul(niveau, v);
   const SDL_Rect a_plat = boite_de(niveau, JAUNE);
@@ -718,8 +719,10 @@ TEST_F(Vehicules, AircraftVerticalKeys) {
     const char* nom;
     bool bas, haut;
     int signe;
-  } cas[] = {{"C_BAS climbs", true, false, -1}, {"C_HAUT dives", false, true, 1},
-             {"both hold", true, true, 0}, {"neither holds", false, false, 0}};
+  } cas[] = {{"C_BAS climbs", true, false, -1},
+             {"C_HAUT dives", false, true, 1},
+             {"both hold", true, true, 0},
+             {"neither holds", false, false, 0}};
   int pas = 0;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -31,7 +31,9 @@ void ecrire_eclaboussures() {
                            Uint8(0x10 + 0x40 * f), Uint8(0x20 + 0x80 * k)));
   Eau::Init_Eau = false;  // let the next water load them from this folder
 }
-Uint32 eclaboussure(int k, int f) { return 0xF00000u | Uint32(0x10 + 0x40 * f) << 8 | Uint32(0x20 + 0x80 * k); }
+Uint32 eclaboussure(int k, int f) {
+  return 0xF00000u | Uint32(0x10 + 0x40 * f) << 8 | Uint32(0x20 + 0x80 * k);
+}
 }  // namespace
 
 TEST(Lift, CarriesALivingSoldierUpToTheButtonAndReturnsWhenHeStepsOff) {
@@ -214,9 +216,11 @@ TEST(Water, StackGeometry) {
   ecrire_divers();
   // The lower tile is at (100, 440), 200 x 40: another tile counts as above it when its centre is
   // less than 100 px away and its y lies strictly between 360 and 440.
-  struct Cas { Sint16 x, y; bool dessous; } cas[] = {
-      {100, 400, true}, {100, 361, true}, {100, 360, false}, {100, 440, false},
-      {100, 470, false}, {199, 400, true}, {200, 400, false}, {1, 400, true}, {0, 400, false}};
+  struct Cas {
+    Sint16 x, y;
+    bool dessous;
+  } cas[] = {{100, 400, true}, {100, 361, true},  {100, 360, false}, {100, 440, false}, {100, 470, false},
+             {199, 400, true}, {200, 400, false}, {1, 400, true},    {0, 400, false}};
   for (const Cas& c : cas) {
     auto bas = std::make_unique<Eau>(SDL_Rect{100, 440, 0, 0});
     auto autre = std::make_unique<Eau>(SDL_Rect{c.x, c.y, 0, 0});

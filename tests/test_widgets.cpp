@@ -223,8 +223,10 @@ TEST_F(Widgets, BlocksWithoutRenderableLines) {
 }
 
 TEST_F(Widgets, CountersShowTheWatchedNumberAndRenderOnlyOnChange) {
-  struct Cas { long v; const char* texte; } cas[] = {
-      {0, "0"}, {-42, "-42"}, {1234567890L, "1234567890"}, {LONG_MIN, nullptr}};
+  struct Cas {
+    long v;
+    const char* texte;
+  } cas[] = {{0, "0"}, {-42, "-42"}, {1234567890L, "1234567890"}, {LONG_MIN, nullptr}};
   for (const Cas& c : cas) {
     long v = c.v;
     std::string attendu = c.texte ? c.texte : std::to_string(LONG_MIN);
@@ -265,13 +267,14 @@ TEST_F(Widgets, WatchedTextsFollowTheirSource) {
 
   P_char champ("ab");
   ecriture_dynamique2 saisie("Name : ", &champ, Rect(0, 0, 0, 0));
-  struct Pas { const char* attendu; } pas[] = {{"a"}, {" "}, {" "}};
+  struct Pas {
+    const char* attendu;
+  } pas[] = {{"a"}, {" "}, {" "}};
   for (const Pas& p : pas) {
     saisie.retirer_lettre();
     EXPECT_STREQ(champ.c_str(), p.attendu);
     saisie.comportement();
-    EXPECT_TRUE(showsText(saisie.image[0], (std::string("Name : ") + p.attendu).c_str(),
-                          general::Blanc));
+    EXPECT_TRUE(showsText(saisie.image[0], (std::string("Name : ") + p.attendu).c_str(), general::Blanc));
   }
   P_char vide("");
   ecriture_dynamique2 champ_vide("", &vide, Rect(0, 0, 0, 0));
@@ -289,10 +292,17 @@ TEST_F(Widgets, NameByTableOutsideTheTableShowsNotListed) {
   long v = 5;
   ecriturebytable ligne("Key : ", &v, noms, Rect(0, 0, 0, 0), 8);
   EXPECT_TRUE(showsText(ligne.image[0], "Key : five", general::Blanc));
-  struct Cas { long v; const char* attendu; } cas[] = {
-      {7, "Key : seven"}, {5, "Key : five"}, {0, "Key : zero"}, {1, "Key : Not listed"},
-      {8, "Key : Not listed"}, {-1, "Key : Not listed"}, {0x7FFFFFFF, "Key : Not listed"},
-      {LONG_MIN, "Key : Not listed"}};
+  struct Cas {
+    long v;
+    const char* attendu;
+  } cas[] = {{7, "Key : seven"},
+             {5, "Key : five"},
+             {0, "Key : zero"},
+             {1, "Key : Not listed"},
+             {8, "Key : Not listed"},
+             {-1, "Key : Not listed"},
+             {0x7FFFFFFF, "Key : Not listed"},
+             {LONG_MIN, "Key : Not listed"}};
   for (const Cas& c : cas) {
     v = c.v;
     ligne.comportement();

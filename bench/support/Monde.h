@@ -102,27 +102,27 @@ struct Bilan {
                    val <= cible ? "OK" : "MISSED");
     };
     const double c200 = v("comportement/200"), d200 = v("dessin/200"), c50 = v("comportement/50");
-    ligne("stress pass, behaviour + drawing (200 soldiers)", c200 >= 0 && d200 >= 0 ? c200 + d200 : -1,
-          20.0, "yd");
+    ligne("stress pass, behaviour + drawing (200 soldiers)", c200 >= 0 && d200 >= 0 ? c200 + d200 : -1, 20.0,
+          "yd");
     ligne("stress pass, behaviour alone (200 soldiers)", c200, 5.0, "yd");
-    ligne("behaviour 200 soldiers / behaviour 50 soldiers", c200 >= 0 && c50 > 0 ? c200 / c50 : -1,
-          4.5, "x");
+    ligne("behaviour 200 soldiers / behaviour 50 soldiers", c200 >= 0 && c50 > 0 ? c200 / c50 : -1, 4.5, "x");
     const double l500 = v("carte/500"), l5000 = v("carte/5000");
-    ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0,
-          "x");
+    ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0, "x");
     ligne("resident memory at the title screen", v("memoire_titre_mo"), 80.0, "MB");
     // Real frames of the campaign maps, against their floor measured in the same run.
     for (const auto& kv : valeurs) {
       if (kv.first.rfind("carte_moy/", 0) == 0)
         ligne(("real frame, mean pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 2.0, "x");
       if (kv.first.rfind("carte_p99/", 0) == 0)
-        ligne(("real frame, 99th percentile pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 3.0, "x");
+        ligne(("real frame, 99th percentile pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 3.0,
+              "x");
     }
     // Loading, by its work: 250 ms on this machine is 1,250 yardsticks of 0.2 ms (a quiet run).
     for (const auto& kv : valeurs)
       if (kv.first.rfind("premier_chargement/", 0) == 0)
         ligne(("first load, work, " + kv.first.substr(19)).c_str(), kv.second, PLAFOND_CHARGEMENT_YD, "yd");
-    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD, "yd");
+    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD,
+          "yd");
     for (const auto& kv : valeurs) std::fprintf(stderr, "    %-30s %12.2f\n", kv.first.c_str(), kv.second);
   }
 };
@@ -208,10 +208,10 @@ class EcrivainCarte {
     };
     e32(static_cast<int32_t>(n_));
     s += corps_;
-    s.push_back(0);   // infiltration
-    s.push_back(0);   // Choix_perso: Varkon
-    e32(500);         // troops of camp 1
-    e32(500);         // troops of camp 0
+    s.push_back(0);  // infiltration
+    s.push_back(0);  // Choix_perso: Varkon
+    e32(500);        // troops of camp 1
+    e32(500);        // troops of camp 0
     chaine("foret/");
     chaine("herbe/");
     chaine("");
@@ -255,9 +255,8 @@ inline long ecrire_niveau(const std::string& chemin, int soldats, int vehicules,
                           int marqueur_tous = 0, uint64_t graine = 1) {
   Alea a(graine);
   EcrivainCarte c;
-  const auto obstacles = entrees(2), objets = entrees(5), ombres = entrees(1),
-             destructibles = entrees(6), animes = entrees(12), cles = entrees(7),
-             cibles = entrees(0);
+  const auto obstacles = entrees(2), objets = entrees(5), ombres = entrees(1), destructibles = entrees(6),
+             animes = entrees(12), cles = entrees(7), cibles = entrees(0);
   const auto allies = entrees(4), ennemis = entrees(3);
   std::vector<Entree> vehs = entrees(8);
   for (const Entree& e : entrees(9)) vehs.push_back(e);

@@ -25,7 +25,8 @@ class Reperes {
   Reperes() {
     ecran_ = SDL_GetVideoSurface();
     if (!ecran_) return;
-    SDL_Surface* brut = SDL_CreateRGBSurface(SDL_SWSURFACE, ecran_->w, ecran_->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* brut = SDL_CreateRGBSurface(SDL_SWSURFACE, ecran_->w, ecran_->h, 32, 0xFF0000, 0xFF00, 0xFF,
+                                             0);
     if (brut) {
       rapide_ = SDL_DisplayFormat(brut);
       SDL_FreeSurface(brut);

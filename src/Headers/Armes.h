@@ -29,28 +29,28 @@ class Armes {
   bool aura;                 // always false
   short id;                  // index of the model in the game-side ArmesPrincipales list
   short force;
-  short temps_de_recharge;   // ms
-  P_char nom_arme;           // also the folder under "Armes/"
-  short vitesse;             // shot speed, pixels per frame
-  short type;                // handling class read by the carrier
+  short temps_de_recharge;  // ms
+  P_char nom_arme;          // also the folder under "Armes/"
+  short vitesse;            // shot speed, pixels per frame
+  short type;               // handling class read by the carrier
   short camp;
-  short frequence;           // ms between two shots
+  short frequence;  // ms between two shots
   short direction;
   short decalage_y;
-  short recharge;            // magazine size
-  short nb_munition;         // reserve outside the magazine
-  short charge_actuelle;     // rounds in the magazine
-  Timing cycle;              // time since the last shot or reload
+  short recharge;         // magazine size
+  short nb_munition;      // reserve outside the magazine
+  short charge_actuelle;  // rounds in the magazine
+  Timing cycle;           // time since the last shot or reload
   FSOUND_SAMPLE* tir;
   FSOUND_SAMPLE* recharger;
   int wex_requis;
 
   Armes(char* nom = const_cast<char*>("RK-AR"), short Type = 1, short Force = 20, short Vitesse = 80,
-        short Frequence = 333, short Recharge = 6, short Nb_munition = 24,
-        short Temps_de_Recharge = 1000, bool Snipe = false, short Decalage_y = 0, short tb = 0);
+        short Frequence = 333, short Recharge = 6, short Nb_munition = 24, short Temps_de_Recharge = 1000,
+        bool Snipe = false, short Decalage_y = 0, short tb = 0);
   Armes(const char* nom, short Type = 1, short Force = 20, short Vitesse = 80, short Frequence = 333,
-        short Recharge = 6, short Nb_munition = 24, short Temps_de_Recharge = 1000,
-        bool Snipe = false, short Decalage_y = 0, short tb = 0)
+        short Recharge = 6, short Nb_munition = 24, short Temps_de_Recharge = 1000, bool Snipe = false,
+        short Decalage_y = 0, short tb = 0)
       : Armes(const_cast<char*>(nom), Type, Force, Vitesse, Frequence, Recharge, Nb_munition,
               Temps_de_Recharge, Snipe, Decalage_y, tb) {}
   Armes(const Armes&) = default;  // the member-for-member copy (kind 0)
@@ -122,8 +122,8 @@ void ChargerFichiersArme(Armes* a, const char* nom);
 // ===================================================================================
 class FusilaPompe : public Armes {  // kind 1, the shotgun (its blast: ArmesTirs.cpp)
  public:
-  FusilaPompe(char* nom = const_cast<char*>("RK-AR"), short Type = 1, short Force = 20,
-              short Vitesse = 80, short Frequence = 333, short Recharge = 6, short Nb_munition = 24,
+  FusilaPompe(char* nom = const_cast<char*>("RK-AR"), short Type = 1, short Force = 20, short Vitesse = 80,
+              short Frequence = 333, short Recharge = 6, short Nb_munition = 24,
               short Temps_de_Recharge = 1000, bool Snipe = false, short Decalage_y = 0);
   short get_type2() override;
   short Tirer(SDL_Rect pos, bool ne_pas_tirer = false, bool viser = false, double angle = 0,
@@ -132,10 +132,9 @@ class FusilaPompe : public Armes {  // kind 1, the shotgun (its blast: ArmesTirs
 
 class LanceRoquette : public Armes {  // kind 2, the rocket launcher
  public:
-  LanceRoquette(char* nom = const_cast<char*>("RK-AR"), short Type = 1, short Force = 20,
-                short Vitesse = 80, short Frequence = 333, short Recharge = 6,
-                short Nb_munition = 24, short Temps_de_Recharge = 1000, bool Snipe = false,
-                short Decalage_y = 0);
+  LanceRoquette(char* nom = const_cast<char*>("RK-AR"), short Type = 1, short Force = 20, short Vitesse = 80,
+                short Frequence = 333, short Recharge = 6, short Nb_munition = 24,
+                short Temps_de_Recharge = 1000, bool Snipe = false, short Decalage_y = 0);
   short get_type2() override;
   // Fires rockets instead of bullets (ArmesRoquettes.cpp); the trigger and magazine as any firearm.
   short Tirer(SDL_Rect pos, bool ne_pas_tirer = false, bool viser = false, double angle = 0,
@@ -159,18 +158,18 @@ class Katana : public Armes {  // kind 3, a blade
 
 // Kinds 4 to 7: an item count (charge_actuelle, 10) and no reserve; Tirer asks for a throw while
 // items are left. Each is built from its hand picture on top of the default weapon.
-#define ORVANTIS_ARME_LANCEE(Classe, image_par_defaut)                                          \
-  class Classe : public Armes {                                                                 \
-   public:                                                                                      \
-    bool hero;                /* not used */                                                    \
-    SDL_Surface* grenade[2];  /* the picture held in the hand, full and half size */            \
-    explicit Classe(const char* image_main = image_par_defaut);                                 \
-    explicit Classe(char* image_main) : Classe(static_cast<const char*>(image_main)) {}         \
-    short get_type2() override;                                                                 \
-    void creer_arme(char* nom) override;                                                        \
-    short Tirer(SDL_Rect pos, bool ne_pas_tirer = false, bool viser = false, double angle = 0,  \
-                bool instantane = false, bool illimite = false) override;                       \
-    short afficher_arme(SDL_Rect pos, int frame, int dir) override; /* ArmesLancees.cpp */      \
+#define ORVANTIS_ARME_LANCEE(Classe, image_par_defaut)                                         \
+  class Classe : public Armes {                                                                \
+   public:                                                                                     \
+    bool hero;               /* not used */                                                    \
+    SDL_Surface* grenade[2]; /* the picture held in the hand, full and half size */            \
+    explicit Classe(const char* image_main = image_par_defaut);                                \
+    explicit Classe(char* image_main) : Classe(static_cast<const char*>(image_main)) {}        \
+    short get_type2() override;                                                                \
+    void creer_arme(char* nom) override;                                                       \
+    short Tirer(SDL_Rect pos, bool ne_pas_tirer = false, bool viser = false, double angle = 0, \
+                bool instantane = false, bool illimite = false) override;                      \
+    short afficher_arme(SDL_Rect pos, int frame, int dir) override; /* ArmesLancees.cpp */     \
   };
 ORVANTIS_ARME_LANCEE(Grenade, "Armes/Grenades/grenade.png")
 ORVANTIS_ARME_LANCEE(Fumigene, "Armes/fumigene/projectile.png")
@@ -201,7 +200,7 @@ extern Armes* Fusils[8];
 extern Armes* ArmesPrincipales[12];  // the 8 of Fusils, then the 4 of Pistolets
 extern Armes* Projectiles[4];
 extern Armes* Melee[5];
-extern Armes** Inventaire;           // two entries: [0] the hero's holstered main weapon
+extern Armes** Inventaire;  // two entries: [0] the hero's holstered main weapon
 
 // Builds the arsenal and the look items (skin images, "Aucun" elements, clothing catalogs).
 // Runs once; later calls do nothing.
@@ -323,10 +322,8 @@ class Sang : public Mapping {  // blood on a wounded object
   short image_en_cours;
   SDL_Surface** image;  // nb_image shared frames (the array is owned)
 
-  Sang(char* nom, short direction, Mapping* cible, SDL_Rect where, short layer = 5,
-       double angle = 0);
-  Sang(const char* nom, short direction, Mapping* cible, SDL_Rect where, short layer = 5,
-       double angle = 0)
+  Sang(char* nom, short direction, Mapping* cible, SDL_Rect where, short layer = 5, double angle = 0);
+  Sang(const char* nom, short direction, Mapping* cible, SDL_Rect where, short layer = 5, double angle = 0)
       : Sang(const_cast<char*>(nom), direction, cible, where, layer, angle) {}
   ~Sang() override;
   void bliting() override;
@@ -376,7 +373,7 @@ class Fumee : public Mapping {  // rocket smoke puff
 // (the explosion deals the damage).
 class Rocket : public Tir {
  public:
-  int cycle2;  // smoke counter
+  int cycle2;            // smoke counter
   double Angle, y, p_y;  // not used by this rocket
 
   Rocket();
@@ -389,11 +386,11 @@ class Rocket : public Tir {
 class RocketV : public Tir {
  public:
   double Angle;
-  double y;       // exact height
-  double p_y;     // upward step per frame
-  short force;    // damage of a direct hit
-  short parcours;  // distance flown (counted unsigned, whichever way it flies)
-  int cycle2;     // smoke counter
+  double y;                  // exact height
+  double p_y;                // upward step per frame
+  short force;               // damage of a direct hit
+  short parcours;            // distance flown (counted unsigned, whichever way it flies)
+  int cycle2;                // smoke counter
   SDL_Surface* tournees[2];  // the turned pictures at zoom 1 and 0.5, owned
 
   RocketV();

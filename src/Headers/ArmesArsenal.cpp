@@ -10,20 +10,19 @@
 // ---------------------------------------------------------------------------------------------
 // Firearms of kinds 1 and 2
 
-FusilaPompe::FusilaPompe(char* nom, short Type, short Force, short Vitesse, short Frequence,
-                         short Recharge, short Nb_munition, short Temps_de_Recharge, bool Snipe,
-                         short Decalage_y)
-    : Armes(nom, Type, Force, Vitesse, Frequence, Recharge, Nb_munition, Temps_de_Recharge, Snipe,
-            Decalage_y, 3) {
+FusilaPompe::FusilaPompe(char* nom, short Type, short Force, short Vitesse, short Frequence, short Recharge,
+                         short Nb_munition, short Temps_de_Recharge, bool Snipe, short Decalage_y)
+    : Armes(nom, Type, Force, Vitesse, Frequence, Recharge, Nb_munition, Temps_de_Recharge, Snipe, Decalage_y,
+            3) {
   nb_munition = Nb_munition;
 }
 short FusilaPompe::get_type2() { return 1; }
 
 LanceRoquette::LanceRoquette(char* nom, short Type, short Force, short Vitesse, short Frequence,
-                             short Recharge, short Nb_munition, short Temps_de_Recharge,
-                             bool Snipe, short Decalage_y)
-    : Armes(nom, Type, Force, Vitesse, Frequence, Recharge, Nb_munition, Temps_de_Recharge, Snipe,
-            Decalage_y, 0) {
+                             short Recharge, short Nb_munition, short Temps_de_Recharge, bool Snipe,
+                             short Decalage_y)
+    : Armes(nom, Type, Force, Vitesse, Frequence, Recharge, Nb_munition, Temps_de_Recharge, Snipe, Decalage_y,
+            0) {
   nb_munition = Nb_munition;
 }
 short LanceRoquette::get_type2() { return 2; }
@@ -43,8 +42,7 @@ const DecalagesLame kLames[] = {{"Couteau/", -38, -20, 70, 13, 70, 13},
                                 {"Azura/", -68, -62, 50, -25, 45, -34}};
 }  // namespace
 
-Katana::Katana(P_char nom, short Force)
-    : Armes(), x0(0), x1(0), x2(0), y0(0), y1(0), y2(0), katana(nullptr) {
+Katana::Katana(P_char nom, short Force) : Armes(), x0(0), x1(0), x2(0), y0(0), y1(0), y2(0), katana(nullptr) {
   const std::string n = nom.c_str();
   nom_arme = n.c_str();
   force = Force;
@@ -83,18 +81,16 @@ void PreparerLancer(T* a, const char* image_main, const char* nom, const char* o
 }
 }  // namespace
 
-#define ORVANTIS_DEFINIR_LANCER(Classe, genre, nom, ombre)                              \
+#define ORVANTIS_DEFINIR_LANCER(Classe, genre, nom, ombre)                                   \
   Classe::Classe(const char* image_main) : Armes(), hero(false), grenade{nullptr, nullptr} { \
-    PreparerLancer(this, image_main, nom, ombre);                                        \
-  }                                                                                      \
-  short Classe::get_type2() { return genre; }                                            \
-  void Classe::creer_arme(char* n) {                                                     \
-    type = 4;                                                                            \
-    nom_arme = n;                                                                        \
-  }                                                                                      \
-  short Classe::Tirer(SDL_Rect, bool, bool, double, bool, bool) {                        \
-    return charge_actuelle >= 1 ? 13 : 0;                                                \
-  }
+    PreparerLancer(this, image_main, nom, ombre);                                            \
+  }                                                                                          \
+  short Classe::get_type2() { return genre; }                                                \
+  void Classe::creer_arme(char* n) {                                                         \
+    type = 4;                                                                                \
+    nom_arme = n;                                                                            \
+  }                                                                                          \
+  short Classe::Tirer(SDL_Rect, bool, bool, double, bool, bool) { return charge_actuelle >= 1 ? 13 : 0; }
 ORVANTIS_DEFINIR_LANCER(Grenade, 4, "Grenade", "Armes/Grenades/ombre.png")
 ORVANTIS_DEFINIR_LANCER(Fumigene, 5, "Fumig\xE8ne", "Armes/Fumigene/ombre.png")
 ORVANTIS_DEFINIR_LANCER(Bouclier, 6, "Bouclier", nullptr)
@@ -129,9 +125,8 @@ Armes* Reproduire_Arme(Armes* a) {
       return new Armes(*a);
     case 1: {
       // The shotgun copy keeps the default magazine size and no sniper flag; its facings swap.
-      FusilaPompe* c = new FusilaPompe(a->nom_arme.texte, a->type, a->force, a->vitesse,
-                                       a->frequence, 6, a->nb_munition, a->temps_de_recharge,
-                                       false, a->decalage_y);
+      FusilaPompe* c = new FusilaPompe(a->nom_arme.texte, a->type, a->force, a->vitesse, a->frequence, 6,
+                                       a->nb_munition, a->temps_de_recharge, false, a->decalage_y);
       c->charge_actuelle = a->charge_actuelle;
       for (int z = 0; z < 2; ++z) {
         c->image[0][z] = a->image[1][z];
@@ -144,9 +139,9 @@ Armes* Reproduire_Arme(Armes* a) {
       return c;
     }
     case 2: {
-      LanceRoquette* c = new LanceRoquette(a->nom_arme.texte, a->type, a->force, a->vitesse,
-                                           a->frequence, a->recharge, a->nb_munition,
-                                           a->temps_de_recharge, a->snipe, a->decalage_y);
+      LanceRoquette* c = new LanceRoquette(a->nom_arme.texte, a->type, a->force, a->vitesse, a->frequence,
+                                           a->recharge, a->nb_munition, a->temps_de_recharge, a->snipe,
+                                           a->decalage_y);
       c->charge_actuelle = a->charge_actuelle;
       for (int d = 0; d < 2; ++d)
         for (int z = 0; z < 2; ++z) c->image[d][z] = a->image[d][z];
@@ -214,19 +209,18 @@ struct ModeleArme {
   short balle;
   int wex_requis;
 };
-const ModeleArme kArmesPrincipales[12] = {
-    {"RK-1SK", 0, 0, 50, 500, 7, 28, 600, false, 0, 5200},
-    {"RK-AR", 0, 1, 15, 150, 38, 152, 500, false, 0, 0},
-    {"RK-H", 0, 0, 7, 250, 10, 40, 400, false, 0, 0},
-    {"RK-SG", 1, 1, 25, 333, 6, 24, 2500, false, 3, 3000},
-    {"Enfield", 0, 1, 40, 120, 30, 120, 1500, true, 1, 3200},
-    {"Migal-513", 0, 1, 5, 75, 20, 80, 300, false, 0, 1000},
-    {"N-10", 0, 1, 20, 100, 32, 128, 800, false, 1, 500},
-    {"N-897", 0, 0, 8, 70, 30, 120, 300, false, 1, 1800},
-    {"N-Dead-Launcher", 2, 1, 90, 500, 20, 80, 5000, false, 0, 8900},
-    {"N-Destructor", 0, 2, 18, 55, 150, 600, 4000, false, 2, 4800},
-    {"O-HG", 0, 1, 22, 100, 110, 440, 3000, false, 2, 3200},
-    {"O-LD", 0, 1, 20, 333, 6, 24, 2500, true, 0, 2500}};
+const ModeleArme kArmesPrincipales[12] = {{"RK-1SK", 0, 0, 50, 500, 7, 28, 600, false, 0, 5200},
+                                          {"RK-AR", 0, 1, 15, 150, 38, 152, 500, false, 0, 0},
+                                          {"RK-H", 0, 0, 7, 250, 10, 40, 400, false, 0, 0},
+                                          {"RK-SG", 1, 1, 25, 333, 6, 24, 2500, false, 3, 3000},
+                                          {"Enfield", 0, 1, 40, 120, 30, 120, 1500, true, 1, 3200},
+                                          {"Migal-513", 0, 1, 5, 75, 20, 80, 300, false, 0, 1000},
+                                          {"N-10", 0, 1, 20, 100, 32, 128, 800, false, 1, 500},
+                                          {"N-897", 0, 0, 8, 70, 30, 120, 300, false, 1, 1800},
+                                          {"N-Dead-Launcher", 2, 1, 90, 500, 20, 80, 5000, false, 0, 8900},
+                                          {"N-Destructor", 0, 2, 18, 55, 150, 600, 4000, false, 2, 4800},
+                                          {"O-HG", 0, 1, 22, 100, 110, 440, 3000, false, 2, 3200},
+                                          {"O-LD", 0, 1, 20, 333, 6, 24, 2500, true, 0, 2500}};
 const int kPistolets[4] = {2, 5, 7, 0};
 const int kFusils[8] = {1, 6, 11, 3, 4, 10, 9, 8};
 
@@ -252,8 +246,8 @@ Armes* ConstruireArme(const ModeleArme& m) {
       return new LanceRoquette(nom, m.type, m.force, 80, m.frequence, m.recharge, m.reserve,
                                m.temps_de_recharge, m.snipe, 0);
     default:
-      return new Armes(nom, m.type, m.force, 80, m.frequence, m.recharge, m.reserve,
-                       m.temps_de_recharge, m.snipe, 0, m.balle);
+      return new Armes(nom, m.type, m.force, 80, m.frequence, m.recharge, m.reserve, m.temps_de_recharge,
+                       m.snipe, 0, m.balle);
   }
 }
 

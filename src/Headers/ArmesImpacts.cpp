@@ -24,13 +24,7 @@ void Sang::OublierCible(Mapping* detruit) {
 }
 
 Sang::Sang(char* nom, short Direction, Mapping* Cible, SDL_Rect Where, short, double)
-    : Mapping(),
-      DirBaseCible(0),
-      nb_image(0),
-      cible(Cible),
-      where(Where),
-      image_en_cours(0),
-      image(nullptr) {
+    : Mapping(), DirBaseCible(0), nb_image(0), cible(Cible), where(Where), image_en_cours(0), image(nullptr) {
   Tas = true;
   direction = Direction;
   const std::string base = std::string(nom ? nom : "") + (Direction == 1 ? "Gauche/" : "Droite/");
@@ -106,8 +100,7 @@ void Sang::crever() {
 // Explosions
 
 Explosion::Explosion(P_char dossier, SDL_Rect pos, int Degat)
-    : Mapping(), nb_frame(0), degat(Degat), dm_image{0, 0, 0, 0}, frame_en_cours(0),
-      surfaces{} {
+    : Mapping(), nb_frame(0), degat(Degat), dm_image{0, 0, 0, 0}, frame_en_cours(0), surfaces{} {
   Tas = true;
   camp = 2;
   // The sound is heard from where the explosion happens.

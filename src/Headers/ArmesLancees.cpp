@@ -22,7 +22,6 @@ const char* const kNuage = "Armes/fumigene/";
 
 long trunc_l(double v) { return static_cast<long>(v); }
 
-
 // A 1 x 1 picture that blits nothing (its only pixel is the colour key): objects whose picture is
 // missing keep it so that the frame pass still runs them, and they stay invisible.
 SDL_Surface* SurfaceInvisible() {
@@ -45,8 +44,7 @@ void Habiller(Mapping* m, SDL_Surface* z0, SDL_Surface* z1) {
   m->image = m->image_propre;
   m->image_propre[0] = z0 ? z0 : SurfaceInvisible();
   m->image_propre[1] = z1 ? z1 : m->image_propre[0];
-  m->TramePrincipale = {0, 0, static_cast<Uint16>(z0 ? z0->w : 0),
-                        static_cast<Uint16>(z0 ? z0->h : 0)};
+  m->TramePrincipale = {0, 0, static_cast<Uint16>(z0 ? z0->w : 0), static_cast<Uint16>(z0 ? z0->h : 0)};
 }
 
 SDL_Rect Point(long x, long y) { return {sature16(x), sature16(y), 0, 0}; }
@@ -61,9 +59,7 @@ short MurRencontre(Mapping* g, const SDL_Rect& vecteur, Filtre mur) {
   const long w = g->TramePrincipale.w, h = g->TramePrincipale.h;
   for (long i = 0; i < Mapping::dernier_objet; ++i) {
     Mapping* o = Mapping::Objets[i];
-    if (!o || o == g || !o->image || !o->image[0] || !o->physique || o->camp == g->camp ||
-        !mur(o))
-      continue;
+    if (!o || o == g || !o->image || !o->image[0] || !o->physique || o->camp == g->camp || !mur(o)) continue;
     const long ox = o->position.x, oy = o->position.y;
     const long ow = o->TramePrincipale.w, oh = o->TramePrincipale.h;
     if (!(y < oy + oh && oy < y + h)) continue;
@@ -118,13 +114,12 @@ void DessinerVol(Mapping* g) {
 // The item in the hand (frame 0) and its release (frame 1), common to the four items.
 enum class Objet_lance { grenade, fumigene, bouclier, mine };
 
-short MainEtLancer(Armes* a, SDL_Surface* const* en_main, Objet_lance quoi, SDL_Rect pos,
-                   int frame, int dir) {
+short MainEtLancer(Armes* a, SDL_Surface* const* en_main, Objet_lance quoi, SDL_Rect pos, int frame,
+                   int dir) {
   const double z = general::zoom;
   const bool gauche = dir == 1;
   long px = pos.x, py = pos.y;
-  if (gauche)
-    px += (quoi == Objet_lance::grenade || quoi == Objet_lance::fumigene) ? trunc_l(120 * z) : 120;
+  if (gauche) px += (quoi == Objet_lance::grenade || quoi == Objet_lance::fumigene) ? trunc_l(120 * z) : 120;
   const long mx = trunc_l(gauche ? px - 60 * z : px + 60 * z);
   const long my = trunc_l(py + 4 * z);
 
@@ -282,8 +277,7 @@ void Mine::comportement() {
     Mapping* o = Mapping::Objets[i];
     if (!o || o == this || o->type_objet != OBJET_SOLDAT || o->camp == camp) continue;
     const long ox = o->position.x, oy = o->position.y;
-    if (x < ox + o->TramePrincipale.w && ox < x + 100 && y < oy + o->TramePrincipale.h &&
-        oy < y + 100) {
+    if (x < ox + o->TramePrincipale.w && ox < x + 100 && y < oy + o->TramePrincipale.h && oy < y + 100) {
       vivant = false;
       SDL_Rect c = Point(x + 100, y + 100);
       if (Explosion* e = Garder(new Explosion(P_char("Armes/Mines/"), c, 150))) {

@@ -39,8 +39,8 @@ void ChargerFichiersArme(Armes* a, const char* nom) {
 }
 
 Armes::Armes(char* nom, short Type, short Force, short Vitesse, short Frequence, short Recharge,
-             short /*Nb_munition: a plain weapon always starts with four magazines*/,
-             short Temps_de_Recharge, bool Snipe, short Decalage_y, short tb)
+             short /*Nb_munition: a plain weapon always starts with four magazines*/, short Temps_de_Recharge,
+             bool Snipe, short Decalage_y, short tb)
     : balle_en_cours(tb),
       image{{nullptr, nullptr}, {nullptr, nullptr}},
       Ombre(nullptr),
@@ -81,9 +81,7 @@ short Armes::get_type2() { return 0; }
 void Armes::creer_arme(char* nom) { ChargerFichiersArme(this, nom); }
 short Armes::afficher_arme(SDL_Rect, int, int) { return 0; }
 
-SDL_Surface* Armes::donnerImage(int dir, int dzoom) {
-  return image[dir == 1 ? 1 : 0][dzoom ? 1 : 0];
-}
+SDL_Surface* Armes::donnerImage(int dir, int dzoom) { return image[dir == 1 ? 1 : 0][dzoom ? 1 : 0]; }
 
 bool Armes::TestTir(bool ne_pas_tirer) {
   if (ne_pas_tirer || charge_actuelle < 1 || etat_de_recharge) return false;

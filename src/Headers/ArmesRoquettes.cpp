@@ -18,8 +18,6 @@ constexpr long kPortee = 4000;
 
 long trunc_l(double v) { return static_cast<long>(v); }
 
-
-
 // One puff of the trail, where the rocket is now.
 void Bouffee(long x, long y) {
   SDL_Rect p = {sature16(x), sature16(y), 0, 0};
@@ -42,8 +40,7 @@ short borne16(long v) { return static_cast<short>(v > 32767 ? 32767 : (v < -3276
 // ---------------------------------------------------------------------------------------------
 // Firing
 
-short LanceRoquette::Tirer(SDL_Rect pos, bool ne_pas_tirer, bool viser, double angle, bool,
-                           bool illimite) {
+short LanceRoquette::Tirer(SDL_Rect pos, bool ne_pas_tirer, bool viser, double angle, bool, bool illimite) {
   if (TestTir(ne_pas_tirer)) {
     const double V = vitesse;
     int volume = 127;
@@ -165,8 +162,8 @@ short RocketV::p_collision(short depart, bool) {
   const double v = static_cast<double>(vitesse);
   for (long i = depart < 0 ? 0 : depart; i < Mapping::dernier_objet; ++i) {
     Mapping* o = Mapping::Objets[i];
-    if (!o || o == this || !o->vivant || !o->image || !o->image[0] || !o->physique ||
-        !o->affichage || o->camp == camp)
+    if (!o || o == this || !o->vivant || !o->image || !o->image[0] || !o->physique || !o->affichage ||
+        o->camp == camp)
       continue;
     const double ox = o->position.x, oy = o->position.y;
     const double ow = o->TramePrincipale.w, oh = o->TramePrincipale.h;
@@ -207,8 +204,7 @@ void RocketV::bliting() {
   if (affichage && image) {
     SDL_Surface* s = image[general::dezoom ? 1 : 0];
     if (s && s != SurfaceTemoin())
-      BlitEcran(s, nullptr, position.x - general::Scrolling.x,
-                std::lround(y) - general::Scrolling.y);
+      BlitEcran(s, nullptr, position.x - general::Scrolling.x, std::lround(y) - general::Scrolling.y);
   }
   if (!vivant) return;
   if (p_collision(static_cast<short>(0), false) == 0) {

@@ -54,10 +54,8 @@ void LibererTableau(SDL_Surface**& t, short n) {
   t = nullptr;
 }
 
-
 bool Cible(Mapping* o, Mapping* soi, short camp) {
-  return o && o != soi && o->image && o->image[0] && o->physique && o->affichage &&
-         o->camp != camp;
+  return o && o != soi && o->image && o->image[0] && o->physique && o->affichage && o->camp != camp;
 }
 }  // namespace
 
@@ -113,8 +111,7 @@ short Tir::p_collision(bool) {
     const long ow = o->TramePrincipale.w, oh = o->TramePrincipale.h;
     const long od = o->relever_decalage_y();
     if (!(y < oy + oh && oy + od < y + h)) continue;
-    const bool touche = direction == 1 ? (x - v < ox + ow && ox < x)
-                                       : (ox < x + w + v && x + w < ox + ow);
+    const bool touche = direction == 1 ? (x - v < ox + ow && ox < x) : (ox < x + w + v && x + w < ox + ow);
     if (touche) {
       colliser = i;
       return 0;
@@ -301,8 +298,7 @@ void FlammePompe::Frapper() {
     Mapping* o = Mapping::Objets[i];
     if (!o || o == this || o->camp == camp || !o->vivant || !o->affichage) continue;
     const long ox = o->position.x, oy = o->position.y;
-    if (x < ox + o->TramePrincipale.w && ox < x + w && yy < oy + o->TramePrincipale.h &&
-        oy < yy + h)
+    if (x < ox + o->TramePrincipale.w && ox < x + w && yy < oy + o->TramePrincipale.h && oy < yy + h)
       o->recevoirdegats(force, this, direction, Angle, 0);
   }
 }
@@ -382,9 +378,9 @@ void Armes::TirVise(SDL_Rect pos, double angle, bool instantane) {
     std::vector<SDL_Surface*> v = ImagesTournees(general::Tirs[classe], 5, d, A);
     b->frames = CopierTableau(v);
     b->nb_frame = static_cast<short>(v.size());
-    b->TramePrincipale = v.empty() ? SDL_Rect{0, 0, 0, 0}
-                                   : SDL_Rect{0, 0, static_cast<Uint16>(v[0]->w),
-                                              static_cast<Uint16>(v[0]->h)};
+    b->TramePrincipale = v.empty()
+                             ? SDL_Rect{0, 0, 0, 0}
+                             : SDL_Rect{0, 0, static_cast<Uint16>(v[0]->w), static_cast<Uint16>(v[0]->h)};
     ImageDeBase(b, v.empty() ? nullptr : v[0], v.empty() ? nullptr : v[0]);
 
     if (instantane) {
@@ -440,8 +436,7 @@ void Armes::TirVise(SDL_Rect pos, double angle, bool instantane) {
 // ---------------------------------------------------------------------------------------------
 // The shotgun
 
-short FusilaPompe::Tirer(SDL_Rect pos, bool ne_pas_tirer, bool, double angle, bool,
-                         bool illimite) {
+short FusilaPompe::Tirer(SDL_Rect pos, bool ne_pas_tirer, bool, double angle, bool, bool illimite) {
   if (TestTir(ne_pas_tirer)) {
     const short d = direction == 1 ? 1 : 0;
     const double A = angle - 180.0 * d;

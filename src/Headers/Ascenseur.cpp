@@ -49,9 +49,7 @@ int Ascenseur::contact_bouton() {
     Mapping* o = Mapping::Objets[i];
     if (!o || o->type_objet != OBJET_BOUTON_ASCENSEUR) continue;
     const long ox = o->position.x, oy = o->position.y;
-    if (x < ox + o->TramePrincipale.w && x + w > ox && y < oy + o->TramePrincipale.h &&
-        y + h > oy)
-      return 1;
+    if (x < ox + o->TramePrincipale.w && x + w > ox && y < oy + o->TramePrincipale.h && y + h > oy) return 1;
   }
   return 2;
 }

@@ -12,8 +12,8 @@
 
 class Ascenseur : public Mapping {
  public:
-  bool monterdescendre;         // moves this frame
-  bool etage;                   // true: goes down / is at a floor; false: goes up
+  bool monterdescendre;  // moves this frame
+  bool etage;            // true: goes down / is at a floor; false: goes up
   Timing Etage;
   SDL_Rect position_de_depart;  // start and lowest position
 

@@ -104,8 +104,8 @@ void DessinerAvis(SDL_Surface* ecran) {
   const SDL_Rect zone = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
                          static_cast<Uint16>(h)};
   // A second call before the same flip must not take the box itself for what lies under it.
-  const bool meme_image = g_couvert && g_ecran_dessous == ecran && g_frame_dessous == platform::frameCount() &&
-                         g_temps_dessous == platform::ticks();
+  const bool meme_image = g_couvert && g_ecran_dessous == ecran &&
+                          g_frame_dessous == platform::frameCount() && g_temps_dessous == platform::ticks();
   if (!meme_image) {
     if (!garder_dessous(ecran, zone)) return;
     g_couvert = true;

@@ -136,7 +136,9 @@ void Temps_Limite::comportement() {
 // Afficher_munitions
 
 Afficher_munitions::Afficher_munitions(Armes* arme, SDL_Rect pos)
-    : ecriture(), pointeur2(nullptr), derniere_valeur_charge(SANS_VALEUR),
+    : ecriture(),
+      pointeur2(nullptr),
+      derniere_valeur_charge(SANS_VALEUR),
       derniere_valeur_munition(SANS_VALEUR) {
   position = pos;
   layer = 3;
@@ -149,8 +151,7 @@ Afficher_munitions::Afficher_munitions(Armes* arme, SDL_Rect pos)
 
 void Afficher_munitions::comportement() {
   Armes* a = pointeur2 ? *pointeur2 : nullptr;
-  if (a && (a->charge_actuelle != derniere_valeur_charge ||
-            a->nb_munition != derniere_valeur_munition)) {
+  if (a && (a->charge_actuelle != derniere_valeur_charge || a->nb_munition != derniere_valeur_munition)) {
     derniere_valeur_charge = a->charge_actuelle;
     derniere_valeur_munition = a->nb_munition;
     retirer_ligne();

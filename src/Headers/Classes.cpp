@@ -54,8 +54,7 @@ Interface::Interface(char* nom, SDL_Rect Position) : Nom(nom), element_actuel(-1
   layer = 0;
 }
 
-Interface::Interface(const char* nom, SDL_Rect Position)
-    : Interface(const_cast<char*>(nom), Position) {}
+Interface::Interface(const char* nom, SDL_Rect Position) : Interface(const_cast<char*>(nom), Position) {}
 
 Interface::Interface() : Nom(g_aucun), element_actuel(-1) {
   initialisation();

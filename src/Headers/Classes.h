@@ -205,8 +205,7 @@ class ecriturebytable : public ecriture2 {
   long taille;
 
   ecriturebytable(char* t, long* v, char** table, SDL_Rect pos, long taille = NB_CODES_TOUCHES);
-  ecriturebytable(const char* t, long* v, char** table, SDL_Rect pos,
-                  long taille = NB_CODES_TOUCHES);
+  ecriturebytable(const char* t, long* v, char** table, SDL_Rect pos, long taille = NB_CODES_TOUCHES);
   void actualiser() override;
   // The name shown for a value.
   const char* nom_de(long valeur) const;

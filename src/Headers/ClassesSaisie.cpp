@@ -29,7 +29,6 @@ void remplir_ecran(Uint8 r, Uint8 g, Uint8 b) {
   SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
-
 }  // namespace
 
 char caractere_tape(Uint16 unicode) {
@@ -159,6 +158,5 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
 }
 
 int relever_nombre(char* enonce, char* nom, int pas, long maximum) {
-  return relever_nombre(static_cast<const char*>(enonce), static_cast<const char*>(nom), pas,
-                        maximum);
+  return relever_nombre(static_cast<const char*>(enonce), static_cast<const char*>(nom), pas, maximum);
 }

@@ -81,8 +81,7 @@ void dessiner(SDL_Surface** l, short nb, SDL_Rect position, int visible) {
     if (visible < 0) {
       SDL_BlitSurface(s, nullptr, general::ecran, &dst);
     } else if (visible > 0) {
-      SDL_Rect src{0, 0, static_cast<Uint16>(visible < s->w ? visible : s->w),
-                   static_cast<Uint16>(s->h)};
+      SDL_Rect src{0, 0, static_cast<Uint16>(visible < s->w ? visible : s->w), static_cast<Uint16>(s->h)};
       SDL_BlitSurface(s, &src, general::ecran, &dst);
     }
     y += s->h;
@@ -117,12 +116,8 @@ void ecriture::retirer_ligne() { depiler(image, nb_ligne); }
 
 void ecriture::comportement() { lignes::dessiner(image, nb_ligne, position); }
 
-int ecriture::largeur_premiere_ligne() const {
-  return nb_ligne > 0 && image ? lignes::largeur(image[0]) : 0;
-}
-int ecriture::hauteur_premiere_ligne() const {
-  return nb_ligne > 0 && image ? lignes::hauteur(image[0]) : 0;
-}
+int ecriture::largeur_premiere_ligne() const { return nb_ligne > 0 && image ? lignes::largeur(image[0]) : 0; }
+int ecriture::hauteur_premiere_ligne() const { return nb_ligne > 0 && image ? lignes::hauteur(image[0]) : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // ecriture2

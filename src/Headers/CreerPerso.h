@@ -21,18 +21,18 @@ class ecriture;
 // is "Aucun" (nothing worn). Elements are made at start-up and live for the whole run.
 class Element : public Bliting {
  public:
-  static constexpr int NB_COUCHES = 11;       // clothing layers
-  static constexpr int CAPACITE = 256;        // elements per sex, "Aucun" included
-  static constexpr int COUCHE_LUNETTES = 7;   // the layer that never has an image
+  static constexpr int NB_COUCHES = 11;      // clothing layers
+  static constexpr int CAPACITE = 256;       // elements per sex, "Aucun" included
+  static constexpr int COUCHE_LUNETTES = 7;  // the layer that never has an image
 
-  int32_t element_actuel;                     // number within its sex
-  P_char nom;                                 // "Hommes/" + name or "Femmes/" + name
-  P_char noms[NB_COUCHES];                    // image path of each layer ("" where none)
-  SDL_Surface* Images[2][1][NB_COUCHES];      // [zoom][frame][layer]: only frame 0 is filled
-  SDL_Surface* Bras[2];                       // sleeve image, full and half size
-  bool existence[NB_COUCHES];                 // the layer's full-size image exists
+  int32_t element_actuel;                 // number within its sex
+  P_char nom;                             // "Hommes/" + name or "Femmes/" + name
+  P_char noms[NB_COUCHES];                // image path of each layer ("" where none)
+  SDL_Surface* Images[2][1][NB_COUCHES];  // [zoom][frame][layer]: only frame 0 is filled
+  SDL_Surface* Bras[2];                   // sleeve image, full and half size
+  bool existence[NB_COUCHES];             // the layer's full-size image exists
   bool existence_bras;
-  bool sexe2;                                 // false man, true woman
+  bool sexe2;  // false man, true woman
 
   // A new element named name of sex (0 man, 1 woman); it takes the next number of its sex. When
   // the sex already holds CAPACITE elements the element is made but not listed (element_actuel
@@ -48,7 +48,7 @@ class Element : public Bliting {
   static Armes* ArmesMelee[5];
   static Armes* Projectile[4];
   static Armes* Auras[3];
-  static SDL_Surface* CouleurPeau[2][3][2];   // [zoom][skin][sex]
+  static SDL_Surface* CouleurPeau[2][3][2];  // [zoom][skin][sex]
   static int Construction_en_cours[NB_COUCHES];
   static int Bras_en_cours;
   static Timing cycle;
@@ -112,8 +112,8 @@ extern int ligne_actuelle;
 // Checked readings of the creator's state: out-of-range values read as the first choice (sex 0,
 // element 0, skin picture 0, body set 0), the stored values are left as they are.
 int sexe();
-int peau_image();   // 0..2, for the skin pictures
-int peau_corps();   // 0..1, for the body and arm strips
+int peau_image();         // 0..2, for the skin pictures
+int peau_corps();         // 0..1, for the body and arm strips
 int element(int numero);  // element number of sex sexe(), 0 when it does not exist
 // The row's text: its label followed by the chosen element's name.
 const char* LabelLigne(int row);

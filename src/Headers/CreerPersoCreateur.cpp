@@ -72,9 +72,7 @@ void remplacer(int row) {
   w->retirer_ligne();
   w->ajouter_ligne(LabelLigne(row));
 }
-bool fichier_existe(const char* nom) {
-  return nom && platform::isPlainFile(nom);
-}
+bool fichier_existe(const char* nom) { return nom && platform::isPlainFile(nom); }
 }  // namespace
 
 const char* LabelLigne(int row) {
@@ -94,8 +92,7 @@ bool Sauvegarder() {
   const char* nom = general::nom_perso.c_str();
   if (!*nom) return false;
   struct stat st;
-  if (::stat(nom, &st) == 0 &&
-      (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+  if (::stat(nom, &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
     return false;  // a read-only character file keeps its bytes
   return SauvegarderPerso();
 }
@@ -144,8 +141,7 @@ void bras(Partie* p) {
   dessiner(p->Image[0][0][0], 170 + (366 - p->dm_image.w) / 2, 108);
 }
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
-  if (general::ecran)
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+  if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 }  // namespace
 
@@ -161,7 +157,8 @@ void Element::AfficherCreation(SDL_Rect) {
   dessiner(CouleurPeau[0][createur::peau_image()][s], 300, 100);
   for (int i = 0; i < NB_COUCHES; ++i) {
     const int e = Construction_en_cours[i];
-    if (e >= 0 && e < dernier_element[s] && Elements[s][e]) dessiner(Elements[s][e]->Images[0][0][i], 300, 100);
+    if (e >= 0 && e < dernier_element[s] && Elements[s][e])
+      dessiner(Elements[s][e]->Images[0][0][i], 300, 100);
     if (i != 4) continue;
     bras(BBras[s][cb][1][1]);
     const int b = Bras_en_cours;
@@ -223,8 +220,11 @@ int ReleverSexe() {
             Interface::Curseur->position.y = static_cast<Sint16>(ev.motion.y);
           }
           break;
-        case SDL_QUIT: general::continuer = false; break;
-        default: break;
+        case SDL_QUIT:
+          general::continuer = false;
+          break;
+        default:
+          break;
       }
     }
     if (ouverture.cycle(250) == 3) {

@@ -20,8 +20,7 @@ Timing Element::cycle;
 Timing Element::Evenementie;
 
 const char* const Element::Dossiers[Element::NB_COUCHES] = {
-    "bas-1", "bas-2", "bas-3", "haut-1", "haut-2", "poches", "cou", nullptr, "cheveux", "visage",
-    "casque"};
+    "bas-1", "bas-2", "bas-3", "haut-1", "haut-2", "poches", "cou", nullptr, "cheveux", "visage", "casque"};
 
 Element::Element(const char* name, int sex)
     : element_actuel(-1), Images{}, Bras{nullptr, nullptr}, existence{}, existence_bras(false) {

@@ -51,9 +51,12 @@ std::string texte_ligne(int ligne, bool melee_sans_blanc = false) {
       static const char* const noms[3] = {"Allie", "Ennemi", "Aucun"};
       return std::string("Camp : ") + noms[dans(general::camp_perso, 3)];
     }
-    case 10: return "Sauvegarder Perso";
-    case 11: return "Creer/Charger Perso";
-    default: return "";
+    case 10:
+      return "Sauvegarder Perso";
+    case 11:
+      return "Creer/Charger Perso";
+    default:
+      return "";
   }
 }
 
@@ -72,13 +75,10 @@ void tourner(char& v, int n, bool droite) {
 }
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
-  if (general::ecran)
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+  if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
-bool fichier_existe(const char* nom) {
-  return nom && platform::isPlainFile(nom);
-}
+bool fichier_existe(const char* nom) { return nom && platform::isPlainFile(nom); }
 
 // Backspace of the name row: the last character goes; a one-character name becomes the
 // placeholder blank; an empty name stays empty.
@@ -150,10 +150,22 @@ void proprieteperso() {
       const auto [droite, gauche, haut, bas] = FlechesTenues();
       if (droite || gauche) {
         switch (ligne) {
-          case 0: tourner(general::armeprincipale, 12, droite); remplacer(0); break;
-          case 1: tourner(general::arme_melee, 5, droite); remplacer(1, gauche); break;
-          case 2: tourner(general::projectile, 4, droite); remplacer(2); break;
-          case 3: tourner(general::aura, 3, droite); remplacer(3); break;
+          case 0:
+            tourner(general::armeprincipale, 12, droite);
+            remplacer(0);
+            break;
+          case 1:
+            tourner(general::arme_melee, 5, droite);
+            remplacer(1, gauche);
+            break;
+          case 2:
+            tourner(general::projectile, 4, droite);
+            remplacer(2);
+            break;
+          case 3:
+            tourner(general::aura, 3, droite);
+            remplacer(3);
+            break;
           case 6: {
             // Only the two body sets can be chosen here; a "Chinois" skin read from a file shows.
             char& c = general::couleur_de_peau;
@@ -182,7 +194,8 @@ void proprieteperso() {
             if (gauche && v - 10 >= 0) v -= 10;
             break;
           }
-          default: break;
+          default:
+            break;
         }
         navigation.remise_a_zero();
       } else if (haut) {

@@ -5,11 +5,16 @@ Uint32 obtenirPixel(SDL_Surface* surface, int x, int y) {
   int b = surface->format->BytesPerPixel;
   Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * b;
   switch (b) {
-    case 1: return *p;
-    case 2: return *reinterpret_cast<Uint16*>(p);
-    case 3: return static_cast<Uint32>(p[0]) | (static_cast<Uint32>(p[1]) << 8) | (static_cast<Uint32>(p[2]) << 16);
-    case 4: return *reinterpret_cast<Uint32*>(p);
-    default: return 0;
+    case 1:
+      return *p;
+    case 2:
+      return *reinterpret_cast<Uint16*>(p);
+    case 3:
+      return static_cast<Uint32>(p[0]) | (static_cast<Uint32>(p[1]) << 8) | (static_cast<Uint32>(p[2]) << 16);
+    case 4:
+      return *reinterpret_cast<Uint32*>(p);
+    default:
+      return 0;
   }
 }
 
@@ -17,15 +22,22 @@ void definirPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
   int b = surface->format->BytesPerPixel;
   Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * b;
   switch (b) {
-    case 1: *p = static_cast<Uint8>(pixel); break;
-    case 2: *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel); break;
+    case 1:
+      *p = static_cast<Uint8>(pixel);
+      break;
+    case 2:
+      *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel);
+      break;
     case 3:
       p[0] = pixel & 0xFF;
       p[1] = (pixel >> 8) & 0xFF;
       p[2] = (pixel >> 16) & 0xFF;
       break;
-    case 4: *reinterpret_cast<Uint32*>(p) = pixel; break;
-    default: break;
+    case 4:
+      *reinterpret_cast<Uint32*>(p) = pixel;
+      break;
+    default:
+      break;
   }
 }
 

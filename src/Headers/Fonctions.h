@@ -23,7 +23,6 @@ SDL_Surface* Retourner_Surface(SDL_Surface* oui, SDL_Surface* non, bool v);
 SDL_Surface* GenererCadre(int w, int h, SDL_Color couleur, int LargeurTrait);
 int y(int x, int a, int b);
 
-
 // ===================================================================================
 // Content catalogs (FonctionsCatalogues.cpp)
 // ===================================================================================
@@ -62,8 +61,18 @@ std::vector<std::string> LignesCourtes(std::string_view texte);
 std::vector<std::string> LignesLongues(std::string_view texte, bool ombres);
 // The eleven catalogs, in the order of the readers above.
 enum Catalogue {
-  OBJETS, OBJETS_DESTRUCTIBLES, OBSTACLES, OMBRES, TERRESTRES, AERIENS, POLYVALENTS, PERSOS,
-  OBJETS_ANIMES, HOMMES, FEMMES, NB_CATALOGUES
+  OBJETS,
+  OBJETS_DESTRUCTIBLES,
+  OBSTACLES,
+  OMBRES,
+  TERRESTRES,
+  AERIENS,
+  POLYVALENTS,
+  PERSOS,
+  OBJETS_ANIMES,
+  HOMMES,
+  FEMMES,
+  NB_CATALOGUES
 };
 // The file a catalog is read from ("Objets.txt", ...).
 const char* NomCatalogue(Catalogue c);
@@ -136,7 +145,6 @@ extern void (*attacher_objectif)(Mapping* hote, int camp, int vie);
 std::string resoudre_sans_casse(const std::string& nom);
 }  // namespace carte_crochets
 
-
 // ===================================================================================
 // Character files (FonctionsPerso.cpp)
 // ===================================================================================
@@ -161,7 +169,6 @@ void DecoderPersoEditeur(const Uint8* octets, std::size_t taille);
 bool SauvegarderPerso();
 // The 23 bytes of the creator's state, as SauvegarderPerso writes them.
 void EncoderPersoEditeur(Uint8 octets[TAILLE_FICHIER_PERSO]);
-
 
 // ===================================================================================
 // Writing a game file (FonctionsEcriture.cpp)

@@ -145,11 +145,17 @@ void lire_depuis_fichier(catalogues::Catalogue c) {
 }  // namespace
 
 const char* catalogues::NomCatalogue(Catalogue c) {
-  static const char* const noms[NB_CATALOGUES] = {
-      "Objets.txt",        "ObjetsDestructible.txt",    "Obstacles.txt",
-      "Ombres.txt",        "Vehicules/Terrestres.txt",  "Vehicules/Aeriens.txt",
-      "Vehicules/Polyvalents.txt", "Persos.txt",        "Objets_Animes.txt",
-      "Hommes/Hommes.txt", "Femmes/Femmes.txt"};
+  static const char* const noms[NB_CATALOGUES] = {"Objets.txt",
+                                                  "ObjetsDestructible.txt",
+                                                  "Obstacles.txt",
+                                                  "Ombres.txt",
+                                                  "Vehicules/Terrestres.txt",
+                                                  "Vehicules/Aeriens.txt",
+                                                  "Vehicules/Polyvalents.txt",
+                                                  "Persos.txt",
+                                                  "Objets_Animes.txt",
+                                                  "Hommes/Hommes.txt",
+                                                  "Femmes/Femmes.txt"};
   return c >= 0 && c < NB_CATALOGUES ? noms[c] : "";
 }
 
@@ -174,8 +180,7 @@ void catalogues::LireCatalogue(Catalogue c, std::string_view texte) {
       creer_entrees<Reference_Vehicules_Aeriens>(LignesLongues(texte, false), "Vehicules/Aeriens/");
       break;
     case POLYVALENTS:
-      creer_entrees<Reference_Vehicules_Polyvalents>(LignesLongues(texte, false),
-                                                     "Vehicules/Polyvalents/");
+      creer_entrees<Reference_Vehicules_Polyvalents>(LignesLongues(texte, false), "Vehicules/Polyvalents/");
       break;
     case PERSOS:
       lire_persos(LignesCourtes(texte));

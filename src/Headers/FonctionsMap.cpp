@@ -71,8 +71,7 @@ class Lecteur {
     Uint8 b[4];
     if (!octets(b, 4)) return false;
     v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                             (static_cast<uint32_t>(b[2]) << 16) |
-                             (static_cast<uint32_t>(b[3]) << 24));
+                             (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
     return true;
   }
   // One length byte and that many bytes; the field keeps its value when the text is cut.
@@ -170,9 +169,7 @@ class IndexPalette {
   static size_t cle(Uint8 type, signed char origine) {
     return static_cast<size_t>(type) * 256 + static_cast<Uint8>(origine);
   }
-  static Vu vu(Objet_de_Reference* e) {
-    return e ? Vu{e, e->type, e->element_actuel} : Vu{nullptr, 0, 0};
-  }
+  static Vu vu(Objet_de_Reference* e) { return e ? Vu{e, e->type, e->element_actuel} : Vu{nullptr, 0, 0}; }
   bool a_jour() const {
     const int n = std::max(0, Objet_de_Reference::nb_Objet_de_reference);
     if (vus_.size() != static_cast<size_t>(n)) return false;
@@ -250,8 +247,7 @@ class IndexPositions {
   }
   static bool toujours_la(Mapping* m) {
     const unsigned long i = m->element_actuel;
-    return m->enregistre && i < static_cast<unsigned long>(Mapping::dernier_objet) &&
-           Mapping::Objets[i] == m;
+    return m->enregistre && i < static_cast<unsigned long>(Mapping::dernier_objet) && Mapping::Objets[i] == m;
   }
   void mettre_a_jour() {
     if (Mapping::dernier_objet < indexe_) {  // the table was compacted: start again
@@ -316,8 +312,7 @@ void creer_objet_cle(const std::string& nom, SDL_Rect p, IndexPositions& positio
     garder(new Bouton_Ascenseur(p), positions);
   } else if (n == "Divers/eau.png") {
     if (!Eau::plein()) garder(new Eau(p), positions);
-  } else if (n == "Divers/cc-allie.png" || n == "Divers/cc-neutre.png" ||
-             n == "Divers/cc-ennemi.png") {
+  } else if (n == "Divers/cc-allie.png" || n == "Divers/cc-neutre.png" || n == "Divers/cc-ennemi.png") {
     if (cc::plein()) return;
     const int camp = n == "Divers/cc-allie.png" ? 0 : (n == "Divers/cc-ennemi.png" ? 1 : 2);
     garder(new cc(camp, p), positions);
@@ -349,8 +344,7 @@ std::string EncoderMap() {
   };
 
   std::vector<Reference*> items;
-  const int n = std::min<int>(Reference::derniere_Reference,
-                              static_cast<int>(Reference::References.size()));
+  const int n = std::min<int>(Reference::derniere_Reference, static_cast<int>(Reference::References.size()));
   for (int i = 0; i < n; ++i) {
     Reference* r = Reference::References[static_cast<size_t>(i)];
     if (r && r->type != Objet_de_Reference::SENTINELLE) items.push_back(r);
@@ -495,8 +489,7 @@ void LireMap2Octets(std::string_view d) {
       case 0: {
         const int camp = e->relever_camp();
         for (Mapping* hote : positions.a(p))
-          if (carte_crochets::attacher_objectif)
-            carte_crochets::attacher_objectif(hote, camp, r.vie);
+          if (carte_crochets::attacher_objectif) carte_crochets::attacher_objectif(hote, camp, r.vie);
         break;
       }
       default:
@@ -522,11 +515,11 @@ void CreerMap() {
 
 void DesallouerMap() {
   // Copy first: deleting an item writes the empty item into its slot.
-  std::vector<Reference*> items(Reference::References.begin(),
-                                Reference::References.begin() +
-                                    std::min<size_t>(Reference::References.size(),
-                                                     static_cast<size_t>(std::max(
-                                                         0, Reference::derniere_Reference))));
+  std::vector<Reference*> items(
+      Reference::References.begin(),
+      Reference::References.begin() +
+          std::min<size_t>(Reference::References.size(),
+                           static_cast<size_t>(std::max(0, Reference::derniere_Reference))));
   for (Reference* r : items)
     if (r && r != Reference::Vide && r->type != Objet_de_Reference::SENTINELLE) delete r;
   Reference::References.clear();

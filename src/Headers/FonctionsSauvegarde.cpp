@@ -135,8 +135,7 @@ void LectureSysteme(int mission, int map) {
   if (!platform::readPlainFile(sauvegarde::NomSysteme(general::fichier_utilise), contenu,
                                TAILLE_FICHIER_SYSTEME))
     return;
-  sauvegarde::DecoderSysteme(reinterpret_cast<const Uint8*>(contenu.data()), contenu.size(), mission,
-                             map);
+  sauvegarde::DecoderSysteme(reinterpret_cast<const Uint8*>(contenu.data()), contenu.size(), mission, map);
 }
 
 bool SauvegarderAssign() {

@@ -44,8 +44,7 @@ std::vector<const Fond*>& fonds_vivants() {
 
 // A frame SDL copies as it is (no transparency of any kind) over the whole screen from (x, y).
 bool couvre(const SDL_Surface* f, long x, long y, const SDL_Surface* ecran) {
-  return SansTransparence(f) && x <= 0 && y <= 0 && x + f->w >= ecran->w &&
-         y + f->h >= ecran->h;
+  return SansTransparence(f) && x <= 0 && y <= 0 && x + f->w >= ecran->w && y + f->h >= ecran->h;
 }
 }  // namespace
 
@@ -59,7 +58,8 @@ bool FondCouvreEcran(const SDL_Surface* ecran) {
     const unsigned long k = f->element_actuel;
     if (k >= static_cast<unsigned long>(Mapping::dernier_objet) || Mapping::Objets[k] != f) continue;
     bool toutes = true;
-    for (int k = 0; k < f->nb_frame && toutes; ++k) toutes = couvre(f->frames[k], f->position.x, f->position.y, ecran);
+    for (int k = 0; k < f->nb_frame && toutes; ++k)
+      toutes = couvre(f->frames[k], f->position.x, f->position.y, ecran);
     if (toutes) return true;
   }
   return false;

@@ -127,9 +127,10 @@ SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
   const int vers[4] = {decalage(c.masques[0]), decalage(c.masques[1]), decalage(c.masques[2]),
                        decalage(c.masques[3])};
   for (int y = 0; y < s->h; ++y)
-    deplacer(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch),
-             reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch), s->w, de,
-             vers);
+    deplacer(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                             static_cast<long>(y) * s->pitch),
+             reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch),
+             s->w, de, vers);
   SDL_SetClipRect(r, &s->clip_rect);
   return r;
 }
@@ -181,7 +182,8 @@ void elargir(const Uint8* src, Uint32* dst, int n, const int* de, const int* ver
     const Uint32 p = (static_cast<Uint32>(src[3 * i]) << 16) | (static_cast<Uint32>(src[3 * i + 1]) << 8) |
                      static_cast<Uint32>(src[3 * i + 2]);
 #endif
-    dst[i] = (((p >> d0) & 0xffu) << v0) | (((p >> d1) & 0xffu) << v1) | (((p >> d2) & 0xffu) << v2) | remplissage;
+    dst[i] = (((p >> d0) & 0xffu) << v0) | (((p >> d1) & 0xffu) << v1) | (((p >> d2) & 0xffu) << v2) |
+             remplissage;
   }
 }
 
@@ -191,8 +193,8 @@ void convertir_lignes(const SDL_Surface* s, SDL_Surface* r, const CibleOpaque& c
   const int vers[3] = {decalage(c.masques[0]), decalage(c.masques[1]), decalage(c.masques[2])};
   for (int y = 0; y < s->h; ++y)
     elargir(static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch,
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch), s->w, de,
-            vers, c.remplissage);
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch), s->w,
+            de, vers, c.remplissage);
 }
 
 SDL_Surface* surface_opaque(const CibleOpaque& c, int w, int h) {
@@ -212,8 +214,8 @@ bool cible_opaque(const SDL_Surface* s, CibleOpaque& c) {
   SDL_Surface* v = SDL_GetVideoSurface();
   if (!v) return false;
   for (const CibleOpaque& k : cibles_opaques())
-    if (k.ecran == v->format && k.source[0] == f->Rmask && k.source[1] == f->Gmask && k.source[2] == f->Bmask &&
-        k.flags_source == flags && k.alpha_source == f->alpha) {
+    if (k.ecran == v->format && k.source[0] == f->Rmask && k.source[1] == f->Gmask &&
+        k.source[2] == f->Bmask && k.flags_source == flags && k.alpha_source == f->alpha) {
       c = k;
       return c.ok;
     }
@@ -282,7 +284,8 @@ SDL_Surface* FormatEcran(SDL_Surface* s) {
   return r;
 }
 
-bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4], const Uint32 masques[4]) {
+bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4],
+                    const Uint32 masques[4]) {
   int de[4], vers[4];
   for (int k = 0; k < 4; ++k) {
     de[k] = decalage(masques_source[k]);

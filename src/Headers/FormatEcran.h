@@ -25,10 +25,11 @@ SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, in
 // Each pixel's four 8-bit channels moved from their places in `masques_source` to those of
 // `masques` (src and dst may be the same row). False, with nothing written, unless every mask is
 // one 8-bit channel.
-bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4], const Uint32 masques[4]);
+bool DeplacerCanaux(const Uint32* src, Uint32* dst, int n, const Uint32 masques_source[4],
+                    const Uint32 masques[4]);
 
 namespace format_ecran {
-extern bool actif;  // false: always SDL's own conversions (the tests compare both)
+extern bool actif;    // false: always SDL's own conversions (the tests compare both)
 extern long rapides;  // conversions made row by row so far
 }  // namespace format_ecran
 

@@ -47,22 +47,31 @@ Fleches FlechesTenues() {
 
 void NoterEntree(const SDL_Event& ev) {
   switch (ev.type) {
-    case SDL_KEYDOWN: Touches[ev.key.keysym.sym] = true; break;
-    case SDL_KEYUP: Touches[ev.key.keysym.sym] = false; break;
-    case SDL_MOUSEBUTTONDOWN: Souris[ev.button.button] = true; break;
-    case SDL_MOUSEBUTTONUP: Souris[ev.button.button] = false; break;
-    default: break;
+    case SDL_KEYDOWN:
+      Touches[ev.key.keysym.sym] = true;
+      break;
+    case SDL_KEYUP:
+      Touches[ev.key.keysym.sym] = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      Souris[ev.button.button] = true;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      Souris[ev.button.button] = false;
+      break;
+    default:
+      break;
   }
 }
 
 // ---------------------------------------------------------------- key assignments
 namespace controles {
-long C_DROITE = 100, C_GAUCHE = 113, C_SAUT = 32, C_HAUT = 115, C_BAS = 122, C_ARMEP = 276,
-     C_ARMES = 275, C_DISCRET = 122, C_INTERRAGIR = 116, C_ORDRE = 99, C_RAMASSER = 101,
-     C_VISER = 118, C_RECHARGER = 114, C_MENU = 13;
+long C_DROITE = 100, C_GAUCHE = 113, C_SAUT = 32, C_HAUT = 115, C_BAS = 122, C_ARMEP = 276, C_ARMES = 275,
+     C_DISCRET = 122, C_INTERRAGIR = 116, C_ORDRE = 99, C_RAMASSER = 101, C_VISER = 118, C_RECHARGER = 114,
+     C_MENU = 13;
 long C_ECHAP = 27;
 long C_PROP = 120;
-long* Assigns[14] = {&C_DROITE, &C_GAUCHE, &C_SAUT,  &C_HAUT,       &C_BAS,   &C_ARMEP,     &C_ARMES,
+long* Assigns[14] = {&C_DROITE,  &C_GAUCHE,     &C_SAUT,  &C_HAUT,     &C_BAS,   &C_ARMEP,     &C_ARMES,
                      &C_DISCRET, &C_INTERRAGIR, &C_ORDRE, &C_RAMASSER, &C_VISER, &C_RECHARGER, &C_MENU};
 // The up/down labels are the other way round from the variable names: C_HAUT moves down.
 char* Noms_Assigns[14] = {TXT("Go Right : "),
@@ -90,8 +99,8 @@ SDL_Rect origine = {0, 0, 0, 0}, Scrolling = {0, 0, 0, 0}, Scrolling_Mappeur = {
          Debut_map = {0, 0, 0, 0}, Fin_map = {0, 10000, 0, 0};
 double zoom = 0.5;
 int dezoom = 1;
-SDL_Color Noir = {20, 20, 20, 0}, Rouge = {200, 60, 40, 0}, Bleu = {0, 158, 224, 0},
-          Vert = {0, 255, 0, 0}, Blanc = {254, 254, 254, 0};
+SDL_Color Noir = {20, 20, 20, 0}, Rouge = {200, 60, 40, 0}, Bleu = {0, 158, 224, 0}, Vert = {0, 255, 0, 0},
+          Blanc = {254, 254, 254, 0};
 FSOUND_SAMPLE* tirer = nullptr;
 FSOUND_SAMPLE* Recharger = nullptr;
 FSOUND_SAMPLE* Impact = nullptr;
@@ -123,10 +132,12 @@ int decalages_y[2][3];
 char* Flammes[4][6];
 char* Tirs[4][6];
 NomsTouches Noms_Touches;
-char* Intro[2][7] = {
-    {TXT("Story"), TXT("Statistics"), TXT("Credits"), TXT("Controls"), TXT("Quit the Game"), nullptr, nullptr},
-    {TXT("Histoire"), TXT("Statistiques"), TXT("Informations"), TXT("Cr\xE9" "dits"), TXT("Controles"),
-     TXT("Quitter"), nullptr}};
+char* Intro[2][7] = {{TXT("Story"), TXT("Statistics"), TXT("Credits"), TXT("Controls"), TXT("Quit the Game"),
+                      nullptr, nullptr},
+                     {TXT("Histoire"), TXT("Statistiques"), TXT("Informations"),
+                      TXT("Cr\xE9"
+                          "dits"),
+                      TXT("Controles"), TXT("Quitter"), nullptr}};
 char* Infos[2][6] = {
     {TXT("Controls"), TXT("Weapon Experience"), TXT("Aura"), TXT("OMUS"), TXT("Nemesis"), nullptr},
     {TXT("Assignations"), TXT("Wex"), TXT("Aura"), TXT("L'OMUS"), TXT("Les Nemesis"), nullptr}};
@@ -139,9 +150,9 @@ char* Images_Missions[8] = {TXT("Menus/histoire/Missions/1.png"), TXT("Menus/his
                             TXT("Menus/histoire/Missions/5.png"), TXT("Menus/histoire/Missions/6.png"),
                             TXT("Menus/histoire/Missions/7.png"), nullptr};
 #define FICHE(d, f) TXT("Menus/histoire/missions/armes/" d "/" f)
-char* FichesFusils[8] = {FICHE("fusils", "rkar.png"), FICHE("fusils", "N10.png"),
-                         FICHE("fusils", "old.png"),  FICHE("fusils", "rksg.png"),
-                         FICHE("fusils", "ne.png"),   FICHE("fusils", "ohg.png"),
+char* FichesFusils[8] = {FICHE("fusils", "rkar.png"),        FICHE("fusils", "N10.png"),
+                         FICHE("fusils", "old.png"),         FICHE("fusils", "rksg.png"),
+                         FICHE("fusils", "ne.png"),          FICHE("fusils", "ohg.png"),
                          FICHE("fusils", "ndestructor.png"), FICHE("fusils", "ndl.png")};
 char* FichesPistolets[4] = {FICHE("legeres", "rkh.png"), FICHE("legeres", "Migal513.png"),
                             FICHE("legeres", "N897.png"), FICHE("legeres", "1SK.png")};
@@ -197,19 +208,19 @@ bool objets_a_detruire = false, objets_a_defendre = false, cc_allies = false, cc
      ennemis_a_tuer = false, allie_a_proteger = false;
 }  // namespace Jeu
 
-char* Nom_Element[11] = {TXT("Bas 1 : "),  TXT("Bas 2 : "),    TXT("Bas 3 : "), TXT("Haut 1 : "),
-                         TXT("Haut 2 : "), TXT("Poches : "),   TXT("Cou : "),   TXT("Lunettes : "),
-                         TXT("Cheveux : "), TXT("Yeux : "),    TXT("Casque : ")};
-char* Nom_Elements[11] = {TXT("/Bas-1/"),  TXT("/Bas-2/"),    TXT("/Bas-3/"), TXT("/Haut-1/"),
-                          TXT("/Haut-2/"), TXT("/Poches/"),   TXT("/Cou/"),   TXT("/Lunettes/"),
-                          TXT("/Cheveux/"), TXT("/Yeux/"),    TXT("/Casque/")};
+char* Nom_Element[11] = {TXT("Bas 1 : "),   TXT("Bas 2 : "),  TXT("Bas 3 : "), TXT("Haut 1 : "),
+                         TXT("Haut 2 : "),  TXT("Poches : "), TXT("Cou : "),   TXT("Lunettes : "),
+                         TXT("Cheveux : "), TXT("Yeux : "),   TXT("Casque : ")};
+char* Nom_Elements[11] = {TXT("/Bas-1/"),   TXT("/Bas-2/"),  TXT("/Bas-3/"), TXT("/Haut-1/"),
+                          TXT("/Haut-2/"),  TXT("/Poches/"), TXT("/Cou/"),   TXT("/Lunettes/"),
+                          TXT("/Cheveux/"), TXT("/Yeux/"),   TXT("/Casque/")};
 char* Nombre[10] = {TXT("1.png"), TXT("2.png"), TXT("3.png"), TXT("4.png"), TXT("5.png"),
                     TXT("6.png"), TXT("7.png"), TXT("8.png"), TXT("9.png"), TXT("10.png")};
 char* NombreJ[10] = {TXT("1.jpg"), TXT("2.jpg"), TXT("3.jpg"), TXT("4.jpg"), TXT("5.jpg"),
                      TXT("6.jpg"), TXT("7.jpg"), TXT("8.jpg"), TXT("9.jpg"), TXT("10.jpg")};
-char* Nombres_Grecques[11] = {TXT("Zel"),     TXT("Alpha"), TXT("Beta"),  TXT("Gamma"),
-                              TXT("Delta"),   TXT("Epsilon"), TXT("Sigma"), TXT("Supra"),
-                              TXT("Omega"),   TXT("Supron"), TXT("Athis")};
+char* Nombres_Grecques[11] = {TXT("Zel"),   TXT("Alpha"),   TXT("Beta"),  TXT("Gamma"),
+                              TXT("Delta"), TXT("Epsilon"), TXT("Sigma"), TXT("Supra"),
+                              TXT("Omega"), TXT("Supron"),  TXT("Athis")};
 char* RepertoiresPersos[11][20];
 
 Partie* BCorps[2][2][20];
@@ -255,8 +266,12 @@ void nommer(long code, const char* nom) { nommer(code, nom, nom); }
 
 void remplir_noms_touches() {
   general::Noms_Touches[0].remplir(nouveau_texte("Not listed"));
-  general::Noms_Touches[1].remplir(nouveau_texte("Pas list\xE9" "e"));
-  nommer(13, " Enter", " Entr\xE9" "e");
+  general::Noms_Touches[1].remplir(
+      nouveau_texte("Pas list\xE9"
+                    "e"));
+  nommer(13, " Enter",
+         " Entr\xE9"
+         "e");
   nommer(27, " Escape", " Echap");
   nommer(32, " Space", " Espace");
   nommer(33, " ! ");
@@ -265,7 +280,8 @@ void remplir_noms_touches() {
   nommer(43, " + ");
   nommer(45, " - ");
   nommer(61, " = ");
-  static const char* const chiffres[10] = {" \xE0", " &", " \xE9", " #", " '", " (", " -", " \xE8", " _", " \xE7"};
+  static const char* const chiffres[10] = {" \xE0", " &", " \xE9", " #", " '",
+                                           " (",    " -", " \xE8", " _", " \xE7"};
   for (int i = 0; i < 10; ++i) nommer(48 + i, chiffres[i]);
   for (int c = 'a'; c <= 'z'; ++c) {
     char nom[3] = {' ', static_cast<char>(c), 0};
@@ -278,7 +294,9 @@ void remplir_noms_touches() {
   nommer(122, " z ", " w");
   nommer(127, " Delete", " Supprimer");
   for (int i = 0; i < 10; ++i) nommer(256 + i, (" " + std::to_string(i) + " pad num").c_str());
-  nommer(271, " Enter ( numeric pad)", " Entr\xE9" "e ( pad num\xE9rique)");
+  nommer(271, " Enter ( numeric pad)",
+         " Entr\xE9"
+         "e ( pad num\xE9rique)");
   nommer(273, " Up", " Touche Haut");
   nommer(274, " Down", " Touche Bas");
   nommer(275, " Right", " Touche Droite");
@@ -481,8 +499,7 @@ SDL_Surface* charger_logo(const char* nom) {
 }
 
 void dessiner_fond() {
-  if (general::ecran)
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 180, 20, 20));
+  if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 180, 20, 20));
 }
 void poser(SDL_Surface* logo) {
   if (!logo || !general::ecran) return;

@@ -35,9 +35,7 @@ class TableBooleens {
     hors_table_ = false;
     return hors_table_;
   }
-  bool operator[](long code) const {
-    return code >= 0 && code < NB_CODES_TOUCHES ? valeurs_[code] : false;
-  }
+  bool operator[](long code) const { return code >= 0 && code < NB_CODES_TOUCHES ? valeurs_[code] : false; }
   void effacer();  // every flag false
   long taille() const { return NB_CODES_TOUCHES; }
 
@@ -89,8 +87,8 @@ struct Fleches {
 Fleches FlechesTenues();
 
 namespace controles {
-extern long C_DROITE, C_GAUCHE, C_SAUT, C_HAUT, C_BAS, C_ARMEP, C_ARMES, C_DISCRET, C_INTERRAGIR,
-    C_ORDRE, C_RAMASSER, C_VISER, C_RECHARGER, C_MENU;
+extern long C_DROITE, C_GAUCHE, C_SAUT, C_HAUT, C_BAS, C_ARMEP, C_ARMES, C_DISCRET, C_INTERRAGIR, C_ORDRE,
+    C_RAMASSER, C_VISER, C_RECHARGER, C_MENU;
 extern long C_ECHAP;  // 27, fixed
 extern long C_PROP;   // 120, fixed
 extern long* Assigns[14];
@@ -158,8 +156,7 @@ inline int HauteurEcran() { return general::ecran ? general::ecran->h : 544; }
 
 namespace Jeu {
 extern long nb_persos_base[2];
-extern bool objets_a_detruire, objets_a_defendre, cc_allies, cc_ennemis, ennemis_a_tuer,
-    allie_a_proteger;
+extern bool objets_a_detruire, objets_a_defendre, cc_allies, cc_ennemis, ennemis_a_tuer, allie_a_proteger;
 }  // namespace Jeu
 
 extern char* Nom_Element[11];
@@ -169,8 +166,8 @@ extern char* NombreJ[10];
 extern char* Nombres_Grecques[11];
 extern char* RepertoiresPersos[11][20];
 
-extern Partie* BCorps[2][2][20];    // [sex][skin][action slot]
-extern Partie* BBras[2][2][2][5];   // [sex][skin][row][arm kind]
+extern Partie* BCorps[2][2][20];   // [sex][skin][action slot]
+extern Partie* BBras[2][2][2][5];  // [sex][skin][row][arm kind]
 
 // One-time start-up: tables, window, libraries, common sounds, body and arm strips, defaults.
 // False when the video, the window or the font could not be opened: one line on stderr has said
@@ -189,23 +186,23 @@ SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur);  // with general
 //   static const bool branche = (demarrage::EcranTitre = &EcranTitre, true);
 // or from main. A null hook is skipped; start-up keeps the order of the steps.
 namespace demarrage {
-extern int (*NettoyerTemporaires)();             // first of all: leftovers of interrupted saves
+extern int (*NettoyerTemporaires)();  // first of all: leftovers of interrupted saves
 extern void (*InitialiserMappeur)();
 extern void (*ChargerAssign)();
-extern void (*ChargerManette)();                 // the pad's mapping and the first pad
-extern void (*InitierPersos)();                  // logo 0
-extern void (*Reference_Objet_cle)(char* nom);   // logo 1: new palette key object
-extern void (*Reference_Cible)(char* nom);       // logo 1: new palette target
-extern void (*LectureObjets)();                  // logo 2
+extern void (*ChargerManette)();                // the pad's mapping and the first pad
+extern void (*InitierPersos)();                 // logo 0
+extern void (*Reference_Objet_cle)(char* nom);  // logo 1: new palette key object
+extern void (*Reference_Cible)(char* nom);      // logo 1: new palette target
+extern void (*LectureObjets)();                 // logo 2
 extern void (*LectureObjets_Destructibles)();
 extern void (*LectureObstacles)();
 extern void (*LectureOmbres)();
 extern void (*LectureVehiculesTerrestres)();
-extern void (*LectureVehiculesAeriens)();        // logo 3
+extern void (*LectureVehiculesAeriens)();  // logo 3
 extern void (*LectureVehiculesPolyvalents)();
 extern void (*LecturePersos)();
 extern void (*LectureObjetsAnimes)();
-extern void (*PlacerCurseur)(int x, int y);      // Interface::Curseur at the last mouse position
+extern void (*PlacerCurseur)(int x, int y);  // Interface::Curseur at the last mouse position
 extern void (*EcranTitre)();
 // Program start as the entry point runs it; returns 0, or 1 when start-up failed.
 int lancer();

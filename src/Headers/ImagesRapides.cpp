@@ -77,14 +77,21 @@ int decalage(Uint32 m) {
 }
 
 bool canaux_de(const SDL_PixelFormat* sf, const SDL_PixelFormat* df, Uint32 arrondi, Canaux& c) {
-  const int v[8] = {decalage(sf->Rmask), decalage(sf->Gmask), decalage(sf->Bmask), decalage(sf->Amask),
-                    decalage(df->Rmask), decalage(df->Gmask), decalage(df->Bmask),
-                    df->Amask ? decalage(df->Amask) : 0};
+  const int v[8] = {
+      decalage(sf->Rmask), decalage(sf->Gmask), decalage(sf->Bmask), decalage(sf->Amask),
+      decalage(df->Rmask), decalage(df->Gmask), decalage(df->Bmask), df->Amask ? decalage(df->Amask) : 0};
   for (int k : v)
     if (k < 0) return false;
-  c = Canaux{static_cast<unsigned>(v[0]), static_cast<unsigned>(v[1]), static_cast<unsigned>(v[2]),
-             static_cast<unsigned>(v[3]), static_cast<unsigned>(v[4]), static_cast<unsigned>(v[5]),
-             static_cast<unsigned>(v[6]), static_cast<unsigned>(v[7]), df->Amask != 0, arrondi};
+  c = Canaux{static_cast<unsigned>(v[0]),
+             static_cast<unsigned>(v[1]),
+             static_cast<unsigned>(v[2]),
+             static_cast<unsigned>(v[3]),
+             static_cast<unsigned>(v[4]),
+             static_cast<unsigned>(v[5]),
+             static_cast<unsigned>(v[6]),
+             static_cast<unsigned>(v[7]),
+             df->Amask != 0,
+             arrondi};
   return true;
 }
 
@@ -289,8 +296,8 @@ struct Zone {
   int sx, sy, w, h, dx, dy;
 };
 
-bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface* dst,
-                 const SDL_Rect& dest, Zone& z) {
+bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface* dst, const SDL_Rect& dest,
+                 Zone& z) {
   Sint16 px = dest.x, py = dest.y;
   if (source) {
     z.sx = source->x;
@@ -417,10 +424,11 @@ bool copie_brute(const SDL_Surface* s, const SDL_Surface* dst) {
 bool fondu_de_surface(const SDL_Surface* s, const SDL_Surface* dst) {
   const SDL_PixelFormat* sf = s->format;
   const SDL_PixelFormat* df = dst->format;
-  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && !df->Amask && (s->flags & SDL_SRCALPHA) &&
-         sf->alpha != SDL_ALPHA_OPAQUE && !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) &&
-         !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked &&
-         s->pixels && dst->pixels && sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && !df->Amask &&
+         (s->flags & SDL_SRCALPHA) && sf->alpha != SDL_ALPHA_OPAQUE &&
+         !(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE)) && !(dst->flags & SDL_HWSURFACE) &&
+         !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked && s->pixels && dst->pixels &&
+         sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
          decalage(sf->Rmask) >= 0 && decalage(sf->Gmask) >= 0 && decalage(sf->Bmask) >= 0;
 }
 
@@ -479,7 +487,8 @@ Fondu forme_du_fondu(const SDL_PixelFormat* sf, Uint8 alpha) {
       g = g * 6364136223846793005ULL + 1442695040888963407ULL;
       return static_cast<Uint32>(g >> 32);
     };
-    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00,
+                                      0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
     Uint32* sp = static_cast<Uint32*>(src->pixels);
     Uint32* dp = static_cast<Uint32*>(dst->pixels);
     for (int i = 0; i < W * H; ++i) {
@@ -579,12 +588,14 @@ bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images
   }
   const SDL_Rect& clip = dst->clip_rect;
   for (int y = clip.y; y < clip.y + clip.h; ++y) {
-    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + static_cast<long>(y) * dst->pitch);
+    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                              static_cast<long>(y) * dst->pitch);
     std::fill_n(ligne + clip.x, clip.w, couleur);
     for (const Couche& c : couches) {
       if (!c.vue || y < c.z.dy || y >= c.z.dy + c.z.h) continue;
       const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c.s->pixels) +
-                                                          static_cast<long>(c.z.sy + y - c.z.dy) * c.s->pitch) +
+                                                          static_cast<long>(c.z.sy + y - c.z.dy) *
+                                                              c.s->pitch) +
                           c.z.sx;
       if (c.forme == Fondu::sdl)
         std::memcpy(ligne + c.z.dx, src, 4u * static_cast<size_t>(c.z.w));
@@ -602,9 +613,7 @@ bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images
   return true;
 }
 
-void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) {
-  BlitImage(s, nullptr, dst, dest);
-}
+void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) { BlitImage(s, nullptr, dst, dest); }
 
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest) {
   if (!s || !dst) return;
@@ -642,10 +651,12 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       ++compteurs().fondus;
       compteurs().pixels += static_cast<long long>(z.w) * z.h;
       compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
-      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
+                         4L * z.sx;
       Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
       for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
-        fondre_ligne(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w, s->format->alpha, forme);
+        fondre_ligne(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
+                     s->format->alpha, forme);
       return;
     }
   }

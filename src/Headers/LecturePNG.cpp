@@ -23,7 +23,9 @@ const Uint32 MASQUES_FICHIER[4] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF00000
 const Uint32 MASQUES_FICHIER[4] = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
 #endif
 
-bool memes(const Uint32* a, const Uint32* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
+bool memes(const Uint32* a, const Uint32* b) {
+  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+}
 
 struct Fichier {
   std::FILE* f = nullptr;

@@ -30,8 +30,8 @@ class Ombre;
 // sentinel; 10 is not used.
 class Objet_de_Reference : public Bliting {
  public:
-  static constexpr int CAPACITE = 1000;           // entries in the whole palette
-  static constexpr int MAX_PAR_CATEGORIE = 127;   // entries per category
+  static constexpr int CAPACITE = 1000;          // entries in the whole palette
+  static constexpr int MAX_PAR_CATEGORIE = 127;  // entries per category
   static constexpr signed char SENTINELLE = 13;
 
   signed char type;
@@ -78,7 +78,12 @@ struct MiseEnPage {
   int y = 50;
   int y_max = 0;
   signed char nb_element = 0;
-  void remettre() { x = 0; y = 50; y_max = 0; nb_element = 0; }
+  void remettre() {
+    x = 0;
+    y = 50;
+    y_max = 0;
+    nb_element = 0;
+  }
 };
 
 class Reference_Cible : public Objet_de_Reference {  // 0: "Divers/" + name

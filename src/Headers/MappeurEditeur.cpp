@@ -94,9 +94,7 @@ Reference* trouver(int categorie, long x, long y) {
   return nullptr;
 }
 
-bool meme_nom(const Objet_de_Reference* e, const char* nom) {
-  return std::strcmp(e->Nom.c_str(), nom) == 0;
-}
+bool meme_nom(const Objet_de_Reference* e, const char* nom) { return std::strcmp(e->Nom.c_str(), nom) == 0; }
 
 }  // namespace
 
@@ -104,8 +102,8 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
   if (!E) return;
   const long px = static_cast<long>(cx) + general::Scrolling.x;
   const long py = static_cast<long>(cy) + general::Scrolling.y;
-  const SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2),
-                          sature16(py - E->TramePrincipale.h / 2), 0, 0);
+  const SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2), sature16(py - E->TramePrincipale.h / 2), 0,
+                          0);
   const int type = E->type;
   if (type == Objet_de_Reference::SENTINELLE || type == 7 || type == 0) {
     if (meme_nom(E, "Debut.png") || meme_nom(E, "Fin.png")) {
@@ -127,8 +125,8 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
       const SDL_Rect trame_hote = hote->TramePrincipale;
       ReferenceCible* marque = new ReferenceCible(E, Q, 0);
       // The file keeps 2 signed bytes of hit points.
-      marque->vie = relever_nombre("Veuillez choisir le nombre de point de vie : ", "Points de vie : ",
-                                   10, 32767);
+      marque->vie = relever_nombre("Veuillez choisir le nombre de point de vie : ", "Points de vie : ", 10,
+                                   32767);
       marque->position = pos_hote;
       marque->TramePrincipale.w = trame_hote.w;
       marque->TramePrincipale.h = trame_hote.h;
@@ -157,8 +155,7 @@ void Supprimer(int categorie, int cx, int cy) {
     const Sint16 x = r->position.x, y = r->position.y;
     for (int i = 0; i < nb_emplacements(); ++i) {
       Reference* m = Reference::References[static_cast<size_t>(i)];
-      if (vivante(m) && m != r && m->type == 0 && m->position.x == x && m->position.y == y)
-        delete m;
+      if (vivante(m) && m != r && m->type == 0 && m->position.x == x && m->position.y == y) delete m;
     }
   }
   delete r;
@@ -170,9 +167,9 @@ void Supprimer(int categorie, int cx, int cy) {
 
 void BlitingMappeur(int categorie) {
   for (int L = 0; L <= 9; ++L) {
-    const long n = std::max<long>(
-        {static_cast<long>(Objet_de_Reference::nb_Objet_de_reference), Interface::derniere_interface,
-         static_cast<long>(Reference::derniere_Reference)});
+    const long n = std::max<long>({static_cast<long>(Objet_de_Reference::nb_Objet_de_reference),
+                                   Interface::derniere_interface,
+                                   static_cast<long>(Reference::derniere_Reference)});
     for (long i = 0; i < n; ++i) {
       if (i < Objet_de_Reference::nb_Objet_de_reference) {
         Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
@@ -193,8 +190,7 @@ void BlitingMappeur(int categorie) {
 namespace {
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
-  if (general::ecran)
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+  if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
 void dessiner(SDL_Surface* s, long x, long y) {
@@ -239,13 +235,13 @@ int Mappeur() {
   Souris.effacer();
 
   selection = Objet_de_Reference::nb_Objet_de_reference > 2 ? Objet_de_Reference::Objets_de_Reference[2]
-                                                             : Objet_de_Reference::Vide;
+                                                            : Objet_de_Reference::Vide;
   LireMap();
   mappeur::ViderHistorique();
 
   categorie_actuelle = 5;
-  ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "),
-                                   general::origine, general::Blanc);
+  ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "), general::origine,
+                                   general::Blanc);
   message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
 
   // The mouse pointer is on layer 4 here (drawn over the palette), back in the widget table if
@@ -285,7 +281,9 @@ int Mappeur() {
           break;
         case SDL_KEYUP:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: NoterEntree(ev); break;
+        case SDL_MOUSEBUTTONUP:
+          NoterEntree(ev);
+          break;
         case SDL_MOUSEMOTION:
           curseur = Rect(ev.motion.x, ev.motion.y, 0, 0);
           if (Interface::Curseur) {
@@ -293,8 +291,11 @@ int Mappeur() {
             Interface::Curseur->position.y = curseur.y;
           }
           break;
-        case SDL_QUIT: general::continuer = false; break;
-        default: break;
+        case SDL_QUIT:
+          general::continuer = false;
+          break;
+        default:
+          break;
       }
       if (Touches[13]) {
         sortie = true;
@@ -367,8 +368,8 @@ int Mappeur() {
     BlitingMappeur(categorie_actuelle);
     if (selection && selection->type == categorie_actuelle && selection->TramePrincipale.w > 0 &&
         selection->TramePrincipale.h > 0) {
-      SDL_Surface* cadre =
-          GenererCadre(selection->TramePrincipale.w, selection->TramePrincipale.h, general::Rouge, 3);
+      SDL_Surface* cadre = GenererCadre(selection->TramePrincipale.w, selection->TramePrincipale.h,
+                                        general::Rouge, 3);
       dessiner(cadre, selection->position.x,
                static_cast<long>(selection->position.y) - general::Scrolling_Mappeur.y);
       if (cadre) SDL_FreeSurface(cadre);

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Blits `s` (source rectangle `source`, or the whole surface when null) at screen point (x, y).
 void dessiner(SDL_Surface* s, const SDL_Rect* source, long x, long y) {
   if (!s || !general::ecran) return;
@@ -116,8 +115,7 @@ void numeroter(Objet_de_Reference& e, MiseEnPage& mp, int categorie, const std::
   e.Nom = nom.c_str();
   e.position = general::origine;
   e.position.y = sature16(mp.y);
-  if (!e.enregistre || mp.nb_element < 0 ||
-      mp.nb_element >= Objet_de_Reference::MAX_PAR_CATEGORIE) {
+  if (!e.enregistre || mp.nb_element < 0 || mp.nb_element >= Objet_de_Reference::MAX_PAR_CATEGORIE) {
     if (e.enregistre) {
       // Just appended by the base constructor: it is the last entry.
       --Objet_de_Reference::nb_Objet_de_reference;
@@ -133,8 +131,7 @@ void numeroter(Objet_de_Reference& e, MiseEnPage& mp, int categorie, const std::
 
 // Last step of an entry of a laid-out category: a numbered entry takes its place in the column
 // by its category's row rule, at the size of its thumbnail frame.
-void ranger(Objet_de_Reference& e, MiseEnPage& mp,
-            void (*rangee)(MiseEnPage&, int, int, SDL_Rect&)) {
+void ranger(Objet_de_Reference& e, MiseEnPage& mp, void (*rangee)(MiseEnPage&, int, int, SDL_Rect&)) {
   if (e.element_actuel >= 0) rangee(mp, e.TramePrincipale.w, e.TramePrincipale.h, e.position);
 }
 }  // namespace
@@ -158,8 +155,7 @@ Objet_de_Reference::~Objet_de_Reference() {
     // Leaves the palette table (only tests and tools ever delete entries).
     for (int i = 0; i < nb_Objet_de_reference; ++i) {
       if (Objets_de_Reference[i] != this) continue;
-      for (int j = i; j + 1 < nb_Objet_de_reference; ++j)
-        Objets_de_Reference[j] = Objets_de_Reference[j + 1];
+      for (int j = i; j + 1 < nb_Objet_de_reference; ++j) Objets_de_Reference[j] = Objets_de_Reference[j + 1];
       --nb_Objet_de_reference;
       Objets_de_Reference[nb_Objet_de_reference] = nullptr;
       break;
@@ -180,8 +176,7 @@ void Objet_de_Reference::comportement() {
 int Objet_de_Reference::relever_camp() { return 2; }
 
 bool Objet_de_Reference::place_pour(int nb_dans_categorie) {
-  return nb_dans_categorie >= 0 && nb_dans_categorie < MAX_PAR_CATEGORIE &&
-         nb_Objet_de_reference < CAPACITE;
+  return nb_dans_categorie >= 0 && nb_dans_categorie < MAX_PAR_CATEGORIE && nb_Objet_de_reference < CAPACITE;
 }
 
 Objet_de_Reference* Objet_de_Reference::Trouver(int type_cherche, int origine) {
@@ -231,8 +226,8 @@ void Reference_Cible::comportement() { Objet_de_Reference::comportement(); }
 int Reference_Cible::relever_camp() { return camp; }
 
 Reference_Ombre::Reference_Ombre(Ombre& ombre)
-    : Reference_Ombre(ombre.image ? ombre.image[0] : nullptr,
-                      ombre.image ? ombre.image[1] : nullptr, ombre.nom) {}
+    : Reference_Ombre(ombre.image ? ombre.image[0] : nullptr, ombre.image ? ombre.image[1] : nullptr,
+                      ombre.nom) {}
 
 Reference_Ombre::Reference_Ombre(SDL_Surface* pleine, SDL_Surface* demi, const char* nom) {
   MiseEnPage& mp = mise_en_page;
@@ -261,8 +256,7 @@ Reference_Obstacle::Reference_Obstacle(const char* nom) {
 }
 
 namespace {
-void colonne_soldat(Objet_de_Reference& e, MiseEnPage& mp, Perso& perso, int categorie,
-                    const char* nom) {
+void colonne_soldat(Objet_de_Reference& e, MiseEnPage& mp, Perso& perso, int categorie, const char* nom) {
   numeroter(e, mp, categorie, texte(nom));
   perso = LirePerso(const_cast<char*>(texte(nom).c_str()));
   e.TramePrincipale = SDL_Rect{0, 0, 65, 65};
@@ -273,16 +267,12 @@ void colonne_soldat(Objet_de_Reference& e, MiseEnPage& mp, Perso& perso, int cat
 }
 }  // namespace
 
-Reference_Ennemi::Reference_Ennemi(const char* nom) {
-  colonne_soldat(*this, mise_en_page, perso, 3, nom);
-}
+Reference_Ennemi::Reference_Ennemi(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 3, nom); }
 void Reference_Ennemi::comportement() {
   DessinerApercuSoldat(perso, Rect(position.x, position.y - general::Scrolling_Mappeur.y, 0, 0));
 }
 
-Reference_Allie::Reference_Allie(const char* nom) {
-  colonne_soldat(*this, mise_en_page, perso, 4, nom);
-}
+Reference_Allie::Reference_Allie(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 4, nom); }
 void Reference_Allie::comportement() {
   DessinerApercuSoldat(perso, Rect(position.x, position.y - general::Scrolling_Mappeur.y, 0, 0));
 }
@@ -315,9 +305,7 @@ Reference_ObjetDestructible::Reference_ObjetDestructible(const char* nom) {
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_ObjetDestructible::comportement() { vignette_visible(*this); }
-Reference_ObjetDestructible::~Reference_ObjetDestructible() {
-  liberer_vignette(vignette_possedee, image);
-}
+Reference_ObjetDestructible::~Reference_ObjetDestructible() { liberer_vignette(vignette_possedee, image); }
 
 Reference_Objet_cle::Reference_Objet_cle(const char* nom) {
   numeroter(*this, mise_en_page, 7, texte(nom));
@@ -354,19 +342,32 @@ Reference_Objet_Animes::~Reference_Objet_Animes() { liberer_vignette(vignette_po
 
 MiseEnPage* MiseEnPageCategorie(int categorie) {
   switch (categorie) {
-    case 0: return &Reference_Cible::mise_en_page;
-    case 1: return &Reference_Ombre::mise_en_page;
-    case 2: return &Reference_Obstacle::mise_en_page;
-    case 3: return &Reference_Ennemi::mise_en_page;
-    case 4: return &Reference_Allie::mise_en_page;
-    case 5: return &Reference_Objet::mise_en_page;
-    case 6: return &Reference_ObjetDestructible::mise_en_page;
-    case 7: return &Reference_Objet_cle::mise_en_page;
-    case 8: return &Reference_Vehicules_Terrestres::mise_en_page;
-    case 9: return &Reference_Vehicules_Aeriens::mise_en_page;
-    case 11: return &Reference_Vehicules_Polyvalents::mise_en_page;
-    case 12: return &Reference_Objet_Animes::mise_en_page;
-    default: return nullptr;
+    case 0:
+      return &Reference_Cible::mise_en_page;
+    case 1:
+      return &Reference_Ombre::mise_en_page;
+    case 2:
+      return &Reference_Obstacle::mise_en_page;
+    case 3:
+      return &Reference_Ennemi::mise_en_page;
+    case 4:
+      return &Reference_Allie::mise_en_page;
+    case 5:
+      return &Reference_Objet::mise_en_page;
+    case 6:
+      return &Reference_ObjetDestructible::mise_en_page;
+    case 7:
+      return &Reference_Objet_cle::mise_en_page;
+    case 8:
+      return &Reference_Vehicules_Terrestres::mise_en_page;
+    case 9:
+      return &Reference_Vehicules_Aeriens::mise_en_page;
+    case 11:
+      return &Reference_Vehicules_Polyvalents::mise_en_page;
+    case 12:
+      return &Reference_Objet_Animes::mise_en_page;
+    default:
+      return nullptr;
   }
 }
 
@@ -471,9 +472,7 @@ Reference_Perso::~Reference_Perso() {
 }
 
 bool Reference_Perso::compte(const Perso& p) { return p.armeprincipale != 2; }
-int& Reference_Perso::compteur(const Perso& p) {
-  return p.camp_perso ? nb_ennemis : nb_allies;
-}
+int& Reference_Perso::compteur(const Perso& p) { return p.camp_perso ? nb_ennemis : nb_allies; }
 void Reference_Perso::compter() {
   if (compte(perso)) ++compteur(perso);
 }

@@ -35,8 +35,7 @@ std::string texte_choix(bool premier) {
 }
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
-  if (general::ecran)
-    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
+  if (general::ecran) SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, r, g, b));
 }
 
 // Typed characters of a text row: Backspace erases, any other key appends its character (a key
@@ -86,8 +85,8 @@ void proprietemap() {
   CompteurNumerique2* allies = new CompteurNumerique2("Effectif Allie : ", &general::effectifs_map[0],
                                                       position(fond->hauteur_premiere_ligne()));
   w.emplace_back(allies);
-  CompteurNumerique2* ennemis = new CompteurNumerique2(
-      "Effectif Ennemi : ", &general::effectifs_map[1], position(allies->hauteur_premiere_ligne()));
+  CompteurNumerique2* ennemis = new CompteurNumerique2("Effectif Ennemi : ", &general::effectifs_map[1],
+                                                       position(allies->hauteur_premiere_ligne()));
   w.emplace_back(ennemis);
   ecriture_dynamique2* nom = new ecriture_dynamique2("Nom de la map : ", &general::nom_map,
                                                      position(ennemis->hauteur_premiere_ligne()));
@@ -121,15 +120,15 @@ void proprietemap() {
   const SDL_Rect p12 = position(charger->hauteur_premiere_ligne());
   CompteurNumerique2* duree = new CompteurNumerique2("Duree de la map : ", &minutes, p12);
   w.emplace_back(duree);
-  CompteurNumerique2* sec = new CompteurNumerique2(
-      " min ", &secondes, Rect(duree->largeur_premiere_ligne() + 10, p12.y, 0, 0));
+  CompteurNumerique2* sec = new CompteurNumerique2(" min ", &secondes,
+                                                   Rect(duree->largeur_premiere_ligne() + 10, p12.y, 0, 0));
   w.emplace_back(sec);
-  w.emplace_back(new ecriture2(
-      general::Police, P_char(" sec "),
-      Rect(duree->largeur_premiere_ligne() + sec->largeur_premiere_ligne() + 20, p12.y, 0, 0)));
+  w.emplace_back(
+      new ecriture2(general::Police, P_char(" sec "),
+                    Rect(duree->largeur_premiere_ligne() + sec->largeur_premiere_ligne() + 20, p12.y, 0, 0)));
 
-  ecriture_dynamique2* textes[NB_LIGNES] = {fond,    nullptr, nullptr, nom,   sol,     nullptr, nullptr,
-                                            meteo,   cine1,   cine2,   nullptr, nullptr, nullptr};
+  ecriture_dynamique2* textes[NB_LIGNES] = {fond,  nullptr, nullptr, nom,     sol,     nullptr, nullptr,
+                                            meteo, cine1,   cine2,   nullptr, nullptr, nullptr};
   P_char* cibles[NB_LIGNES] = {&general::nom_fond,
                                nullptr,
                                nullptr,

@@ -121,8 +121,7 @@ void occuper(long i, Mapping* m) {
   Mapping::Objets[i] = m;
   m->element_actuel = static_cast<unsigned long>(i);
   m->enregistre = true;
-  monde_internes::marque[i] =
-      monde_internes::comportements_en_cours ? monde_internes::passe_courante : 0;
+  monde_internes::marque[i] = monde_internes::comportements_en_cours ? monde_internes::passe_courante : 0;
 }
 }  // namespace
 

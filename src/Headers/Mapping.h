@@ -52,23 +52,23 @@ class Bliting {
 // ---------------------------------------------------------------------------------------------
 // Kind codes (type_objet).
 enum TypeObjet : short {
-  OBJET_QUELCONQUE = 0,      // scenery, props, water, effects
-  OBJET_SOLDAT = 1,          // Tramer
-  OBJET_OBSTACLE = 2,        // Obstacle
-  OBJET_TIR = 3,             // tested by mines, carried by nothing
+  OBJET_QUELCONQUE = 0,  // scenery, props, water, effects
+  OBJET_SOLDAT = 1,      // Tramer
+  OBJET_OBSTACLE = 2,    // Obstacle
+  OBJET_TIR = 3,         // tested by mines, carried by nothing
   OBJET_BOUTON_ASCENSEUR = 4,
   OBJET_ASCENSEUR = 5,
-  OBJET_FUMEE = 6,           // Fumi
+  OBJET_FUMEE = 6,  // Fumi
   OBJET_DESTRUCTIBLE = 7,
   OBJET_VEHICULE = 8,
-  OBJET_CC = 9               // command centre
+  OBJET_CC = 9  // command centre
 };
 
 // ---------------------------------------------------------------------------------------------
 // Root of every world object; every Mapping lives in Mapping::Objets.
 class Mapping : public Bliting {
  public:
-  short camp;                    // 0 player's side, 1 enemy, 2 nobody's
+  short camp;  // 0 player's side, 1 enemy, 2 nobody's
   long vitesse;
   short vie;
   short direction;               // 0 as drawn (right), 1 mirrored (left); probe also 2 down, 3 up
@@ -81,8 +81,8 @@ class Mapping : public Bliting {
   static constexpr long CAPACITE = 10000;
   static constexpr unsigned long HORS_TABLE = ~0UL;
   static Mapping* Objets[CAPACITE];
-  static long dernier_objet;          // slots in use: 0 .. dernier_objet - 1
-  static Mapping* centre_scrolling;   // the object the camera follows (null: camera stays)
+  static long dernier_objet;         // slots in use: 0 .. dernier_objet - 1
+  static Mapping* centre_scrolling;  // the object the camera follows (null: camera stays)
 
   // The only constructor: registers the object, then image = two entries of the cached
   // "default.png" at full size, TramePrincipale (0, 0, 100, 100), physique false, affichage true,
@@ -122,15 +122,14 @@ class Mapping : public Bliting {
   virtual void be_objectif(int camp, int vie);           // 24: nothing
   virtual void reformation(int a, int b, int c, int d);  // 25: nothing
   // 26: when degats > 0, the impact sound at the volume heard from Mapping::centre_scrolling.
-  virtual bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle,
-                              short decalage_y);
-  virtual void supblit();                                // 27: upper half of the frame
-  virtual Mapping* get_conducteur();                     // 28: null
+  virtual bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y);
+  virtual void supblit();             // 27: upper half of the frame
+  virtual Mapping* get_conducteur();  // 28: null
 
   // --- collision and proximity (Mapping objects of any kind) ---
-  bool collifumee();      // overlaps a live smoke cloud of another side
-  bool CollisionPerso();  // overlaps a soldier of another side
-  bool CollisionTir();    // overlaps an object of kind 3 (none exists: always false)
+  bool collifumee();                // overlaps a live smoke cloud of another side
+  bool CollisionPerso();            // overlaps a soldier of another side
+  bool CollisionTir();              // overlaps an object of kind 3 (none exists: always false)
   void retourner_sens(Mapping* t);  // face t's centre (1 when it is left of ours, else 0)
   void retourner_sens(SDL_Rect r);  // 1 when r.x <= position.x, else 0
   int calcul_distance_x(Mapping* t);

@@ -99,12 +99,8 @@ void Mapping::retourner_sens(Mapping* t) {
 
 void Mapping::retourner_sens(SDL_Rect r) { direction = r.x <= position.x ? 1 : 0; }
 
-int Mapping::calcul_distance_x(Mapping* t) {
-  return t ? static_cast<int>(centre_x(t) - centre_x(this)) : 0;
-}
-int Mapping::calcul_distance_y(Mapping* t) {
-  return t ? static_cast<int>(centre_y(t) - centre_y(this)) : 0;
-}
+int Mapping::calcul_distance_x(Mapping* t) { return t ? static_cast<int>(centre_x(t) - centre_x(this)) : 0; }
+int Mapping::calcul_distance_y(Mapping* t) { return t ? static_cast<int>(centre_y(t) - centre_y(this)) : 0; }
 int Mapping::calcul_distance_x(SDL_Rect r) { return static_cast<int>(r.x - centre_x(this)); }
 int Mapping::calcul_distance_y(SDL_Rect r) { return static_cast<int>(r.y - centre_y(this)); }
 
@@ -120,9 +116,7 @@ int Mapping::calcul_distance(Mapping* t) {
   if (!t) return 0;
   return distance(calcul_distance_x(t), calcul_distance_y(t));
 }
-int Mapping::calcul_distance(SDL_Rect r) {
-  return distance(calcul_distance_x(r), calcul_distance_y(r));
-}
+int Mapping::calcul_distance(SDL_Rect r) { return distance(calcul_distance_x(r), calcul_distance_y(r)); }
 
 int Mapping::calculer_volume(Mapping* t) {
   if (!t) return 127;
@@ -154,8 +148,7 @@ Obstacle::Obstacle(const char* IMG, SDL_Rect Position) : Mapping() {
   affichage = true;
 }
 
-Obstacle::Obstacle(char* IMG, SDL_Rect Position)
-    : Obstacle(static_cast<const char*>(IMG), Position) {}
+Obstacle::Obstacle(char* IMG, SDL_Rect Position) : Obstacle(static_cast<const char*>(IMG), Position) {}
 
 int Obstacle::relever_decalage_y() { return 0; }
 

@@ -19,9 +19,7 @@ Mapping* emplacement_libre();
 // Pre-delete observers.
 void prevenir_destruction(Mapping* m);
 // True when the object at slot i registered during the running pass.
-inline bool ne_pendant_la_passe(long i) {
-  return comportements_en_cours && marque[i] == passe_courante;
-}
+inline bool ne_pendant_la_passe(long i) { return comportements_en_cours && marque[i] == passe_courante; }
 }  // namespace monde_internes
 
 #endif

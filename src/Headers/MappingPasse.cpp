@@ -10,14 +10,11 @@ namespace {
 
 const char* const LUNETTE = "Armes/Lunette.png";
 
-
 bool soldat_ou_vehicule(const Mapping* o) {
   return o->type_objet == OBJET_SOLDAT || o->type_objet == OBJET_VEHICULE;
 }
 
-bool hero_en_lunette() {
-  return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette();
-}
+bool hero_en_lunette() { return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette(); }
 
 // Found dead (and drawable) this frame, or a freed slot: leaves the table in step 1.
 bool a_retirer(const Mapping* o) {
@@ -91,10 +88,8 @@ void placer_camera() {
   }
   Mapping* C = Mapping::centre_scrolling;
   if (!C) return;
-  long long x = static_cast<long long>(C->position.x) + C->TramePrincipale.w / 2 -
-                LargeurEcran() / 2;
-  long long y = static_cast<long long>(C->position.y) + C->TramePrincipale.h / 2 -
-                HauteurEcran() / 2;
+  long long x = static_cast<long long>(C->position.x) + C->TramePrincipale.w / 2 - LargeurEcran() / 2;
+  long long y = static_cast<long long>(C->position.y) + C->TramePrincipale.h / 2 - HauteurEcran() / 2;
   if (!general::sous_marin && y > 0) y = 0;
   general::Scrolling.x = sature16(x);
   general::Scrolling.y = sature16(y);

@@ -99,9 +99,14 @@ bool Selectionner_Perso(SDL_Surface* fond, int mode) {
       case menus::DROITE:
         if (nb_choix == 2) choix = 1 - choix;
         break;
-      case menus::ENTREE: fini = true; break;
-      case menus::ECHAP: fini = echap = true; break;
-      default: break;
+      case menus::ENTREE:
+        fini = true;
+        break;
+      case menus::ECHAP:
+        fini = echap = true;
+        break;
+      default:
+        break;
     }
     menus::Rectangle(0, 0, W, H, 0, 0, 0);
     menus::Dessiner(fond, general::origine.x, general::origine.y);
@@ -136,7 +141,11 @@ void Selectionner_Armes(SDL_Surface* fond) {
     ecriture2* premier = menus::Texte(items, T("Armes Principales", "Main Weapon"), 20, 320);
     const int h = premier->hauteur_premiere_ligne();
     menus::Texte(items, T("Armes Secondaires", "Secondary Weapon"), 20, 320 + h);
-    menus::Texte(items, T("D\xE9" "buter la mission", "Start the Mission"), 20, 320 + 2 * h);
+    menus::Texte(items,
+                 T("D\xE9"
+                   "buter la mission",
+                   "Start the Mission"),
+                 20, 320 + 2 * h);
     c = menus::Boucle(fond, 3, 0, true, nav, nav2, [&](int choix) {
       menus::Rectangle(12, 326 + h * choix, 206, 18, 122, 122, 122);
       titre.comportement();
@@ -150,27 +159,38 @@ void Selectionner_Armes(SDL_Surface* fond) {
     EcranTitre2(fond);
     return;
   }
-  if (c.index == 0) Selectionner_Armes_Principales(fond);
-  else if (c.index == 1) Selectionner_Armes_Secondaires(fond);
+  if (c.index == 0)
+    Selectionner_Armes_Principales(fond);
+  else if (c.index == 1)
+    Selectionner_Armes_Secondaires(fond);
 }
 
 void Selectionner_Armes_Principales(SDL_Surface* fond) {
-  menus::Choix c = sous_menu(fond, {T("Fusils / Armes lourdes", "Rifle / Heavy Weapon"),
-                                    T("Armes L\xE9" "g\xE8" "res", "Light Weapon")});
+  menus::Choix c = sous_menu(fond, {T("Fusils / Armes lourdes", "Rifle / Heavy Weapon"), T("Armes L\xE9"
+                                                                                           "g\xE8"
+                                                                                           "res",
+                                                                                           "Light Weapon")});
   if (!general::continuer) return;
-  if (c.echap) Selectionner_Armes(fond);
-  else if (c.index == 0) Selectionner_Fusils(fond);
-  else Selectionner_Pistolets(fond);
+  if (c.echap)
+    Selectionner_Armes(fond);
+  else if (c.index == 0)
+    Selectionner_Fusils(fond);
+  else
+    Selectionner_Pistolets(fond);
 }
 
 void Selectionner_Armes_Secondaires(SDL_Surface* fond) {
-  menus::Choix c = sous_menu(fond, {T("Armes de melee", "Blades"), T("Projectiles", "Projectiles"),
-                                    T("Aura", "Aura")});
+  menus::Choix c = sous_menu(
+      fond, {T("Armes de melee", "Blades"), T("Projectiles", "Projectiles"), T("Aura", "Aura")});
   if (!general::continuer) return;
-  if (c.echap) Selectionner_Armes(fond);
-  else if (c.index == 0) Selectionner_Melee(fond);
-  else if (c.index == 1) Selectionner_Projectile(fond);
-  else Selectionner_Aura(fond);
+  if (c.echap)
+    Selectionner_Armes(fond);
+  else if (c.index == 0)
+    Selectionner_Melee(fond);
+  else if (c.index == 1)
+    Selectionner_Projectile(fond);
+  else
+    Selectionner_Aura(fond);
 }
 
 void Selectionner_Fusils(SDL_Surface* fond) {

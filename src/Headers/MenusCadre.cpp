@@ -71,13 +71,20 @@ Touche Lire() {
   }
   if (e.type != SDL_KEYDOWN) return AUCUNE;
   switch (e.key.keysym.sym) {
-    case SDLK_UP: return HAUT;
-    case SDLK_DOWN: return BAS;
-    case SDLK_LEFT: return GAUCHE;
-    case SDLK_RIGHT: return DROITE;
-    case SDLK_RETURN: return ENTREE;
-    case SDLK_ESCAPE: return ECHAP;
-    default: return AUTRE;
+    case SDLK_UP:
+      return HAUT;
+    case SDLK_DOWN:
+      return BAS;
+    case SDLK_LEFT:
+      return GAUCHE;
+    case SDLK_RIGHT:
+      return DROITE;
+    case SDLK_RETURN:
+      return ENTREE;
+    case SDLK_ESCAPE:
+      return ECHAP;
+    default:
+      return AUTRE;
   }
 }
 
@@ -117,11 +124,20 @@ Choix Boucle(SDL_Surface* fond, int n, int depart, bool fondu, SDL_Surface* nav,
   bool fini = false;
   while (general::continuer && !fini) {
     switch (Lire()) {
-      case HAUT: c.index = Monter(c.index, n); break;
-      case BAS: c.index = Descendre(c.index, n); break;
-      case ENTREE: fini = entree; break;
-      case ECHAP: fini = c.echap = true; break;
-      default: break;
+      case HAUT:
+        c.index = Monter(c.index, n);
+        break;
+      case BAS:
+        c.index = Descendre(c.index, n);
+        break;
+      case ENTREE:
+        fini = entree;
+        break;
+      case ECHAP:
+        fini = c.echap = true;
+        break;
+      default:
+        break;
     }
     if (fondu) f.appliquer(fond);
     Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0, 0, 0);

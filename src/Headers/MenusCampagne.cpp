@@ -26,7 +26,8 @@ void EcranTitre2(SDL_Surface* fond) {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes items;
-    for (int i = 0; i < 5; ++i) menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i)
+      menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
     c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
       menus::Dessiner(items);
@@ -38,14 +39,21 @@ void EcranTitre2(SDL_Surface* fond) {
       EcranTitre2(fond);
     } else {
       switch (c.index) {
-        case 0: histoire(fond); break;
-        case 1: statistiques(fond); break;
-        case 2: credits(fond); break;
+        case 0:
+          histoire(fond);
+          break;
+        case 1:
+          statistiques(fond);
+          break;
+        case 2:
+          credits(fond);
+          break;
         case 3:
           Assignations();
           if (general::continuer) EcranTitre2(fond);
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -63,7 +71,8 @@ void histoire(SDL_Surface* fond) {
     for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes deco;
-    for (int i = 0; i < 5; ++i) menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i)
+      menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
     const int h = deco[0]->hauteur_premiere_ligne();
     const int n = nb_missions_listees();
     Textes missions;
@@ -82,7 +91,8 @@ void histoire(SDL_Surface* fond) {
   if (!c.echap) {
     if (c.index == general::nb_mission_accompli) {
       if (menus_crochets::JouerMission) {
-        resultat = menus_crochets::JouerMission(c.index, static_cast<int>(general::nb_map_accompli_mission), fond);
+        resultat = menus_crochets::JouerMission(c.index, static_cast<int>(general::nb_map_accompli_mission),
+                                                fond);
         lance = true;
       }
     } else {
@@ -104,7 +114,8 @@ int choisir_map(SDL_Surface* fond, int mission) {
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   const int ys[4] = {230, 252, 272, 380};
   Textes deco;
-  for (int i = 0; i < 4; ++i) menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+  for (int i = 0; i < 4; ++i)
+    menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
   const int h = deco[0]->hauteur_premiere_ligne();
   Textes cartes;
   for (int i = 0; i < n; ++i) menus::Texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);
@@ -125,9 +136,9 @@ void credits(SDL_Surface* fond) {
     SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
     SDL_Surface* page = menus::Charger("Menus/Start/Credits/credits.png");
     // Only Escape leaves this page.
-    menus::Choix c = menus::Boucle(fond, 0, 0, true, nullptr, nav2, [&](int) {
-      menus::Dessiner(page, general::origine.x, general::origine.y);
-    }, false);
+    menus::Choix c = menus::Boucle(
+        fond, 0, 0, true, nullptr, nav2,
+        [&](int) { menus::Dessiner(page, general::origine.x, general::origine.y); }, false);
     echap = c.echap;
     menus::Liberer(nav2);
     menus::Liberer(page);

@@ -51,9 +51,12 @@ bool touches_menu(int& choix, int n) {
       return true;
     case SDL_KEYDOWN:
       Touches[e.key.keysym.sym] = true;
-      if (e.key.keysym.sym == SDLK_UP) choix = menus::Monter(choix, n);
-      else if (e.key.keysym.sym == SDLK_DOWN) choix = menus::Descendre(choix, n);
-      else if (e.key.keysym.sym == SDLK_RETURN) return true;
+      if (e.key.keysym.sym == SDLK_UP)
+        choix = menus::Monter(choix, n);
+      else if (e.key.keysym.sym == SDLK_DOWN)
+        choix = menus::Descendre(choix, n);
+      else if (e.key.keysym.sym == SDLK_RETURN)
+        return true;
       else if (e.key.keysym.sym == SDLK_ESCAPE) {
         choix = 0;
         return true;
@@ -79,7 +82,8 @@ int Pause() {
   int choix = 0;
   {
     std::unique_ptr<Interface> image = image_menu("Menus/Pause/pause.png");
-    CompteurNumerique2 wex(T("Wex Actuelle : ", "Actual Wex : "), &general::wex_actuelle, Rect(600, 30, 0, 0));
+    CompteurNumerique2 wex(T("Wex Actuelle : ", "Actual Wex : "), &general::wex_actuelle,
+                           Rect(600, 30, 0, 0));
     Textes items;
     int y = 88;
     const char* libelles[3] = {T("Reprendre", "Continue"), T("Recommencer", "Retry the level"),
@@ -165,8 +169,7 @@ void statistiques(SDL_Surface* fond) {
     int y = 217 + prog.hauteur_premiere_ligne();
     CompteurNumerique2 h(T("Temps de Jeu : ", "Past Time : "), &heures, Rect(x, y, 0, 0));
     CompteurNumerique2 m(T("  heures ", "  Hours "), &minutes, Rect(x + h.largeur_premiere_ligne(), y, 0, 0));
-    CompteurNumerique2 s("  min  ", &secondes,
-                         Rect(m.position.x + m.largeur_premiere_ligne() + 10, y, 0, 0));
+    CompteurNumerique2 s("  min  ", &secondes, Rect(m.position.x + m.largeur_premiere_ligne() + 10, y, 0, 0));
     ecriture2 sec(general::Police, "  sec", Rect(s.position.x + s.largeur_premiere_ligne(), y, 0, 0));
     y += h.hauteur_premiere_ligne();
     CompteurNumerique2 wex(T("Wex Actuelle : ", "Actual Wex : "), &general::wex_actuelle, Rect(x, y, 0, 0));
@@ -176,19 +179,22 @@ void statistiques(SDL_Surface* fond) {
     CompteurNumerique2 morts(T("Nombre de Morts : ", "Deaths : "), &general::nb_mort, Rect(x, y, 0, 0));
     y += morts.hauteur_premiere_ligne();
     CompteurNumerique2 hs(T("Nombre de HS : ", "Executed HeadShots : "), &general::nb_hs, Rect(x, y, 0, 0));
-    menus::Choix c = menus::Boucle(fond, 0, 0, true, nullptr, nav2, [&](int) {
-      temps();
-      prog.comportement();
-      pour_cent.comportement();
-      h.comportement();
-      m.comportement();
-      s.comportement();
-      sec.comportement();
-      wex.comportement();
-      tues.comportement();
-      morts.comportement();
-      hs.comportement();
-    }, false);
+    menus::Choix c = menus::Boucle(
+        fond, 0, 0, true, nullptr, nav2,
+        [&](int) {
+          temps();
+          prog.comportement();
+          pour_cent.comportement();
+          h.comportement();
+          m.comportement();
+          s.comportement();
+          sec.comportement();
+          wex.comportement();
+          tues.comportement();
+          morts.comportement();
+          hs.comportement();
+        },
+        false);
     echap = c.echap;
     menus::Liberer(nav2);
   }
@@ -244,13 +250,13 @@ void Assignations() {
           Touches[e.key.keysym.sym] = false;
         }
       }
-      menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 122,
-                       122, 255);
+      menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
+                       122, 122, 255);
       menus::Dessiner(fond, general::origine.x, general::origine.y);
       const ecriturebytable& l = *lignes[ligne];
       const bool violet = attente && ((platform::ticks() - debut_clignote) / 200) % 2 == 1;
-      menus::Rectangle(l.position.x, l.position.y, l.largeur_premiere_ligne(), l.hauteur_premiere_ligne(), 122,
-                       violet ? 0 : 122, 255);
+      menus::Rectangle(l.position.x, l.position.y, l.largeur_premiere_ligne(), l.hauteur_premiere_ligne(),
+                       122, violet ? 0 : 122, 255);
       for (auto& r : lignes) r->comportement();
       platform::flip(general::ecran);
       platform::delay(50);

@@ -57,8 +57,8 @@ void EcranTitre() {
     }
     if (accord_tenu(ACCORD_CODE)) general::code = true;
     fondu.appliquer(fond);
-    menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
-                     0, 0, 0);
+    menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0,
+                     0, 0);
     menus::Dessiner(fond, general::origine.x, general::origine.y);
     menus::DessinerBasGauche(press);
     platform::flip(general::ecran);
@@ -122,9 +122,12 @@ void Chargement() {
     SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
     const int ys[3] = {230, 252, 272};
     std::vector<std::unique_ptr<ecriture2>> items;
-    items.emplace_back(new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(26, ys[0], 0, 0)));
-    items.emplace_back(new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(26, ys[1], 0, 0)));
-    items.emplace_back(new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(26, ys[2], 0, 0)));
+    items.emplace_back(
+        new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(26, ys[0], 0, 0)));
+    items.emplace_back(
+        new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(26, ys[1], 0, 0)));
+    items.emplace_back(
+        new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(26, ys[2], 0, 0)));
     std::vector<std::unique_ptr<ecriture2>> slots;
     std::vector<int> slot_y;
     int y = 255;
@@ -141,9 +144,12 @@ void Chargement() {
     while (general::continuer && !fini) {
       menus::Touche t = menus::Lire();
       if (!choix_slot) {
-        if (t == menus::HAUT) item = menus::Monter(item, nb_items);
-        else if (t == menus::BAS) item = menus::Descendre(item, nb_items);
-        else if (t == menus::ECHAP) fini = true;
+        if (t == menus::HAUT)
+          item = menus::Monter(item, nb_items);
+        else if (t == menus::BAS)
+          item = menus::Descendre(item, nb_items);
+        else if (t == menus::ECHAP)
+          fini = true;
         else if (t == menus::ENTREE) {
           if (item == NOUVELLE) {
             issue = NOUVEAU;
@@ -154,9 +160,12 @@ void Chargement() {
           }
         }
       } else {
-        if (t == menus::HAUT) slot = menus::Monter(slot, nombre);
-        else if (t == menus::BAS) slot = menus::Descendre(slot, nombre);
-        else if (t == menus::ECHAP) choix_slot = false;
+        if (t == menus::HAUT)
+          slot = menus::Monter(slot, nombre);
+        else if (t == menus::BAS)
+          slot = menus::Descendre(slot, nombre);
+        else if (t == menus::ECHAP)
+          choix_slot = false;
         else if (t == menus::ENTREE && slot < nombre) {
           if (item == CHARGER) {
             general::fichier_utilise = slot;

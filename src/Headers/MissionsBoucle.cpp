@@ -17,9 +17,7 @@ int (*check_statut_de_jeu)() = nullptr;
 
 namespace {
 
-bool hero_en_lunette() {
-  return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette();
-}
+bool hero_en_lunette() { return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette(); }
 
 SDL_Rect* cible_du_hero() {
   return monde_crochets::cible_du_hero ? monde_crochets::cible_du_hero() : nullptr;
@@ -125,8 +123,7 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     TravailDePasse();
     platform::flip(general::ecran);
     platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
-    if (boucle_crochets::check_statut_de_jeu)
-      general::statut_jeu = boucle_crochets::check_statut_de_jeu();
+    if (boucle_crochets::check_statut_de_jeu) general::statut_jeu = boucle_crochets::check_statut_de_jeu();
     general::debut_partie = false;
   }
   // A tap on the last pass leaves no key held behind the level.

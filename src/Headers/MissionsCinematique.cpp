@@ -16,8 +16,8 @@ namespace {
 
 // Picture k of the cinematic, as the player's own copy (null when missing).
 SDL_Surface* charger_image(const char* nom, int k) {
-  const std::string chemin =
-      carte_crochets::resoudre_sans_casse(std::string("Cinematiques/") + nom + std::to_string(k) + ".jpg");
+  const std::string chemin = carte_crochets::resoudre_sans_casse(std::string("Cinematiques/") + nom +
+                                                                 std::to_string(k) + ".jpg");
   // The cinematic's name comes from the map file: only plain files are opened.
   SDL_Surface* brut = platform::isPlainFile(chemin) ? IMG_Load(chemin.c_str()) : nullptr;
   if (!brut || !SDL_GetVideoSurface()) return brut;

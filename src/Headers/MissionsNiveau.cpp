@@ -207,9 +207,7 @@ void mettre_systeme_a_jour(int mission_en_cours, int map_finie) {
 
 int ReleverProgression() { return static_cast<int>(general::nb_map_accompli * 100 / 9.0); }
 
-int ReleverTempsdeJeu() {
-  return static_cast<int>(platform::ticks() / 1000 + general::temps_de_jeu);
-}
+int ReleverTempsdeJeu() { return static_cast<int>(platform::ticks() / 1000 + general::temps_de_jeu); }
 
 namespace {
 const bool branche_niveau = (menus_crochets::JouerMission = &JouerMission,

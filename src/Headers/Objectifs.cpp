@@ -29,8 +29,7 @@ Objectif::~Objectif() {
 }
 
 void Objectif::initialisation() {
-  if (element_actuel >= 0 && element_actuel < nb_objectif && Objectifs[element_actuel] == this)
-    return;
+  if (element_actuel >= 0 && element_actuel < nb_objectif && Objectifs[element_actuel] == this) return;
   for (long i = nb_objectif - 1; i > 0; --i) {
     if (!Objectifs[i]) {
       Objectifs[i] = this;
@@ -137,10 +136,11 @@ void LireObjectifs(char** textes, int& nb, bool** affiches) {
   ajouter(textes, nb, affiches, "ou \xE9liminez tous leurs renforts",
           "Or Exterminate all their reinforcement");
   if (Jeu::objets_a_detruire || Jeu::ennemis_a_tuer)
-    ajouter(textes, nb, affiches, "Ou D\xE9truisez les cibles ennemies",
-            "Or Destroy Ennemies's Targets");
+    ajouter(textes, nb, affiches, "Ou D\xE9truisez les cibles ennemies", "Or Destroy Ennemies's Targets");
   if (Jeu::objets_a_defendre || Jeu::allie_a_proteger)
-    ajouter(textes, nb, affiches, "Et Prot\xE9ger les cibles alli\xE9""es",
+    ajouter(textes, nb, affiches,
+            "Et Prot\xE9ger les cibles alli\xE9"
+            "es",
             "And Protect allies's Targets");
 }
 

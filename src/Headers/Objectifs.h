@@ -16,7 +16,7 @@ class Objectif {
   bool accompli;
   long element_actuel;  // index in Objectifs
   short type_objectif;
-  Mapping* objectif;    // the object concerned (cleared when it is deleted)
+  Mapping* objectif;  // the object concerned (cleared when it is deleted)
 
   static Objectif** Objectifs;  // heap array of nb_objectif entries (null: free slot)
   static long nb_objectif;

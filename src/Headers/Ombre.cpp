@@ -15,20 +15,16 @@
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-
 bool SurEcran(long sx, long sy, int w, int h) {
-  return sx < LargeurEcran() && sx > -w * general::zoom && sy < HauteurEcran() &&
-         sy > -h * general::zoom;
+  return sx < LargeurEcran() && sx > -w * general::zoom && sy < HauteurEcran() && sy > -h * general::zoom;
 }
 
 SDL_Rect PointEcranZoome(SDL_Rect p) {
   const double z = general::zoom;
-  double x = static_cast<double>(sature16(static_cast<long long>(p.x * z))) -
-             general::Scrolling.x * z;
+  double x = static_cast<double>(sature16(static_cast<long long>(p.x * z))) - general::Scrolling.x * z;
   x = static_cast<double>(sature16(static_cast<long long>(x)));
   x = x + LargeurEcran() * (1 - z) * 0.5;
-  double y = static_cast<double>(sature16(static_cast<long long>(p.y * z))) -
-             general::Scrolling.y * z;
+  double y = static_cast<double>(sature16(static_cast<long long>(p.y * z))) - general::Scrolling.y * z;
   y = static_cast<double>(sature16(static_cast<long long>(y)));
   y = y + HauteurEcran() * (1 - z);
   SDL_Rect r = {sature16(static_cast<long long>(x)), sature16(static_cast<long long>(y)), 0, 0};
@@ -57,9 +53,7 @@ char* copie(const char* t) {
   return c;
 }
 
-std::string avec(const char* a, const char* b) {
-  return std::string(a ? a : "") + (b ? b : "");
-}
+std::string avec(const char* a, const char* b) { return std::string(a ? a : "") + (b ? b : ""); }
 
 // Frame (0, 0, w, h) of a picture, 0 x 0 when it is missing.
 SDL_Rect trame_de(SDL_Surface* s) {
@@ -176,8 +170,7 @@ Objets_Animes::~Objets_Animes() {
 void Objets_Animes::bliting() {
   avancer_frame(cycle, frame_en_cours, nb_frame);
   if (frame_en_cours < nb_frame)
-    BlitEntier(frames[frame_en_cours],
-               static_cast<long>(position.x) - general::Scrolling.x,
+    BlitEntier(frames[frame_en_cours], static_cast<long>(position.x) - general::Scrolling.x,
                static_cast<long>(position.y) - general::Scrolling.y);
 }
 
@@ -238,8 +231,7 @@ Fumi::~Fumi() {
 void Fumi::bliting() {
   avancer_frame(cycle, frame_en_cours, nb_frame);
   if (frame_en_cours < nb_frame)
-    BlitEntier(frames[frame_en_cours],
-               static_cast<long>(position.x) - general::Scrolling.x,
+    BlitEntier(frames[frame_en_cours], static_cast<long>(position.x) - general::Scrolling.x,
                static_cast<long>(position.y) - general::Scrolling.y);
 }
 
@@ -256,8 +248,7 @@ short en_16_bits(int v) {
 }
 }  // namespace
 
-Objet_Destructible::Objet_Destructible(char* N, SDL_Rect p)
-    : vie_max(100), nom(copie(N)), detruit(false) {
+Objet_Destructible::Objet_Destructible(char* N, SDL_Rect p) : vie_max(100), nom(copie(N)), detruit(false) {
   static const char* const etats[3] = {"intact.png", "endommage.png", "detruit.png"};
   std::string D = avec("Objets_destructibles/", N) + "/";
   for (int e = 0; e < 3; ++e) {

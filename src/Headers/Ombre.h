@@ -116,8 +116,7 @@ class Objet_Destructible : public Mapping {
   void blit_only() override;
   // Makes it a level target: camp 0 to defend, 1 to destroy; vie = vie_max = vie (held in 16 bits).
   void be_objectif(int camp, int vie) override;
-  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle,
-                      short decalage_y) override;
+  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y) override;
   // True when camp is 2 (the name reads the other way round; callers rely on it as it is).
   virtual bool get_be_objectif();
 };
@@ -140,8 +139,7 @@ class Boucliers : public Mapping {
   void bliting() override;
   void blit_only() override;
   void be_objectif(int camp, int vie) override;
-  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle,
-                      short decalage_y) override;
+  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y) override;
   virtual bool get_be_objectif();  // true when camp is 2
 };
 

@@ -29,7 +29,6 @@ char kDetruireVeh[] = "Detruire Vehicule";
 char kProtegerCC[] = "Prot\xE9ger Le CC";
 char kConquerir[] = "Conqu\xE9rir le CC";
 
-
 // Distance of a candidate to the hero, truncated.
 int distance_hero(Mapping* m) {
   Tramer* h = Tramer::Hero;
@@ -133,8 +132,7 @@ struct EcranOrdres {
 
   void placer(std::vector<ecriture*>& t) {
     const int h = t.empty() ? 0 : t[0]->hauteur_premiere_ligne();
-    for (size_t i = 0; i < t.size(); ++i)
-      t[i]->position = Rect(20, B + 10 + static_cast<int>(i) * h, 0, 0);
+    for (size_t i = 0; i < t.size(); ++i) t[i]->position = Rect(20, B + 10 + static_cast<int>(i) * h, 0, 0);
   }
 
   void montrer_ordre(Mapping* objectif) {
@@ -333,8 +331,7 @@ Mapping** Relever_Vehicules(int camp, int* nb_vehicules) {
   static Mapping* liste[Vehicule::CAPACITE];
   std::vector<Mapping*> v;
   for (long i = 0; i < Vehicule::nb_vehicule && i < Vehicule::CAPACITE; ++i)
-    if (Vehicule::Vehicules[i] && Vehicule::Vehicules[i]->camp == camp)
-      v.push_back(Vehicule::Vehicules[i]);
+    if (Vehicule::Vehicules[i] && Vehicule::Vehicules[i]->camp == camp) v.push_back(Vehicule::Vehicules[i]);
   std::vector<int> d;
   for (Mapping* m : v) d.push_back(distance_hero(m));
   int n = 0;
@@ -349,8 +346,7 @@ Mapping* ColliOrdre(SDL_Rect s) {
     Mapping* o = Mapping::Objets[i];
     if (!o || Mapping::est_emplacement_libre(o)) continue;
     const short k = o->type_objet;
-    if (k != OBJET_SOLDAT && k != OBJET_DESTRUCTIBLE && k != OBJET_VEHICULE && k != OBJET_CC)
-      continue;
+    if (k != OBJET_SOLDAT && k != OBJET_DESTRUCTIBLE && k != OBJET_VEHICULE && k != OBJET_CC) continue;
     if (o->position.x < px && px < o->position.x + o->TramePrincipale.w && o->position.y < py &&
         py < o->position.y + o->TramePrincipale.h)
       return o;

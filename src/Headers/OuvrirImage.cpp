@@ -145,9 +145,15 @@ SDL_Surface* miroir_en_rgba(SDL_Surface* hote) {
       Uint8* p = ligne + xx * b;
       Uint32 v = 0;
       switch (b) {
-        case 1: v = *p; break;
-        case 2: v = *reinterpret_cast<Uint16*>(p); break;
-        default: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
+        case 1:
+          v = *p;
+          break;
+        case 2:
+          v = *reinterpret_cast<Uint16*>(p);
+          break;
+        default:
+          v = p[0] | (p[1] << 8) | (p[2] << 16);
+          break;
       }
       Uint8 r, g, bl, a;
       SDL_GetRGBA(v, hote->format, &r, &g, &bl, &a);
@@ -166,8 +172,8 @@ SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
   if (!hote) return nullptr;
   const SDL_PixelFormat* f = hote->format;
   if (f->BytesPerPixel != 4) return miroir_en_rgba(hote);
-  SDL_Surface* s =
-      SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask,
+                                        f->Amask);
   if (!s) return nullptr;
   SDL_LockSurface(hote);
   SDL_LockSurface(s);
@@ -175,7 +181,8 @@ SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
   for (int yy = 0; yy < hote->h; ++yy) {
     const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(hote->pixels) +
                                                         static_cast<long>(yy) * hote->pitch);
-    Uint32* dest = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<long>(yy) * s->pitch);
+    Uint32* dest = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                             static_cast<long>(yy) * s->pitch);
     std::reverse_copy(src, src + w, dest);
   }
   SDL_UnlockSurface(s);

@@ -24,12 +24,16 @@ char* joindre(const char* a, const char* b) {
 
 void switchbool(bool& b) { b = !b; }
 void switchbool(char& b) {
-  if (b == 0) b = 1;
-  else if (b == 1) b = 0;
+  if (b == 0)
+    b = 1;
+  else if (b == 1)
+    b = 0;
 }
 void switchbool(int& b) {
-  if (b == 0) b = 1;
-  else if (b == 1) b = 0;
+  if (b == 0)
+    b = 1;
+  else if (b == 1)
+    b = 0;
 }
 
 char* intchar(int n) {
@@ -58,9 +62,7 @@ bool charcmp(const char* a, const char* b) {
   if (!b) b = "";
   return std::strcmp(a, b) == 0;
 }
-bool charcmp(char* a, char* b) {
-  return charcmp(static_cast<const char*>(a), static_cast<const char*>(b));
-}
+bool charcmp(char* a, char* b) { return charcmp(static_cast<const char*>(a), static_cast<const char*>(b)); }
 
 char* retourneur(char* vrai, char* faux, int verifier) { return verifier == 1 ? vrai : faux; }
 const char* retourneur(const char* vrai, const char* faux, int verifier) {

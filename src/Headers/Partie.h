@@ -16,9 +16,9 @@ class Partie {
   Uint8 nb_frame;
   Uint16* nb_utilisation;
   Uint16 ref;
-  SDL_Rect dm_image;  // w, h: size of frame 0 at full scale
-  P_char Noms[2][10];                // [0][k] frame file, [1][k] its mirror (frame + "1")
-  SDL_Surface* Image[2][2][11];      // [scale][direction][k]
+  SDL_Rect dm_image;             // w, h: size of frame 0 at full scale
+  P_char Noms[2][10];            // [0][k] frame file, [1][k] its mirror (frame + "1")
+  SDL_Surface* Image[2][2][11];  // [scale][direction][k]
 
   // The strip cache (grows only).
   // Lives to the end of the run, never destroyed (nothing is released at exit).

@@ -41,9 +41,9 @@ enum ActionSoldat : short {
 
 class Tramer : public Mapping {
  public:
-  static constexpr int CAPACITE = 200;         // Persos
-  static constexpr int NB_ESCOUADES = 11;      // per camp
-  static constexpr int TAILLE_ESCOUADE = 10;   // members a squad can hold
+  static constexpr int CAPACITE = 200;        // Persos
+  static constexpr int NB_ESCOUADES = 11;     // per camp
+  static constexpr int TAILLE_ESCOUADE = 10;  // members a squad can hold
   static constexpr int CAPACITE_RENFORTS = 20;
 
   // Own fields, in declaration order.
@@ -145,8 +145,7 @@ class Tramer : public Mapping {
   void interragir(Mapping* m) override;
   short p_collision(bool tous, long depart) override;
   void be_objectif(int camp, int vie) override;
-  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle,
-                      short decalage_y) override;
+  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y) override;
   void supblit() override;
   Mapping* get_conducteur() override;  // this soldier while `conducteur`, else null
   // New in Tramer, in slot order.
@@ -179,7 +178,7 @@ class Tramer : public Mapping {
   void discret();  // one step of the posture cycle
   // A firing form ends, the posture stays: 1 -> 0, 2 -> 8, 16 -> 15, 12 -> 11.
   void finir_tir();
-  void courir();   // back to standing unless airborne
+  void courir();  // back to standing unless airborne
   Armes* changerdarme(Armes* actuelle, Armes** liste, int n);
   void PrendreArme(Armes* arme);
   bool CollisionavecHero(Mapping* objet);

@@ -31,8 +31,7 @@ namespace {
 // A strip already in the cache under that name (no loading), or null.
 Partie* bande_en_cache(const std::string& nom) {
   for (std::size_t i = 0; i < Partie::nom_Parties.size() && i < Partie::Parties.size(); ++i)
-    if (Partie::Parties[i] && charcmp(Partie::nom_Parties[i].c_str(), nom.c_str()))
-      return Partie::Parties[i];
+    if (Partie::Parties[i] && charcmp(Partie::nom_Parties[i].c_str(), nom.c_str())) return Partie::Parties[i];
   return nullptr;
 }
 
@@ -221,8 +220,10 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
   // 11 and 12. Start marker and companion.
   bool placer = true;
   if (general::infiltration) {
-    if (camp == 1) placer = false;
-    else comportement_actuel = 7;
+    if (camp == 1)
+      placer = false;
+    else
+      comportement_actuel = 7;
   }
   if (placer && camp == 0 && effectif_escouades[0][0] == 1 && Escouade[0][0][0] == this) {
     position.x = general::Debut_map.x;
@@ -350,10 +351,9 @@ void Tramer::AllouerArmes(bool hero) {
     if (modele->get_type2() == 2) {
       ArmePrincipale = Reproduire_Arme(modele);
     } else {
-      LanceRoquette* l = new LanceRoquette(
-          modele->get_nom(), modele->type, modele->force, modele->vitesse, modele->frequence,
-          modele->recharge, modele->nb_munition, modele->temps_de_recharge, modele->snipe,
-          modele->decalage_y);
+      LanceRoquette* l = new LanceRoquette(modele->get_nom(), modele->type, modele->force, modele->vitesse,
+                                           modele->frequence, modele->recharge, modele->nb_munition,
+                                           modele->temps_de_recharge, modele->snipe, modele->decalage_y);
       l->id = modele->id;
       l->wex_requis = modele->wex_requis;
       ArmePrincipale = l;
@@ -372,8 +372,7 @@ void Tramer::rejoindre_escouade(bool hero) {
   if (hero) {
     camp = 0;
     escouade_en_cours = 0;
-    if (effectif_escouades[0][0] < TAILLE_ESCOUADE)
-      Escouade[0][0][effectif_escouades[0][0]++] = this;
+    if (effectif_escouades[0][0] < TAILLE_ESCOUADE) Escouade[0][0][effectif_escouades[0][0]++] = this;
     return;
   }
   const int c = camp == 0 ? 0 : 1;
@@ -433,9 +432,7 @@ short Tramer::nature_mvt() {
   }
 }
 
-bool Tramer::get_etre_discret() {
-  return action == 2 || action == 8 || action == 15 || action == 16;
-}
+bool Tramer::get_etre_discret() { return action == 2 || action == 8 || action == 15 || action == 16; }
 
 bool Tramer::get_cacher() { return nature_mvt() == 1 && cacher && !En_mouvement; }
 

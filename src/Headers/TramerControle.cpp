@@ -17,7 +17,6 @@ void (*comportement_ia)(Tramer*) = nullptr;
 
 namespace {
 
-
 bool touche(long code) { return Touches[code]; }
 
 bool chevauche(const Mapping* a, const Mapping* b) {
@@ -67,11 +66,20 @@ void Tramer::sauter() {
 
 void Tramer::tirer() {
   switch (action) {
-    case 11: action = 12; break;
-    case 0: action = 1; break;
-    case 8: action = 2; break;
-    case 15: action = 16; break;
-    default: break;
+    case 11:
+      action = 12;
+      break;
+    case 0:
+      action = 1;
+      break;
+    case 8:
+      action = 2;
+      break;
+    case 15:
+      action = 16;
+      break;
+    default:
+      break;
   }
 }
 
@@ -118,10 +126,17 @@ void Tramer::tirer2() {
     } else {
       long* cible_aura = nullptr;
       switch (a->get_type()) {
-        case 6: cible_aura = &vitesse; break;
-        case 7: cible_aura = &force; break;
-        case 8: cible_aura = &regeneration; break;
-        default: break;
+        case 6:
+          cible_aura = &vitesse;
+          break;
+        case 7:
+          cible_aura = &force;
+          break;
+        case 8:
+          cible_aura = &regeneration;
+          break;
+        default:
+          break;
       }
       if (cible_aura) {
         P_aura = cible_aura;
@@ -137,11 +152,21 @@ void Tramer::tirer2() {
 void Tramer::discret() {
   const bool lourd = ArmePrincipale && ArmePrincipale->get_type() == 2;
   switch (action) {
-    case 0: action = 8; break;
-    case 8: action = lourd ? 0 : 15; break;
-    case 1: action = 2; break;
-    case 2: action = lourd ? 1 : 16; break;
-    default: action = 0; break;
+    case 0:
+      action = 8;
+      break;
+    case 8:
+      action = lourd ? 0 : 15;
+      break;
+    case 1:
+      action = 2;
+      break;
+    case 2:
+      action = lourd ? 1 : 16;
+      break;
+    default:
+      action = 0;
+      break;
   }
 }
 
@@ -263,11 +288,20 @@ void Tramer::interraction2() {
 
 void Tramer::finir_tir() {
   switch (action) {
-    case 1: action = 0; break;
-    case 2: action = 8; break;
-    case 16: action = 15; break;
-    case 12: action = 11; break;
-    default: break;
+    case 1:
+      action = 0;
+      break;
+    case 2:
+      action = 8;
+      break;
+    case 16:
+      action = 15;
+      break;
+    case 12:
+      action = 11;
+      break;
+    default:
+      break;
   }
 }
 
@@ -432,7 +466,13 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
   }
   // 4. Walking and being thrown back.
   switch (action) {
-    case 0: case 1: case 2: case 4: case 5: case 6: case 8:
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
       if (En_mouvement && probe(direction) == 2)
         deplacer_sature(position.x, direction == 1 ? -vitesse : vitesse);
       break;
@@ -480,8 +520,8 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     const double a = angle * 3.14159265 / 180.0;
     SDL_Surface* img = arme->donnerImage(direction, 0);
     const long L = img ? img->w : 0;
-    SDL_Rect bouche = Rect(static_cast<int>(ox + std::cos(a) * L),
-                           static_cast<int>(oy - std::sin(a) * L), position.w, position.h);
+    SDL_Rect bouche = Rect(static_cast<int>(ox + std::cos(a) * L), static_cast<int>(oy - std::sin(a) * L),
+                           position.w, position.h);
     const short avant = arme->charge_actuelle;
     arme->Tirer(bouche, false, true, angle, action == 12);
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {

@@ -121,8 +121,7 @@ bool Tramer::recevoirdegats(short degats, Mapping* ATK, short, double, short dec
     vivant = false;
     pv = 0;
     if (camp == 0 || camp == 1) --general::effectifs_map[camp];
-    if (camp == 1 && !clone && ArmePrincipale &&
-        ArmePrincipale->wex_requis < general::wex_actuelle) {
+    if (camp == 1 && !clone && ArmePrincipale && ArmePrincipale->wex_requis < general::wex_actuelle) {
       Armes* copie = Reproduire_Arme(ArmePrincipale);
       if (copie) {
         if (tramer_crochets::deposer_arme)
@@ -281,9 +280,7 @@ void BrancherTramer() {
   monde_crochets::hero_en_lunette = [] {
     return Tramer::Hero && (Tramer::Hero->action == 11 || Tramer::Hero->action == 12);
   };
-  monde_crochets::cible_du_hero = []() -> SDL_Rect* {
-    return Tramer::Hero ? &Tramer::Hero->cible : nullptr;
-  };
+  monde_crochets::cible_du_hero = []() -> SDL_Rect* { return Tramer::Hero ? &Tramer::Hero->cible : nullptr; };
   monde_crochets::soldat_controle = []() -> Mapping* {
     // The controlled soldier: after a hand-over it is the ally followed by the camera.
     if (Mapping::centre_scrolling && Mapping::centre_scrolling->type_objet == OBJET_SOLDAT)

@@ -24,7 +24,6 @@ const char* const IconesEtat[2][6] = {
 
 namespace {
 
-
 void blit(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
   BlitImage(s, general::ecran, Rect(static_cast<int>(x), static_cast<int>(y), 0, 0));
@@ -32,8 +31,7 @@ void blit(SDL_Surface* s, long x, long y) {
 
 void dessiner_bande(Partie* p, int frame, long x, long y, int direction) {
   if (!p) return;
-  p->bliting(frame, Rect(static_cast<int>(x), static_cast<int>(y), 0, 0), direction,
-             general::dezoom != 0);
+  p->bliting(frame, Rect(static_cast<int>(x), static_cast<int>(y), 0, 0), direction, general::dezoom != 0);
 }
 
 int nb_frames(Partie* p) { return p ? p->relever_nb_frame() : 0; }
@@ -265,8 +263,7 @@ void Tramer::bliting() {
   {
     const int n = nb_frames(bande_actuelle());
     if (action == ACTION_COGNER && diffusion == n - 1) frapper();
-    if ((action == ACTION_COGNER || action == ACTION_ATTERRIR || action == ACTION_EJECTE) &&
-        diffusion >= n) {
+    if ((action == ACTION_COGNER || action == ACTION_ATTERRIR || action == ACTION_EJECTE) && diffusion >= n) {
       auto debout = [this] {
         if (action != ACTION_TOMBER && action != ACTION_SAUTER) action = ACTION_COURIR;
         diffusion = 0;

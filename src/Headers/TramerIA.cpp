@@ -30,8 +30,17 @@ void demi_tour(Tramer* t) { t->direction = t->direction == 1 ? 0 : 1; }
 // keep their action).
 void debout(Tramer* t) {
   switch (t->action) {
-    case 1: case 2: case 8: case 11: case 12: case 15: case 16: t->action = ACTION_COURIR; break;
-    default: break;
+    case 1:
+    case 2:
+    case 8:
+    case 11:
+    case 12:
+    case 15:
+    case 16:
+      t->action = ACTION_COURIR;
+      break;
+    default:
+      break;
   }
 }
 
@@ -130,8 +139,7 @@ void suivre(Tramer* t) {
   else
     t->retourner_sens(a);
   const short a_sol = t->action;
-  const bool au_sol = a_sol == 0 || a_sol == 1 || a_sol == 2 || a_sol == 8 || a_sol == 15 ||
-                      a_sol == 16;
+  const bool au_sol = a_sol == 0 || a_sol == 1 || a_sol == 2 || a_sol == 8 || a_sol == 15 || a_sol == 16;
   if (au_sol && t->nature_mvt() != a->nature_mvt()) t->discret();
   t->cacher = a->get_cacher();
   t->layer = a->layer;
@@ -280,8 +288,7 @@ void Tramer::Aucun() {
 }
 
 void Tramer::Effectuer_Ronde(SDL_Rect point) {
-  if (std::labs(static_cast<long>(point.x) - position.x) > 400 || bloque_devant(this))
-    retourner_sens(point);
+  if (std::labs(static_cast<long>(point.x) - position.x) > 400 || bloque_devant(this)) retourner_sens(point);
   const long v = vitesse;
   vitesse = v / 2;
   evenement_hero(0, 1);

@@ -25,37 +25,37 @@ class Vehicule : public Mapping {
   static constexpr int PLACES = 12;      // passagers
 
   // Own fields, in declaration order.
-  SDL_Rect cible;           // aim point (a screen point while the player drives)
-  SDL_Rect pos_depart;      // starting place (respawn, patrol origin)
-  Armes* ArmesVehic[2];     // the two weapons, owned
-  int UtilisationArmes[2];  // 0 aimed turret, 1 horizontal, 2 straight down, 3 never fires
-  short direction2;         // vertical heading: 2 down, 3 up
-  int statut;               // alert state: 4 outside infiltration levels, 0 calm, 3 searching
-  bool tirer[2];            // fire request of each weapon this frame
-  bool reapparaitre;        // comes back after destruction
+  SDL_Rect cible;                     // aim point (a screen point while the player drives)
+  SDL_Rect pos_depart;                // starting place (respawn, patrol origin)
+  Armes* ArmesVehic[2];               // the two weapons, owned
+  int UtilisationArmes[2];            // 0 aimed turret, 1 horizontal, 2 straight down, 3 never fires
+  short direction2;                   // vertical heading: 2 down, 3 up
+  int statut;                         // alert state: 4 outside infiltration levels, 0 calm, 3 searching
+  bool tirer[2];                      // fire request of each weapon this frame
+  bool reapparaitre;                  // comes back after destruction
   bool deplacement_x, deplacement_y;  // move requests of this frame
-  int id;                   // index in Vehicules
-  Timing evenementie;       // pacing of leaving and driving decisions
-  Timing Invincibilite;     // 2000 ms between two counted hits
-  Timing Mort;              // time since destruction
-  Timing cycle;             // wheel / rotor animation
-  Timing Ronde;             // fixed turret sweep (4 s)
-  Timing ES;                // time since the last entry or exit
+  int id;                             // index in Vehicules
+  Timing evenementie;                 // pacing of leaving and driving decisions
+  Timing Invincibilite;               // 2000 ms between two counted hits
+  Timing Mort;                        // time since destruction
+  Timing cycle;                       // wheel / rotor animation
+  Timing Ronde;                       // fixed turret sweep (4 s)
+  Timing ES;                          // time since the last entry or exit
   bool En_mouvement;
-  bool helice;              // rotor animation (helicopter)
-  bool tourelle;            // fixed turret: never falls, turns itself
+  bool helice;    // rotor animation (helicopter)
+  bool tourelle;  // fixed turret: never falls, turns itself
   Mapping* passagers[PLACES];
-  Mapping* Objectif;        // objective given by orders
-  SDL_Surface*** Image;     // [direction][dezoom] of "normal.png", owned table (null: none)
-  SDL_Surface*** die;       // the same of "die.png"
-  SDL_Surface* Tourelle;    // turret picture (null: no turret drawn)
-  SDL_Surface*** Rouage[3]; // two moving frames and the stopped frame (null: none)
+  Mapping* Objectif;         // objective given by orders
+  SDL_Surface*** Image;      // [direction][dezoom] of "normal.png", owned table (null: none)
+  SDL_Surface*** die;        // the same of "die.png"
+  SDL_Surface* Tourelle;     // turret picture (null: no turret drawn)
+  SDL_Surface*** Rouage[3];  // two moving frames and the stopped frame (null: none)
   Uint8 nb_passager, nb_passager_possible;
   bool diffusion;
   SDL_Rect placements[2];      // muzzle of each weapon in the frame (x mirrored facing left)
   SDL_Rect decalage_tourelle;  // turret pivot in the turret picture
   int vie_max;
-  P_char Nom;                  // the vehicle's folder, which is its kind
+  P_char Nom;  // the vehicle's folder, which is its kind
 
   static Vehicule* Vehicules[CAPACITE];
   static long nb_vehicule;
@@ -82,8 +82,7 @@ class Vehicule : public Mapping {
   bool possibilite_avoir_objectif() override;
   void interragir(Mapping* soldat) override;  // boarding
   short p_collision(bool even, long premier) override;
-  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle,
-                      short decalage_y) override;
+  bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y) override;
   // --- new, in slot order ---
   virtual void mouvement();
   virtual short p_collision2(bool even, long premier);

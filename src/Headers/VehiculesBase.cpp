@@ -21,31 +21,130 @@ struct Genre {
   int vie, vitesse, places;
   SDL_Rect mont[2];
   int mode[2];
-  int arme[2];             // arsenal entry of each weapon
-  const char* tourelle;    // own turret picture in the folder, "" default, null none
+  int arme[2];           // arsenal entry of each weapon
+  const char* tourelle;  // own turret picture in the folder, "" default, null none
   bool roues, helice, fixe, physique;
   SDL_Rect decalage;
 };
 
 const Genre kGenres[] = {
-    {"Vehicules/Terrestres/rider/", 250, 50, 4, {{170, 128, 0, 0}, {151, 128, 0, 0}}, {1, 0},
-     {9, 9}, "Tourelle.png", true, false, false, false, {21, 68, 0, 0}},
-    {"Vehicules/Terrestres/tourelles/", 250, 80, 4, {{144, 62, 0, 0}, {144, 62, 0, 0}}, {0, 3},
-     {9, 9}, "", false, false, true, false, {35, 39, 0, 0}},
-    {"Vehicules/Aeriens/helicopter/", 250, 40, 8, {{435, 154, 0, 0}, {0, 0, 0, 0}}, {0, 3},
-     {9, 9}, "", false, true, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Aeriens/Lotus/", 250, 40, 3, {{282, 153, 0, 0}, {154, 129, 0, 0}}, {1, 0},
-     {9, 9}, "", false, false, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Aeriens/transport/", 1, 38, 3, {{152, 67, 0, 0}, {152, 67, 0, 0}}, {1, 0},
-     {9, 9}, "", false, false, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Aeriens/ares/", 1, 25, 3, {{215, 194, 0, 0}, {215, 194, 0, 0}}, {1, 0},
-     {8, 9}, "", false, false, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Polyvalents/zeus/", 250, 38, 8, {{113, 48, 0, 0}, {300, 231, 0, 0}}, {0, 1},
-     {9, 9}, "", false, false, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Polyvalents/skyhunter/", 120, 110, 2, {{223, 84, 0, 0}, {131, 130, 0, 0}},
-     {1, 2}, {9, 8}, nullptr, false, false, false, false, {35, 39, 0, 0}},
-    {"Vehicules/Polyvalents/RKS/", 400, 62, 8, {{372, 93, 0, 0}, {193, 97, 0, 0}}, {1, 2},
-     {9, 8}, nullptr, false, false, false, true, {35, 39, 0, 0}},
+    {"Vehicules/Terrestres/rider/",
+     250,
+     50,
+     4,
+     {{170, 128, 0, 0}, {151, 128, 0, 0}},
+     {1, 0},
+     {9, 9},
+     "Tourelle.png",
+     true,
+     false,
+     false,
+     false,
+     {21, 68, 0, 0}},
+    {"Vehicules/Terrestres/tourelles/",
+     250,
+     80,
+     4,
+     {{144, 62, 0, 0}, {144, 62, 0, 0}},
+     {0, 3},
+     {9, 9},
+     "",
+     false,
+     false,
+     true,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Aeriens/helicopter/",
+     250,
+     40,
+     8,
+     {{435, 154, 0, 0}, {0, 0, 0, 0}},
+     {0, 3},
+     {9, 9},
+     "",
+     false,
+     true,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Aeriens/Lotus/",
+     250,
+     40,
+     3,
+     {{282, 153, 0, 0}, {154, 129, 0, 0}},
+     {1, 0},
+     {9, 9},
+     "",
+     false,
+     false,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Aeriens/transport/",
+     1,
+     38,
+     3,
+     {{152, 67, 0, 0}, {152, 67, 0, 0}},
+     {1, 0},
+     {9, 9},
+     "",
+     false,
+     false,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Aeriens/ares/",
+     1,
+     25,
+     3,
+     {{215, 194, 0, 0}, {215, 194, 0, 0}},
+     {1, 0},
+     {8, 9},
+     "",
+     false,
+     false,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Polyvalents/zeus/",
+     250,
+     38,
+     8,
+     {{113, 48, 0, 0}, {300, 231, 0, 0}},
+     {0, 1},
+     {9, 9},
+     "",
+     false,
+     false,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Polyvalents/skyhunter/",
+     120,
+     110,
+     2,
+     {{223, 84, 0, 0}, {131, 130, 0, 0}},
+     {1, 2},
+     {9, 8},
+     nullptr,
+     false,
+     false,
+     false,
+     false,
+     {35, 39, 0, 0}},
+    {"Vehicules/Polyvalents/RKS/",
+     400,
+     62,
+     8,
+     {{372, 93, 0, 0}, {193, 97, 0, 0}},
+     {1, 2},
+     {9, 8},
+     nullptr,
+     false,
+     false,
+     false,
+     true,
+     {35, 39, 0, 0}},
 };
 
 Armes* copie_arsenal(int i) {
@@ -82,9 +181,7 @@ void oublier_objet(Mapping* detruit) {
   }
 }
 
-Mapping* fabrique(int categorie, char* nom, SDL_Rect p) {
-  return Vehicule::Creer(categorie, nom, p);
-}
+Mapping* fabrique(int categorie, char* nom, SDL_Rect p) { return Vehicule::Creer(categorie, nom, p); }
 
 bool chevauche_strict(const Mapping* a, const Mapping* b) {
   return a->position.x < b->position.x + b->TramePrincipale.w &&
@@ -217,10 +314,17 @@ Vehicule* Vehicule::Creer(int categorie, const char* nom, SDL_Rect pos) {
   if (nb_vehicule >= CAPACITE || Mapping::places_libres() < 1) return nullptr;
   Vehicule* v = nullptr;
   switch (categorie) {
-    case 8: v = new VehiculeTerrestre(nom, pos); break;
-    case 9: v = new VehiculeAerien(nom, pos); break;
-    case 11: v = new VehiculePolyvalent(nom, pos); break;
-    default: return nullptr;
+    case 8:
+      v = new VehiculeTerrestre(nom, pos);
+      break;
+    case 9:
+      v = new VehiculeAerien(nom, pos);
+      break;
+    case 11:
+      v = new VehiculePolyvalent(nom, pos);
+      break;
+    default:
+      return nullptr;
   }
   if (!v->enregistre || v->id < 0) {
     delete v;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-
 long centre_x(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
 long centre_y(const Mapping* m) { return m->position.y + m->TramePrincipale.h / 2; }
 
@@ -53,8 +52,7 @@ void Vehicule::comportement() {
     Tirs();
   } else {
     if (!tourelle) tomber();
-    if (!vivant && nb_passager == 0 && reapparaitre && !general::infiltration &&
-        Mort.cycle(20000) == 3)
+    if (!vivant && nb_passager == 0 && reapparaitre && !general::infiltration && Mort.cycle(20000) == 3)
       reapparition();
   }
   En_mouvement = deplacement_x || deplacement_y;
@@ -174,8 +172,7 @@ void Vehicule::controleia() {
     long meilleur = 0;
     for (long i = 0; i < Mapping::dernier_objet; ++i) {
       Mapping* O = Mapping::Objets[i];
-      if (!O || O->type_objet != OBJET_SOLDAT || O->camp == camp || !O->vivant ||
-          O->get_vie_restante() <= 0)
+      if (!O || O->type_objet != OBJET_SOLDAT || O->camp == camp || !O->vivant || O->get_vie_restante() <= 0)
         continue;
       const long d = calcul_distance(O);
       if (!t || d <= meilleur) {
@@ -187,8 +184,7 @@ void Vehicule::controleia() {
     long meilleur = 0;
     for (long i = 0; i < Mapping::dernier_objet; ++i) {
       Mapping* O = Mapping::Objets[i];
-      if (!O || O->type_objet != OBJET_SOLDAT || O->camp == camp || !O->vivant ||
-          O->get_vie_restante() <= 0)
+      if (!O || O->type_objet != OBJET_SOLDAT || O->camp == camp || !O->vivant || O->get_vie_restante() <= 0)
         continue;
       if (std::labs(centre_y(O) - centre_y(this)) > 249) continue;
       const long dx = centre_x(O) - centre_x(this);

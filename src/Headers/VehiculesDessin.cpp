@@ -91,8 +91,10 @@ void Vehicule::dessiner(bool animer) {
       }
       const long dx = ax - mx, dy = my - ay;
       double a = 0;
-      if (dx != 0) a = std::atan(static_cast<double>(dy) / dx) * 180.0 / kPi;
-      else if (dy != 0) a = dy > 0 ? 90 : -90;
+      if (dx != 0)
+        a = std::atan(static_cast<double>(dy) / dx) * 180.0 / kPi;
+      else if (dy != 0)
+        a = dy > 0 ? 90 : -90;
       if (ax < mx) a += 180;
       if (joueur) blit(viseur, ax, ay);
       if (mx < 0 || my < 0 || mx >= W || my >= H) continue;
@@ -123,8 +125,7 @@ void Vehicule::dessiner(bool animer) {
         long n = vie > 0 ? (s * vie + vie_max - 1) / vie_max : 0;
         if (vie > 0 && n < 1) n = 1;
         if (n > s) n = s;
-        for (long i = 0; i < n; ++i)
-          blit(unite, bx + 3 + i * unite->w, haut + (barre->h - unite->h) / 2);
+        for (long i = 0; i < n; ++i) blit(unite, bx + 3 + i * unite->w, haut + (barre->h - unite->h) / 2);
       }
     }
     const int etat = !vivant ? 5 : (statut >= 0 && statut <= 4 ? statut : 4);

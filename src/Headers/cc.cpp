@@ -14,8 +14,7 @@ bool cc::plein() { return nb_cc >= CAPACITE; }
 cc::cc(int c, SDL_Rect p) : camp2(2) {
   if (nb_cc < 0) nb_cc = 0;
   if (nb_cc < CAPACITE) CCs[nb_cc++] = this;
-  static const char* const noms[3] = {"Divers/cc-allie.png", "Divers/cc-ennemi.png",
-                                      "Divers/cc-neutre.png"};
+  static const char* const noms[3] = {"Divers/cc-allie.png", "Divers/cc-ennemi.png", "Divers/cc-neutre.png"};
   // Requested in the order allied, neutral, enemy, as the palette lists them.
   const int ordre[3] = {0, 2, 1};
   for (int k : ordre) {
@@ -53,8 +52,7 @@ void cc::comportement() {
     bool present = false;
     for (long i = 0; i < Mapping::dernier_objet && !present; ++i) {
       Mapping* o = Mapping::Objets[i];
-      if (!o || o == this || !o->affichage || !o->vivant || o->type_objet != OBJET_SOLDAT ||
-          o->camp != camp2)
+      if (!o || o == this || !o->affichage || !o->vivant || o->type_objet != OBJET_SOLDAT || o->camp != camp2)
         continue;
       // The soldier's box enlarged by 200 pixels on each side.
       const long ox = static_cast<long>(o->position.x) - 200;

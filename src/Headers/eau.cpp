@@ -60,8 +60,8 @@ namespace {
 bool chevauche(const Mapping* a, const Mapping* b) {
   const long ax = a->position.x, ay = a->position.y;
   const long bx = b->position.x, by = b->position.y;
-  return ax < bx + b->TramePrincipale.w && ax + a->TramePrincipale.w > bx &&
-         ay < by + b->TramePrincipale.h && ay + a->TramePrincipale.h > by;
+  return ax < bx + b->TramePrincipale.w && ax + a->TramePrincipale.w > bx && ay < by + b->TramePrincipale.h &&
+         ay + a->TramePrincipale.h > by;
 }
 }  // namespace
 

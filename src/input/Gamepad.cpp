@@ -19,10 +19,10 @@ namespace gamepad {
 const char* const kFile = "Manette.sp";
 
 bool Mapping::operator==(const Mapping& o) const {
-  return moveX == o.moveX && moveY == o.moveY && aimX == o.aimX && aimY == o.aimY &&
-         fireAxis == o.fireAxis && buttonA == o.buttonA && buttonB == o.buttonB && buttonX == o.buttonX &&
-         buttonY == o.buttonY && leftShoulder == o.leftShoulder && rightShoulder == o.rightShoulder &&
-         back == o.back && start == o.start && hat == o.hat && deadZone == o.deadZone;
+  return moveX == o.moveX && moveY == o.moveY && aimX == o.aimX && aimY == o.aimY && fireAxis == o.fireAxis &&
+         buttonA == o.buttonA && buttonB == o.buttonB && buttonX == o.buttonX && buttonY == o.buttonY &&
+         leftShoulder == o.leftShoulder && rightShoulder == o.rightShoulder && back == o.back &&
+         start == o.start && hat == o.hat && deadZone == o.deadZone;
 }
 
 namespace {
@@ -36,13 +36,20 @@ struct Champ {
   int max;
 };
 const Champ kChamps[] = {
-    {"moveX", &Mapping::moveX, 255},          {"moveY", &Mapping::moveY, 255},
-    {"aimX", &Mapping::aimX, 255},            {"aimY", &Mapping::aimY, 255},
-    {"fireAxis", &Mapping::fireAxis, 255},    {"buttonA", &Mapping::buttonA, 255},
-    {"buttonB", &Mapping::buttonB, 255},      {"buttonX", &Mapping::buttonX, 255},
-    {"buttonY", &Mapping::buttonY, 255},      {"leftShoulder", &Mapping::leftShoulder, 255},
-    {"rightShoulder", &Mapping::rightShoulder, 255}, {"back", &Mapping::back, 255},
-    {"start", &Mapping::start, 255},          {"hat", &Mapping::hat, 255},
+    {"moveX", &Mapping::moveX, 255},
+    {"moveY", &Mapping::moveY, 255},
+    {"aimX", &Mapping::aimX, 255},
+    {"aimY", &Mapping::aimY, 255},
+    {"fireAxis", &Mapping::fireAxis, 255},
+    {"buttonA", &Mapping::buttonA, 255},
+    {"buttonB", &Mapping::buttonB, 255},
+    {"buttonX", &Mapping::buttonX, 255},
+    {"buttonY", &Mapping::buttonY, 255},
+    {"leftShoulder", &Mapping::leftShoulder, 255},
+    {"rightShoulder", &Mapping::rightShoulder, 255},
+    {"back", &Mapping::back, 255},
+    {"start", &Mapping::start, 255},
+    {"hat", &Mapping::hat, 255},
     {"deadZone", &Mapping::deadZone, 32766},
 };
 
@@ -80,29 +87,47 @@ Envoi envoi_pour(Part p, bool niveau) {
   if (p == Tir) return Envoi{Envoi::Bouton, 1};
   if (niveau) {
     switch (p) {
-      case Gauche: return touche(C_GAUCHE);
-      case Droite: return touche(C_DROITE);
-      case Haut: return touche(C_BAS);  // the "up" action has the C_BAS name
-      case Bas: return touche(C_HAUT);
-      case A: return touche(C_SAUT);
-      case B: return touche(C_DISCRET);
-      case X: return touche(C_RECHARGER);
-      case Y: return touche(C_INTERRAGIR);
-      case Retour: return touche(C_ORDRE);
-      case Depart: return touche(C_MENU);
-      default: return Envoi{};
+      case Gauche:
+        return touche(C_GAUCHE);
+      case Droite:
+        return touche(C_DROITE);
+      case Haut:
+        return touche(C_BAS);  // the "up" action has the C_BAS name
+      case Bas:
+        return touche(C_HAUT);
+      case A:
+        return touche(C_SAUT);
+      case B:
+        return touche(C_DISCRET);
+      case X:
+        return touche(C_RECHARGER);
+      case Y:
+        return touche(C_INTERRAGIR);
+      case Retour:
+        return touche(C_ORDRE);
+      case Depart:
+        return touche(C_MENU);
+      default:
+        return Envoi{};
     }
   }
   switch (p) {
-    case Gauche: return touche(SDLK_LEFT);
-    case Droite: return touche(SDLK_RIGHT);
-    case Haut: return touche(SDLK_UP);
-    case Bas: return touche(SDLK_DOWN);
+    case Gauche:
+      return touche(SDLK_LEFT);
+    case Droite:
+      return touche(SDLK_RIGHT);
+    case Haut:
+      return touche(SDLK_UP);
+    case Bas:
+      return touche(SDLK_DOWN);
     case A:
-    case Depart: return touche(SDLK_RETURN);
+    case Depart:
+      return touche(SDLK_RETURN);
     case B:
-    case Retour: return touche(SDLK_ESCAPE);
-    default: return Envoi{};
+    case Retour:
+      return touche(SDLK_ESCAPE);
+    default:
+      return Envoi{};
   }
 }
 

@@ -33,8 +33,8 @@ struct Mapping {
   int fireAxis = 5;          // right trigger (pressed past the dead zone toward +)
   int buttonA = 0, buttonB = 1, buttonX = 2, buttonY = 3;
   int leftShoulder = 4, rightShoulder = 5, back = 6, start = 7;
-  int hat = 0;               // the D-pad
-  int deadZone = 8000;       // axis values with |v| <= deadZone count as centred
+  int hat = 0;          // the D-pad
+  int deadZone = 8000;  // axis values with |v| <= deadZone count as centred
   bool operator==(const Mapping& o) const;
 };
 

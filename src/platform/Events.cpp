@@ -123,7 +123,9 @@ SDL_Event keyEvent(int sym, bool down, Uint16 unicode) {
   return e;
 }
 
-void scheduleKey(long frame, int sym, bool down, Uint16 unicode) { scheduleEvent(frame, keyEvent(sym, down, unicode)); }
+void scheduleKey(long frame, int sym, bool down, Uint16 unicode) {
+  scheduleEvent(frame, keyEvent(sym, down, unicode));
+}
 
 void scheduleKeyTap(long frame, int sym, Uint16 unicode) {
   scheduleKey(frame, sym, true, unicode);
@@ -173,10 +175,11 @@ void resetScript() {
 }
 
 void setKeyHandler(int sym, std::function<void()> handler) {
-  if (handler) keyHandlers()[sym] = std::move(handler);
-  else keyHandlers().erase(sym);
+  if (handler)
+    keyHandlers()[sym] = std::move(handler);
+  else
+    keyHandlers().erase(sym);
 }
-
 
 void ignoreRealEvents(bool ignore) { g_ignoreReal = ignore; }
 

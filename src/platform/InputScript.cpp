@@ -22,7 +22,6 @@ std::deque<Step> g_steps;
 int g_waited = 0;
 long g_afterEnd = 0;
 
-
 // Key symbol and the character it types; -1 when the name is unknown.
 int keyNamed(const std::string& name, Uint16& unicode) {
   unicode = 0;
@@ -30,10 +29,13 @@ int keyNamed(const std::string& name, Uint16& unicode) {
     unicode = static_cast<unsigned char>(name[0]);
     return unicode;
   }
-  static const struct { const char* name; int sym; Uint16 unicode; } named[] = {
-      {"return", SDLK_RETURN, 13}, {"escape", SDLK_ESCAPE, 27}, {"space", SDLK_SPACE, ' '},
-      {"backspace", SDLK_BACKSPACE, 8}, {"tab", SDLK_TAB, 9}, {"up", SDLK_UP, 0},
-      {"down", SDLK_DOWN, 0}, {"left", SDLK_LEFT, 0}, {"right", SDLK_RIGHT, 0}};
+  static const struct {
+    const char* name;
+    int sym;
+    Uint16 unicode;
+  } named[] = {{"return", SDLK_RETURN, 13},      {"escape", SDLK_ESCAPE, 27}, {"space", SDLK_SPACE, ' '},
+               {"backspace", SDLK_BACKSPACE, 8}, {"tab", SDLK_TAB, 9},        {"up", SDLK_UP, 0},
+               {"down", SDLK_DOWN, 0},           {"left", SDLK_LEFT, 0},      {"right", SDLK_RIGHT, 0}};
   for (const auto& k : named)
     if (name == k.name) {
       unicode = k.unicode;

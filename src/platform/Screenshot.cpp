@@ -47,10 +47,18 @@ bool encodeSurfacePNG(SDL_Surface* surface, std::string& out) {
       Uint32 v = 0;
       const Uint8* q = p + x * bpp;
       switch (bpp) {
-        case 1: v = *q; break;
-        case 2: v = *reinterpret_cast<const Uint16*>(q); break;
-        case 3: v = q[0] | (q[1] << 8) | (q[2] << 16); break;
-        default: v = *reinterpret_cast<const Uint32*>(q); break;
+        case 1:
+          v = *q;
+          break;
+        case 2:
+          v = *reinterpret_cast<const Uint16*>(q);
+          break;
+        case 3:
+          v = q[0] | (q[1] << 8) | (q[2] << 16);
+          break;
+        default:
+          v = *reinterpret_cast<const Uint32*>(q);
+          break;
       }
       Uint8 r, g, b;
       SDL_GetRGB(v, surface->format, &r, &g, &b);

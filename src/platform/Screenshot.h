@@ -11,6 +11,6 @@ namespace platform {
 bool encodeSurfacePNG(SDL_Surface* surface, std::string& png);
 // Writes the surface as an 8-bit RGB PNG. Returns false when the file cannot be written.
 bool saveSurfacePNG(SDL_Surface* surface, const char* path);
-}
+}  // namespace platform
 
 #endif

@@ -63,8 +63,10 @@ void mirrorFolder(const fs::path& installed, const fs::path& user, MirrorReport&
       continue;
     }
     fs::create_symlink(target, mine, ec);
-    if (ec) note(report, mine, "cannot create the link");
-    else ++report.linksMade;
+    if (ec)
+      note(report, mine, "cannot create the link");
+    else
+      ++report.linksMade;
   }
   // Links left dangling by an update of the install (the file is gone) go too; the player's own
   // files, folders and working links stay.

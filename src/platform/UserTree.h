@@ -18,9 +18,9 @@ namespace platform {
 std::string userDataFolder(const char* xdgDataHome, const char* home);
 
 struct MirrorReport {
-  long linksMade = 0;       // links created or pointed again at the installed file
-  long linksRemoved = 0;    // links to files the install no longer has
-  long filesKept = 0;       // the player's own files standing where the install has a file
+  long linksMade = 0;                  // links created or pointed again at the installed file
+  long linksRemoved = 0;               // links to files the install no longer has
+  long filesKept = 0;                  // the player's own files standing where the install has a file
   std::vector<std::string> conflicts;  // entries left alone (a file where the install has a folder)
 };
 

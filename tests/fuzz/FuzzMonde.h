@@ -109,8 +109,8 @@ inline void soldats() {
   image("Armes/fz-arme/fz-arme.png", 20, 6);
   for (int k = 1; k <= 3; ++k) image("Armes/fz-lame/" + std::to_string(k) + ".png", 16, 4);
   for (int i = 0; i < 12; ++i) {
-    Armes* a = new Armes("fz-arme", static_cast<short>(i == 2 ? 2 : (i >= 8 ? 0 : 1)), 10, 80, 50,
-                         30, 90, 1000, i == 3);
+    Armes* a = new Armes("fz-arme", static_cast<short>(i == 2 ? 2 : (i >= 8 ? 0 : 1)), 10, 80, 50, 30, 90,
+                         1000, i == 3);
     a->id = static_cast<short>(i);
     ArmesPrincipales[i] = Element::ArmesPrincipales[i] = a;
   }
@@ -120,12 +120,12 @@ inline void soldats() {
   Inventaire = new Armes*[2];
   Inventaire[0] = Inventaire[1] = nullptr;
   // The clothing strip names of every layer ("/Haut-1/run", ...), as the start-up sets them.
-  static const char* const couches[11] = {"/Bas-1/", "/Bas-2/",   "/Bas-3/",    "/Haut-1/",
-                                          "/Haut-2/", "/Poches/", "/Cou/",      "/Lunettes/",
-                                          "/Cheveux/", "/Yeux/",  "/Casque/"};
-  static const char* const mouvements[][2] = {{"run", nullptr}, {"saut", nullptr}, {"saut", nullptr},
-                                              {"die", nullptr}, {"discret", nullptr},
-                                              {"ejecte", nullptr}, {"couche", nullptr}};
+  static const char* const couches[11] = {"/Bas-1/",   "/Bas-2/",  "/Bas-3/", "/Haut-1/",
+                                          "/Haut-2/",  "/Poches/", "/Cou/",   "/Lunettes/",
+                                          "/Cheveux/", "/Yeux/",   "/Casque/"};
+  static const char* const mouvements[][2] = {{"run", nullptr},   {"saut", nullptr},    {"saut", nullptr},
+                                              {"die", nullptr},   {"discret", nullptr}, {"ejecte", nullptr},
+                                              {"couche", nullptr}};
   static const int cases[] = {0, 4, 5, 7, 8, 14, 15};
   static std::vector<std::string> noms_couches;
   noms_couches.reserve(11 * 7);
@@ -213,8 +213,8 @@ inline void palette() {
   // Characters whose file is a device or a pipe (see FuzzSupport.h): they read as missing files.
   new Reference_Ennemi("fz-tube");
   new Reference_Allie("fz-zero");
-  for (const char* v : {"Vehicules/Terrestres/jeep/", "Vehicules/Aeriens/heli/",
-                        "Vehicules/Polyvalents/amphi/"}) {
+  for (const char* v :
+       {"Vehicules/Terrestres/jeep/", "Vehicules/Aeriens/heli/", "Vehicules/Polyvalents/amphi/"}) {
     image(std::string(v) + "normal.png", 40, 20);
     image(std::string(v) + "die.png", 40, 20);
   }

@@ -42,8 +42,8 @@ void initialise() {
   folder() = dir;
   fs::current_path(dir);
   std::atexit(&removeFolder);
-  const bool hostile = symlink("/dev/zero", "fz-zero") == 0 &&
-                       symlink("/dev/urandom", "fz-urandom") == 0 && mkfifo("fz-tube", 0644) == 0;
+  const bool hostile = symlink("/dev/zero", "fz-zero") == 0 && symlink("/dev/urandom", "fz-urandom") == 0 &&
+                       mkfifo("fz-tube", 0644) == 0;
   if (!hostile) std::fprintf(stderr, "fuzz fixture: the device and pipe names could not be made\n");
 }
 

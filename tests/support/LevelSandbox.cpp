@@ -149,8 +149,7 @@ LevelSandbox::~LevelSandbox() {
 void LevelSandbox::oublier(Mapping* m) {
   if (!courant_) return;
   auto& v = courant_->objets_;
-  v.erase(std::remove_if(v.begin(), v.end(),
-                         [m](ObjetTest* o) { return static_cast<Mapping*>(o) == m; }),
+  v.erase(std::remove_if(v.begin(), v.end(), [m](ObjetTest* o) { return static_cast<Mapping*>(o) == m; }),
           v.end());
   auto& a = courant_->autres_;
   a.erase(std::remove(a.begin(), a.end(), m), a.end());
@@ -216,8 +215,7 @@ bool LevelSandbox::capture(const std::string& chemin) {
 Uint32 LevelSandbox::pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= ecran_->w || y >= ecran_->h) return 0;
   SDL_LockSurface(ecran_);
-  Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(ecran_->pixels) + y * ecran_->pitch +
-                                        x * 4);
+  Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(ecran_->pixels) + y * ecran_->pitch + x * 4);
   SDL_UnlockSurface(ecran_);
   Uint8 r, g, b;
   SDL_GetRGB(p, ecran_->format, &r, &g, &b);

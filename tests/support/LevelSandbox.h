@@ -33,7 +33,7 @@ class ObjetTest : public Mapping {
   int nb_comportements = 0;
   int nb_dessins = 0;
   int nb_crever = 0;
-  std::function<void(ObjetTest&)> action;  // run by each comportement()
+  std::function<void(ObjetTest&)> action;       // run by each comportement()
   std::vector<std::string>* journal = nullptr;  // when set, bliting() appends `nom`
   std::string nom;
 

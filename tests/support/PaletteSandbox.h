@@ -107,8 +107,8 @@ class PaletteSandbox {
 
 // The ten key objects of the palette in the start-up order (key objects 0..7, targets 0..1).
 inline void creerObjetsCles() {
-  for (const char* n : {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png",
-                        "cc-ennemi.png"})
+  for (const char* n :
+       {"Ascenseur.png", "Debut.png", "Fin.png", "cc-allie.png", "cc-neutre.png", "cc-ennemi.png"})
     new Reference_Objet_cle(n);
   new Reference_Cible("defendre.png");
   new Reference_Cible("detruire.png");

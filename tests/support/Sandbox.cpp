@@ -109,7 +109,13 @@ bool writeWAV(const std::string& rel, int ms) {
   o << "RIFF";
   u32(36 + n * 2);
   o << "WAVEfmt ";
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
   o << "data";
   u32(n * 2);
   for (int i = 0; i < n; ++i) u16(static_cast<Uint16>(static_cast<Sint16>(8000 * std::sin(i * 0.06))));

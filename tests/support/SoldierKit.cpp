@@ -91,7 +91,9 @@ SoldierKit::SoldierKit() {
   std::memcpy(general::decalages_y, decalages, sizeof decalages);
   for (int s = 0; s < 2; ++s)
     for (int p = 0; p < 3; ++p)
-      for (int k = 0; k < 3; ++k) general::pos_bras[s][p][k] = {static_cast<Sint16>(70 + 2 * k), static_cast<Sint16>(45 + 20 * p), 0, 0};
+      for (int k = 0; k < 3; ++k)
+        general::pos_bras[s][p][k] = {static_cast<Sint16>(70 + 2 * k), static_cast<Sint16>(45 + 20 * p), 0,
+                                      0};
   general::pos_epaule[0] = {9, 33, 0, 0};
   general::pos_epaule[1] = {16, 33, 0, 0};
 

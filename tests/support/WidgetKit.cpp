@@ -51,8 +51,7 @@ bool WidgetScreen::isColour(int x, int y, Uint8 r, Uint8 g, Uint8 b) const {
 }
 
 SDL_Surface* solidSurface(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
-  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00,
-                                        0x000000FF, 0);
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
   return s;
 }

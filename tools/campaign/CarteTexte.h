@@ -129,12 +129,30 @@ inline bool LireCarteTexte(const std::string& texte, Carte& c, std::string& erre
       if (i >= m.size() || !entier(m[i], v)) return faute(k + ": number expected");
       return true;
     };
-    if (k == "fichier") { if (!un(c.fichier)) return false; continue; }
-    if (k == "fond") { if (!un(c.fond)) return false; continue; }
-    if (k == "sol") { if (!un(c.sol)) return false; continue; }
-    if (k == "meteo") { if (!un(c.meteo)) return false; continue; }
-    if (k == "titre") { c.titre = detail::reste(ligne, "titre"); continue; }
-    if (k == "histoire") { c.histoire.push_back(detail::reste(ligne, "histoire")); continue; }
+    if (k == "fichier") {
+      if (!un(c.fichier)) return false;
+      continue;
+    }
+    if (k == "fond") {
+      if (!un(c.fond)) return false;
+      continue;
+    }
+    if (k == "sol") {
+      if (!un(c.sol)) return false;
+      continue;
+    }
+    if (k == "meteo") {
+      if (!un(c.meteo)) return false;
+      continue;
+    }
+    if (k == "titre") {
+      c.titre = detail::reste(ligne, "titre");
+      continue;
+    }
+    if (k == "histoire") {
+      c.histoire.push_back(detail::reste(ligne, "histoire"));
+      continue;
+    }
     if (k == "cine") {
       if (m.size() != 3) return faute("cine takes the opening and the closing name");
       c.cine_debut = m[1];
@@ -145,9 +163,18 @@ inline bool LireCarteTexte(const std::string& texte, Carte& c, std::string& erre
       if (m.size() != 3 || !nombre(1, c.mission) || !nombre(2, c.ordre)) return faute("mission <m> <k>");
       continue;
     }
-    if (k == "heros") { if (m.size() != 2 || !nombre(1, c.heros)) return false; continue; }
-    if (k == "infiltration") { if (m.size() != 2 || !nombre(1, c.infiltration)) return false; continue; }
-    if (k == "temps") { if (m.size() != 2 || !nombre(1, c.temps)) return false; continue; }
+    if (k == "heros") {
+      if (m.size() != 2 || !nombre(1, c.heros)) return false;
+      continue;
+    }
+    if (k == "infiltration") {
+      if (m.size() != 2 || !nombre(1, c.infiltration)) return false;
+      continue;
+    }
+    if (k == "temps") {
+      if (m.size() != 2 || !nombre(1, c.temps)) return false;
+      continue;
+    }
     if (k == "effectifs") {
       if (m.size() != 3 || !nombre(1, c.effectif_ennemi) || !nombre(2, c.effectif_allie))
         return faute("effectifs <enemies> <allies>");
@@ -156,11 +183,15 @@ inline bool LireCarteTexte(const std::string& texte, Carte& c, std::string& erre
 
     // A placed thing: how many words name it before its x.
     size_t noms = 0;
-    if (k == "debut" || k == "fin" || k == "ascenseur" || k == "eau") noms = 0;
-    else if (k == "cc" || k == "allie" || k == "ennemi" || k == "obstacle" || k == "objet" ||
-             k == "ombre" || k == "destructible" || k == "anime") noms = 1;
-    else if (k == "vehicule") noms = 2;
-    else return faute("unknown statement '" + k + "'");
+    if (k == "debut" || k == "fin" || k == "ascenseur" || k == "eau")
+      noms = 0;
+    else if (k == "cc" || k == "allie" || k == "ennemi" || k == "obstacle" || k == "objet" || k == "ombre" ||
+             k == "destructible" || k == "anime")
+      noms = 1;
+    else if (k == "vehicule")
+      noms = 2;
+    else
+      return faute("unknown statement '" + k + "'");
     Article a;
     a.genre = k;
     a.ligne = numero;
@@ -177,15 +208,29 @@ inline bool LireCarteTexte(const std::string& texte, Carte& c, std::string& erre
       const std::string& o = m[i];
       if (i + 1 >= m.size()) return faute("option '" + o + "' without a value");
       int v = 0;
-      if (o == "equipage") { a.equipage = m[i + 1]; continue; }
+      if (o == "equipage") {
+        a.equipage = m[i + 1];
+        continue;
+      }
       if (!entier(m[i + 1], v)) return faute("option '" + o + "': number expected");
-      if (o == "bas") { a.a_bas = true; a.bas = v; }
-      else if (o == "haut") { a.a_haut = true; a.haut = v; }
-      else if (o == "fois") { if (v < 1 || v > 60) return faute("fois 1..60"); a.fois = v; }
-      else if (o == "pas") a.pas = v;
-      else if (o == "arret") a.arret = v;
-      else if (o == "detruire" || o == "defendre") { a.marqueur = o; a.vie_marqueur = v; }
-      else return faute("unknown option '" + o + "'");
+      if (o == "bas") {
+        a.a_bas = true;
+        a.bas = v;
+      } else if (o == "haut") {
+        a.a_haut = true;
+        a.haut = v;
+      } else if (o == "fois") {
+        if (v < 1 || v > 60) return faute("fois 1..60");
+        a.fois = v;
+      } else if (o == "pas")
+        a.pas = v;
+      else if (o == "arret")
+        a.arret = v;
+      else if (o == "detruire" || o == "defendre") {
+        a.marqueur = o;
+        a.vie_marqueur = v;
+      } else
+        return faute("unknown option '" + o + "'");
     }
     if (a.genre == "cc" && a.nom != "allie" && a.nom != "neutre" && a.nom != "ennemi")
       return faute("cc allie|neutre|ennemi");

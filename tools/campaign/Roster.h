@@ -20,16 +20,19 @@ struct FichePerso {
   int projectile;   // 0 smoke, 1 grenade, 2 shield, 3 mine
   int aura;         // 0 speed, 1 strength, 2 regeneration
   int vetements[11];
-  int bras;         // sleeves
+  int bras;  // sleeves
   int vie;
   int wex;
-  int camp;         // 0 ally, 1 enemy
-  const char* role; // for the overview
+  int camp;          // 0 ally, 1 enemy
+  const char* role;  // for the overview
 };
 
-#define CAMP_TENUE_ALLIE(h) {1, 1, 0, 1, 1, 1, 0, 0, h, h, 1}
-#define CAMP_TENUE_ENNEMI(h) {2, 2, 0, 2, 2, 2, 2, 2, h, h, 2}
-#define CAMP_TENUE_DESERT(h) {3, 3, 3, 3, 0, 3, 3, 3, h, h, 3}
+#define CAMP_TENUE_ALLIE(h) \
+  { 1, 1, 0, 1, 1, 1, 0, 0, h, h, 1 }
+#define CAMP_TENUE_ENNEMI(h) \
+  { 2, 2, 0, 2, 2, 2, 2, 2, h, h, 2 }
+#define CAMP_TENUE_DESERT(h) \
+  { 3, 3, 3, 3, 0, 3, 3, 3, h, h, 3 }
 
 // The heroes: never listed in "Persos.txt" nor placed on maps (the level run makes them).
 inline const FichePerso HEROS[] = {

@@ -85,9 +85,8 @@ void ecrire_perso(const campagne::FichePerso& p) {
   // Read back through the game's reader.
   const Perso l = LirePerso(p.nom);
   bool ok = l.sexe == p.sexe && l.couleur_de_peau == p.peau && l.armeprincipale == p.arme &&
-            l.arme_melee == p.melee && l.projectile == p.projectile && l.aura == p.aura &&
-            l.Bras == p.bras && l.vie_perso == p.vie && l.Wex == p.wex &&
-            static_cast<int>(l.camp_perso) == p.camp;
+            l.arme_melee == p.melee && l.projectile == p.projectile && l.aura == p.aura && l.Bras == p.bras &&
+            l.vie_perso == p.vie && l.Wex == p.wex && static_cast<int>(l.camp_perso) == p.camp;
   for (int i = 0; i < 11; ++i) ok = ok && l.Vetements[i] == p.vetements[i];
   if (!ok) echec(std::string("character ") + p.nom + " does not read back");
 }
@@ -99,8 +98,7 @@ void ecrire_personnages() {
   }
   std::vector<std::string> lignes;
   for (const auto& s : campagne::SOLDATS) {
-    if (s.vie <= 0 || s.vie > 65535 || s.wex < 0 || s.wex > 65535 || s.peau > 1 || s.sexe > 1 ||
-        s.bras > 3)
+    if (s.vie <= 0 || s.vie > 65535 || s.wex < 0 || s.wex > 65535 || s.peau > 1 || s.sexe > 1 || s.bras > 3)
       echec(std::string("bad character ") + s.nom);
     if (!std::strcmp(s.nom, "Varkon") || !std::strcmp(s.nom, "Lisk")) echec("heroes stay out of Persos.txt");
     ecrire_perso(s);
@@ -192,9 +190,12 @@ class Placeur {
     Objet_de_Reference* e = entree(type, nom);
     Reference_Perso* r = new Reference_Perso(e, editeur(x, y), p);
     r->compter();
-    if (p.armeprincipale == 2) ++b_.equipages;
-    else if (p.camp_perso) ++b_.ennemis;
-    else ++b_.allies;
+    if (p.armeprincipale == 2)
+      ++b_.equipages;
+    else if (p.camp_perso)
+      ++b_.ennemis;
+    else
+      ++b_.allies;
     if (Reference_Perso::nb_allies > 50 || Reference_Perso::nb_ennemis > 50)
       echec(carte_.fichier + ": more than 50 soldiers on one side");
     if (a) marquer(*a, r);
@@ -226,22 +227,51 @@ class Placeur {
     int type = 7;
     std::string nom;
     int defaut_bas = campagne::LIGNE_DU_SOL;
-    if (g == "obstacle") { image = "Obstacles/" + a.nom; type = 2; nom = "Obstacles/" + a.nom; }
-    else if (g == "objet") { image = "Objets/" + a.nom; type = 5; nom = a.nom; }
-    else if (g == "destructible") { image = "Objets_destructibles/" + a.nom + "/intact.png"; type = 6; nom = a.nom; }
-    else if (g == "anime") { image = "Objets_Animes/" + a.nom + "1.png"; type = 12; nom = "Objets_Animes/" + a.nom; }
-    else if (g == "ombre") { image = "Ombres/" + a.nom; type = 1; nom = a.nom; }
-    else if (g == "cc") { nom = "cc-" + a.nom + ".png"; image = "Divers/" + nom; }
-    else if (g == "debut") { nom = "Debut.png"; image = "Divers/" + nom; }
-    else if (g == "fin") { nom = "Fin.png"; image = "Divers/" + nom; }
-    else if (g == "eau") { nom = "eau.png"; image = "Divers/" + nom; }
-    else if (g == "ascenseur") { nom = "Ascenseur.png"; image = "Divers/" + nom; }
-    else if (g == "vehicule") {
+    if (g == "obstacle") {
+      image = "Obstacles/" + a.nom;
+      type = 2;
+      nom = "Obstacles/" + a.nom;
+    } else if (g == "objet") {
+      image = "Objets/" + a.nom;
+      type = 5;
+      nom = a.nom;
+    } else if (g == "destructible") {
+      image = "Objets_destructibles/" + a.nom + "/intact.png";
+      type = 6;
+      nom = a.nom;
+    } else if (g == "anime") {
+      image = "Objets_Animes/" + a.nom + "1.png";
+      type = 12;
+      nom = "Objets_Animes/" + a.nom;
+    } else if (g == "ombre") {
+      image = "Ombres/" + a.nom;
+      type = 1;
+      nom = a.nom;
+    } else if (g == "cc") {
+      nom = "cc-" + a.nom + ".png";
+      image = "Divers/" + nom;
+    } else if (g == "debut") {
+      nom = "Debut.png";
+      image = "Divers/" + nom;
+    } else if (g == "fin") {
+      nom = "Fin.png";
+      image = "Divers/" + nom;
+    } else if (g == "eau") {
+      nom = "eau.png";
+      image = "Divers/" + nom;
+    } else if (g == "ascenseur") {
+      nom = "Ascenseur.png";
+      image = "Divers/" + nom;
+    } else if (g == "vehicule") {
       const std::string dossier = "Vehicules/" + a.famille + "/" + a.nom;
-      if (a.famille == "Terrestres") type = 8;
-      else if (a.famille == "Aeriens") type = 9;
-      else if (a.famille == "Polyvalents") type = 11;
-      else echec(ou(a) + "vehicle family Terrestres, Aeriens or Polyvalents");
+      if (a.famille == "Terrestres")
+        type = 8;
+      else if (a.famille == "Aeriens")
+        type = 9;
+      else if (a.famille == "Polyvalents")
+        type = 11;
+      else
+        echec(ou(a) + "vehicle family Terrestres, Aeriens or Polyvalents");
       image = dossier + "normal.png";
       nom = dossier;
       defaut_bas = 529;  // unmanned vehicles rest with their bottom 8 px below the walking line
@@ -257,13 +287,20 @@ class Placeur {
     Objet_de_Reference* e = entree(type, nom);
     Reference* r = poser(e, x, y);
 
-    if (g == "cc") ++b_.cc[a.nom == "allie" ? 0 : (a.nom == "ennemi" ? 1 : 2)];
-    else if (g == "debut") ++b_.debut;
-    else if (g == "fin") ++b_.fin;
-    else if (g == "eau") ++b_.eau;
-    else if (g == "obstacle") ++b_.obstacles;
-    else if (g == "destructible") { ++b_.destructibles; marquer(a, r); }
-    else if (g == "vehicule") {
+    if (g == "cc")
+      ++b_.cc[a.nom == "allie" ? 0 : (a.nom == "ennemi" ? 1 : 2)];
+    else if (g == "debut")
+      ++b_.debut;
+    else if (g == "fin")
+      ++b_.fin;
+    else if (g == "eau")
+      ++b_.eau;
+    else if (g == "obstacle")
+      ++b_.obstacles;
+    else if (g == "destructible") {
+      ++b_.destructibles;
+      marquer(a, r);
+    } else if (g == "vehicule") {
       ++b_.vehicules;
       vehicules_.push_back(Rect(pair_bas(x), pair_bas(y), t.w, t.h));
       if (!a.equipage.empty()) {
@@ -369,7 +406,8 @@ std::vector<Carte> lire_cartes() {
   for (int i = 0; i < NB_CARTES; ++i) {
     Carte c;
     std::string erreur;
-    if (!campagne::LireCarteTexte(CARTES_TEXTES[i], c, erreur)) echec(std::string(CARTES_SOURCES[i]) + ": " + erreur);
+    if (!campagne::LireCarteTexte(CARTES_TEXTES[i], c, erreur))
+      echec(std::string(CARTES_SOURCES[i]) + ": " + erreur);
     cartes.push_back(c);
   }
   std::sort(cartes.begin(), cartes.end(), [](const Carte& a, const Carte& b) {
@@ -383,7 +421,8 @@ std::vector<Carte> lire_cartes() {
   for (int m = 1; m <= 7; ++m) {
     int k = 0;
     for (const Carte& c : cartes)
-      if (c.mission == m && c.ordre != ++k) echec("mission " + std::to_string(m) + ": maps must be numbered 1, 2, ...");
+      if (c.mission == m && c.ordre != ++k)
+        echec("mission " + std::to_string(m) + ": maps must be numbered 1, 2, ...");
     if (k == 0) echec("mission " + std::to_string(m) + " has no map");
   }
   if (cartes.size() != 9) echec("the campaign counts nine maps");
@@ -411,7 +450,8 @@ int lancer(const char* dossier) {
   if (!Objet_de_Reference::Vide || Objet_de_Reference::nb_Objet_de_reference < 20)
     echec("the editor palette was not built");
   verifier_tenues();
-  if (Reference_Allie::mise_en_page.nb_element + Reference_Ennemi::mise_en_page.nb_element != campagne::NB_SOLDATS)
+  if (Reference_Allie::mise_en_page.nb_element + Reference_Ennemi::mise_en_page.nb_element !=
+      campagne::NB_SOLDATS)
     echec("Persos.txt did not give one palette soldier per line");
 
   std::printf("orvantis_campaign: %d characters, %zu maps\n", campagne::NB_SOLDATS + 2, cartes.size());

@@ -32,11 +32,11 @@ int contactSheet(const std::string& dataDir, const std::string& out) {
     float angle;
     int special;  // 0 aim, 1 no arms (die), 2 melee, 3 throw
   };
-  const Cell cells[] = {{"run", 1, 0, 0, 0},     {"run", 3, 0, 0, 0},      {"run", 5, 0, -30, 0},
-                        {"run", 5, 0, 0, 0},     {"run", 5, 0, 30, 0},     {"discret", 2, 1, 0, 0},
+  const Cell cells[] = {{"run", 1, 0, 0, 0},      {"run", 3, 0, 0, 0},     {"run", 5, 0, -30, 0},
+                        {"run", 5, 0, 0, 0},      {"run", 5, 0, 30, 0},    {"discret", 2, 1, 0, 0},
                         {"discret", 1, 1, 30, 0}, {"saut", 1, 0, -30, 0},  {"couche", 1, 2, 0, 0},
-                        {"couche", 1, 2, 20, 0}, {"ejecte", 1, 0, 20, 0},  {"die", 3, 0, 0, 1},
-                        {"run", 5, 0, 0, 2},     {"run", 5, 0, 0, 3}};
+                        {"couche", 1, 2, 20, 0},  {"ejecte", 1, 0, 20, 0}, {"die", 3, 0, 0, 1},
+                        {"run", 5, 0, 0, 2},      {"run", 5, 0, 0, 3}};
   const int nCells = sizeof cells / sizeof cells[0];
   struct Row {
     int sex, skin;
@@ -46,8 +46,10 @@ int contactSheet(const std::string& dataDir, const std::string& out) {
     const char* weapon;
     int kind;
   };
-  const Row rows[] = {{0, 0, "Allie", 1, "Brun", "RK-AR", 1},   {0, 1, "Ennemi", 2, "Blond", "N-Destructor", 2},
-                      {1, 0, "Allie", 1, "Rousse", "RK-1SK", 0}, {1, 1, "Ennemi", 2, "Brune", "O-LD", 1},
+  const Row rows[] = {{0, 0, "Allie", 1, "Brun", "RK-AR", 1},
+                      {0, 1, "Ennemi", 2, "Blond", "N-Destructor", 2},
+                      {1, 0, "Allie", 1, "Rousse", "RK-1SK", 0},
+                      {1, 1, "Ennemi", 2, "Brune", "O-LD", 1},
                       {0, 0, "Desert", 3, "Blond", "RK-SG", 1}};
   const int nRows = sizeof rows / sizeof rows[0];
   int W = 20 + CW * nCells, H = 40 + CH * nRows + 700;
@@ -64,7 +66,8 @@ int contactSheet(const std::string& dataDir, const std::string& out) {
       int x0 = 20 + c * CW + 20, y0 = 40 + r * CH + 20;
       Pen bg(sheet);
       bg.rect(x0 - 2.0f, y0 - 2.0f, 134, 130, rgb(200, 206, 214), 3);
-      bg.line({float(x0 - 2), y0 + 118.0f}, {float(x0 + 132), y0 + 118.0f}, 1, rgb(120, 60, 60));  // feet line
+      bg.line({float(x0 - 2), y0 + 118.0f}, {float(x0 + 132), y0 + 118.0f}, 1,
+              rgb(120, 60, 60));  // feet line
       std::string file = std::string(C.strip) + std::to_string(C.frame) + ".png";
       Img cell(130 + 300, 126 + 300);
       int ox = 150, oy = 150;
@@ -93,7 +96,8 @@ int contactSheet(const std::string& dataDir, const std::string& out) {
         if (b.w) cell.over(b, ox, oy);
       }
       if (C.special == 0) {
-        placeRotated(cell, L(std::string("Armes/") + R.weapon + "/" + R.weapon + ".png"), pivot, C.angle, ex, ey, farArm.h);
+        placeRotated(cell, L(std::string("Armes/") + R.weapon + "/" + R.weapon + ".png"), pivot, C.angle, ex,
+                     ey, farArm.h);
         Img nearArm = L(D + "Bras/" + nearN);
         placeRotated(cell, nearArm, pivot, C.angle, ex, ey, farArm.h);
         placeRotated(cell, L(E + "Bras/" + nearN), pivot, C.angle, ex, ey, farArm.h);
@@ -116,9 +120,9 @@ int contactSheet(const std::string& dataDir, const std::string& out) {
   }
   // vehicles
   int y = 40 + CH * nRows + 10, x = 20, rowH = 0;
-  const char* veh[] = {"Terrestres/rider/", "Terrestres/tourelles/", "Aeriens/helicopter/", "Aeriens/Lotus/",
-                       "Aeriens/transport/", "Aeriens/ares/", "Polyvalents/zeus/", "Polyvalents/skyhunter/",
-                       "Polyvalents/RKS/"};
+  const char* veh[] = {"Terrestres/rider/", "Terrestres/tourelles/",  "Aeriens/helicopter/",
+                       "Aeriens/Lotus/",    "Aeriens/transport/",     "Aeriens/ares/",
+                       "Polyvalents/zeus/", "Polyvalents/skyhunter/", "Polyvalents/RKS/"};
   for (const char* v : veh) {
     std::string d = std::string("Vehicules/") + v;
     Img b = L(d + "normal.png");

@@ -12,9 +12,9 @@ namespace dg {
 enum StripKind { S_RUN, S_DISCRET, S_SAUT, S_DIE, S_EJECTE, S_COUCHE, S_COUNT };
 extern const char* const kStripNames[S_COUNT];
 extern const int kStripFrames[S_COUNT];
-extern const char* const kLayerDirs[11];        // soldier strips
+extern const char* const kLayerDirs[11];         // soldier strips
 extern const char* const kLayerCreatorDirs[11];  // creator previews ("" = none)
-extern const char* const kArmStrips[8];          // gun1 riflei1 rifle1 hrifle1 cc1 cc2 projectile1 projectile2
+extern const char* const kArmStrips[8];  // gun1 riflei1 rifle1 hrifle1 cc1 cc2 projectile1 projectile2
 
 // arm anchors inside the body frame [sex][posture][kind] and shoulder inside arm images [sex]
 extern const int kPosBras[2][3][3][2];
@@ -31,7 +31,8 @@ void genSoldiers();
 // Draws a dressed soldier (body + given element per layer, 0 = none) for a strip frame,
 // arms aiming at angle (degrees, CCW) with the given arm kind; used by menus and the contact sheet.
 void drawSoldierPortrait(Img& im, float scale, float ox, float oy, int sex, int skin, const int elem[11],
-                         int sleeveElem, int strip, int frame, int armKind, float angle, const std::string& weapon);
+                         int sleeveElem, int strip, int frame, int armKind, float angle,
+                         const std::string& weapon);
 
 // ---- weapons (weapons.cpp) ----
 extern const char* const kFirearms[12];

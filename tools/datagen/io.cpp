@@ -72,8 +72,8 @@ void writePNG(const std::string& rel, const Img& im, bool rgb) {
   png_init_io(png, f);
   png_set_compression_level(png, 6);
   png_set_filter(png, 0, PNG_ALL_FILTERS);
-  png_set_IHDR(png, info, im.w, im.h, 8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, im.w, im.h, 8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   std::vector<uint8_t> row(size_t(im.w) * 4);
   for (int y = 0; y < im.h; ++y) {

@@ -23,7 +23,7 @@ void writePNGKeyed(const std::string& rel, const Img& im, float gameOpacity);
 extern const uint8_t kKeyColour[3];
 void writeJPG(const std::string& rel, const Img& im, int quality = 82);
 void writeWAV(const std::string& rel, const std::vector<float>& mono);  // 44.1 kHz, 16-bit
-void writeBMP(const std::string& rel, const Img& im);                    // 24-bit
+void writeBMP(const std::string& rel, const Img& im);                   // 24-bit
 // Catalog text: entries joined by LF, no CR, no final LF.
 void writeList(const std::string& rel, const std::vector<std::string>& lines);
 void copyFile(const std::string& src, const std::string& rel);

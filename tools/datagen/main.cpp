@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     return dg::contactSheet(argv[2], out);
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <outdir>\n       %s --contact-sheet <datadir> <out.png>\n", argv[0], argv[0]);
+    std::fprintf(stderr, "usage: %s <outdir>\n       %s --contact-sheet <datadir> <out.png>\n", argv[0],
+                 argv[0]);
     return 2;
   }
   struct stat st;

@@ -195,7 +195,8 @@ void Pen::poly(const std::vector<V2>& pts, Col col) {
       V2 e = P[i] - P[j], w = p - P[j];
       float t = clamp01(dot(w, e) / std::max(dot(e, e), 1e-9f));
       d = std::min(d, len(w - e * t));
-      if (((P[i].y > p.y) != (P[j].y > p.y)) && (p.x < (P[j].x - P[i].x) * (p.y - P[i].y) / (P[j].y - P[i].y) + P[i].x))
+      if (((P[i].y > p.y) != (P[j].y > p.y)) &&
+          (p.x < (P[j].x - P[i].x) * (p.y - P[i].y) / (P[j].y - P[i].y) + P[i].x))
         in = !in;
     }
     return in ? -d : d;
@@ -295,7 +296,8 @@ float valueNoise(float x, float y, uint32_t seed) {
   float tx = x - xi, ty = y - yi;
   tx = tx * tx * (3 - 2 * tx);
   ty = ty * ty * (3 - 2 * ty);
-  float a = hash2(xi, yi, seed), b = hash2(xi + 1, yi, seed), c = hash2(xi, yi + 1, seed), d = hash2(xi + 1, yi + 1, seed);
+  float a = hash2(xi, yi, seed), b = hash2(xi + 1, yi, seed), c = hash2(xi, yi + 1, seed),
+        d = hash2(xi + 1, yi + 1, seed);
   return a + (b - a) * tx + (c - a) * ty + (a - b - c + d) * tx * ty;
 }
 float fbm(float x, float y, uint32_t seed, int oct) {

@@ -47,7 +47,7 @@ struct Img {
   void fill(Col c);
   void over(const Img& src, int dx, int dy, float alpha = 1.0f);
   Img flippedX() const;
-  Img scaled(float s) const;  // box/bilinear resample
+  Img scaled(float s) const;     // box/bilinear resample
   Img rotated(float deg) const;  // bilinear, canvas grows to fit
   void multiplyAlpha(float a);
   void opaque(Col under);  // composite over a solid colour, alpha becomes 1

@@ -100,7 +100,8 @@ static Img bush(int w, int h, uint32_t seed, float alpha = 1) {
   Pen p(im);
   Rng r(seed);
   for (int i = 0; i < 26; ++i) {
-    float x = r.range(w * 0.18f, w * 0.82f), y = r.range(h * 0.35f, h * 0.85f), rad = r.range(h * 0.14f, h * 0.26f);
+    float x = r.range(w * 0.18f, w * 0.82f), y = r.range(h * 0.35f, h * 0.85f),
+          rad = r.range(h * 0.14f, h * 0.26f);
     Col c = mix(rgb(40, 90, 36), rgb(90, 140, 60), r.f());
     p.blob({x, y}, rad, withA(c, alpha), 0.8f);
   }
@@ -134,7 +135,8 @@ static void genProps() {
     for (int row = 0; row < 4; ++row)
       for (int i = -1; i < 7; ++i) {
         float x = i * 20.0f + (row % 2) * 10;
-        p.rectO(std::max(1.0f, x), 1.0f + row * 12, std::min(19.0f, 119 - std::max(1.0f, x)), 11, rgb(150, 80, 60), 1.5f, 0.8f);
+        p.rectO(std::max(1.0f, x), 1.0f + row * 12, std::min(19.0f, 119 - std::max(1.0f, x)), 11,
+                rgb(150, 80, 60), 1.5f, 0.8f);
       }
     writePNG("Objets/muret.png", im);
   }
@@ -233,13 +235,21 @@ static void genProps() {
       }
       if (st == 1) {
         Rng r(40 + d.w);
-        for (int i = 0; i < 10; ++i) p.circle({r.range(10, d.w - 10.0f), r.range(10, d.h - 10.0f)}, r.range(2, 6), rgb(30, 24, 20, 0.8f));
+        for (int i = 0; i < 10; ++i)
+          p.circle({r.range(10, d.w - 10.0f), r.range(10, d.h - 10.0f)}, r.range(2, 6),
+                   rgb(30, 24, 20, 0.8f));
       }
       if (st == 2) {
         Rng r(60 + d.w);
-        for (int i = 0; i < 6; ++i) p.circle({r.range(10, d.w - 10.0f), d.h - r.range(6, 30.0f)}, r.range(3, 7), rgb(255, 130, 40, 0.7f));
+        for (int i = 0; i < 6; ++i)
+          p.circle({r.range(10, d.w - 10.0f), d.h - r.range(6, 30.0f)}, r.range(3, 7),
+                   rgb(255, 130, 40, 0.7f));
       }
-      writePNG(std::string("Objets_destructibles/") + d.name + "/" + (st == 0 ? "intact.png" : st == 1 ? "endommage.png" : "detruit.png"), im);
+      writePNG(std::string("Objets_destructibles/") + d.name + "/" +
+                   (st == 0   ? "intact.png"
+                    : st == 1 ? "endommage.png"
+                              : "detruit.png"),
+               im);
     }
   }
   writeList("ObjetsDestructible.txt", {"radar", "depot", "antenne"});
@@ -264,7 +274,8 @@ static void genProps() {
     Rng r(200 + k);
     for (int i = 0; i < 8; ++i) {
       float x = 30 + r.range(-12, 12), h = r.range(20, 44);
-      p.poly({{x - 7, 62}, {x + r.range(-4, 4), 62 - h}, {x + 7, 62}}, rgb(255, int(r.range(90, 180)), 30, 0.8f));
+      p.poly({{x - 7, 62}, {x + r.range(-4, 4), 62 - h}, {x + 7, 62}},
+             rgb(255, int(r.range(90, 180)), 30, 0.8f));
     }
     p.poly({{22, 62}, {30, 30.0f + k * 3}, {38, 62}}, rgb(255, 230, 120, 0.9f));
     writePNG("Objets_Animes/feu/" + num(k + 1) + ".png", im);
@@ -276,7 +287,8 @@ static void genProps() {
     p.rectO(10, 6, 50, 40, rgb(40, 44, 50), 3);
     p.rect(14, 10, 42, 32, rgb(20, 60, 40));
     for (int i = 0; i < 5; ++i)
-      p.line({16.0f + i * 8, 38}, {16.0f + i * 8, 38 - 4 - 20 * std::fabs(std::sin(i * 1.3f + k))}, 4, rgb(80, 240, 120));
+      p.line({16.0f + i * 8, 38}, {16.0f + i * 8, 38 - 4 - 20 * std::fabs(std::sin(i * 1.3f + k))}, 4,
+             rgb(80, 240, 120));
     writePNG("Objets_Animes/ecran" + num(k + 1) + ".png", im);
   }
   writeList("Objets_Animes.txt", {"drapeau", "feu/", "ecran"});
@@ -292,11 +304,16 @@ static const char* const kDefaultBackdrop = "fond2.png";
 static Img backdrop(const std::string& kind, int frame) {
   Img im(960, 544);
   Col top, bot;
-  if (kind == "foret/") top = rgb(90, 150, 220), bot = rgb(200, 225, 240);
-  else if (kind == "ville/") top = rgb(120, 120, 160), bot = rgb(240, 190, 150);
-  else if (kind == "desert/") top = rgb(80, 140, 210), bot = rgb(250, 220, 170);
-  else if (kind == kDefaultBackdrop) top = rgb(104, 150, 196), bot = rgb(226, 224, 200);
-  else top = rgb(10, 14, 40), bot = rgb(50, 50, 90);
+  if (kind == "foret/")
+    top = rgb(90, 150, 220), bot = rgb(200, 225, 240);
+  else if (kind == "ville/")
+    top = rgb(120, 120, 160), bot = rgb(240, 190, 150);
+  else if (kind == "desert/")
+    top = rgb(80, 140, 210), bot = rgb(250, 220, 170);
+  else if (kind == kDefaultBackdrop)
+    top = rgb(104, 150, 196), bot = rgb(226, 224, 200);
+  else
+    top = rgb(10, 14, 40), bot = rgb(50, 50, 90);
   vgradient(im, 0, 544, top, bot);
   Pen p(im);
   if (kind == "nuit/") {
@@ -314,13 +331,15 @@ static Img backdrop(const std::string& kind, int frame) {
     Rng r(kind.size() * 7);
     for (int c = 0; c < 6; ++c) {
       float cx = r.range(0, 960) + frame * 3.0f, cy = r.range(40, 180);
-      for (int i = 0; i < 7; ++i) p.circle({cx + r.range(-60, 60), cy + r.range(-10, 10)}, r.range(18, 34), rgb(255, 255, 255, 0.5f));
+      for (int i = 0; i < 7; ++i)
+        p.circle({cx + r.range(-60, 60), cy + r.range(-10, 10)}, r.range(18, 34), rgb(255, 255, 255, 0.5f));
     }
   }
   // hill / city layers, far to near
   for (int layer = 0; layer < 3; ++layer) {
     float base = 300 + layer * 70.0f;
-    Col c = mix(mix(bot, top, 0.3f), kind == "nuit/" ? rgb(10, 10, 20) : (kind == "desert/" ? rgb(170, 120, 70) : rgb(40, 70, 40)),
+    Col c = mix(mix(bot, top, 0.3f),
+                kind == "nuit/" ? rgb(10, 10, 20) : (kind == "desert/" ? rgb(170, 120, 70) : rgb(40, 70, 40)),
                 0.35f + layer * 0.25f);
     if (kind == "ville/" && layer < 2) c = mix(rgb(120, 110, 140), rgb(50, 46, 60), layer * 0.6f);
     for (int x = 0; x < 960; ++x) {
@@ -333,7 +352,8 @@ static Img backdrop(const std::string& kind, int frame) {
       }
       for (int y = int(base - h); y < 544; ++y) {
         Col cc = c;
-        if (kind == "ville/" && layer < 2 && ((x / 6 + y / 9) % 3 == 0) && valueNoise(x / 6.0f, y / 9.0f, 5 + frame) > 0.7f)
+        if (kind == "ville/" && layer < 2 && ((x / 6 + y / 9) % 3 == 0) &&
+            valueNoise(x / 6.0f, y / 9.0f, 5 + frame) > 0.7f)
           cc = rgb(255, 230, 140);  // lit windows flicker between frames
         im.set(x, y, cc);
       }
@@ -368,7 +388,8 @@ static Img groundTile(Col top, Col body, uint32_t seed, int frame, bool grass, b
       for (int o = 0; o < 3; ++o) {
         float fx = float(x) / W * (4 << o);
         n += (valueNoise(fx, y * 0.12f * (1 << o), seed + o) * (1 - fx / (4 << o)) +
-              valueNoise(fx - (4 << o), y * 0.12f * (1 << o), seed + o) * (fx / (4 << o))) / (1 << o);
+              valueNoise(fx - (4 << o), y * 0.12f * (1 << o), seed + o) * (fx / (4 << o))) /
+             (1 << o);
       }
       n /= 1.75f;
       if (water) {
@@ -388,7 +409,8 @@ static Img groundTile(Col top, Col body, uint32_t seed, int frame, bool grass, b
     for (int i = 0; i < 90; ++i) {
       float x = r.range(0, W), h = r.range(3, 9);
       for (float dx : {0.0f, -float(W), float(W)})
-        p.line({x + dx, float(surf + 1)}, {x + dx + r.range(-2, 2), surf + 1 - h}, 1.4f, shade(top, r.range(0.7f, 1.2f)));
+        p.line({x + dx, float(surf + 1)}, {x + dx + r.range(-2, 2), surf + 1 - h}, 1.4f,
+               shade(top, r.range(0.7f, 1.2f)));
     }
   }
   return im;
@@ -404,8 +426,10 @@ static Img editorStrip() {
   for (int y = surf; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       float fx = float(x) / W * 12;
-      float n = valueNoise(fx, y * 0.15f, 510) * (1 - fx / 12) + valueNoise(fx - 12, y * 0.15f, 510) * (fx / 12);
-      Col c = y < surf + 3 ? rgb(150, 220, 110) : (y < surf + 6 ? rgb(80, 150, 50) : mix(rgb(110, 80, 50), rgb(78, 56, 36), n));
+      float n = valueNoise(fx, y * 0.15f, 510) * (1 - fx / 12) +
+                valueNoise(fx - 12, y * 0.15f, 510) * (fx / 12);
+      Col c = y < surf + 3 ? rgb(150, 220, 110)
+                           : (y < surf + 6 ? rgb(80, 150, 50) : mix(rgb(110, 80, 50), rgb(78, 56, 36), n));
       im.set(x, y, c);
     }
   // marks every 128 px of the picture (64 px of the editor, 128 px of the level) to space things
@@ -419,7 +443,8 @@ static Img underground(Col c, uint32_t seed, bool water) {
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 256; ++x) {
       float fx = x / 256.0f * 8;
-      float n = valueNoise(fx, y * 0.06f, seed) * (1 - fx / 8) + valueNoise(fx - 8, y * 0.06f, seed) * (fx / 8);
+      float n = valueNoise(fx, y * 0.06f, seed) * (1 - fx / 8) +
+                valueNoise(fx - 8, y * 0.06f, seed) * (fx / 8);
       Col k = mix(c, shade(c, 0.6f), n);
       im.set(x, y, water ? withA(k, 0.6f) : k);
     }
@@ -442,7 +467,8 @@ static void genGrounds() {
   uint32_t seed = 500;
   for (const G& g : gs) {
     for (int f = 0; f < g.frames; ++f)
-      writePNG(std::string("Sol/") + g.name + num(f + 1) + ".png", groundTile(g.top, g.body, seed, f, g.grass, g.water));
+      writePNG(std::string("Sol/") + g.name + num(f + 1) + ".png",
+               groundTile(g.top, g.body, seed, f, g.grass, g.water));
     writePNG(std::string("Sol/") + g.name + "ssol.png", underground(shade(g.body, 0.8f), seed + 1, g.water));
     seed += 10;
   }
@@ -468,7 +494,8 @@ static void genWeather() {
     Img im(240, 136);
     Pen p(im);
     Rng r(950 + k);
-    for (int i = 0; i < 30; ++i) p.circle({r.range(0, 240), r.range(0, 136)}, r.range(1.0f, 2.4f), rgb(255, 255, 255, 0.85f));
+    for (int i = 0; i < 30; ++i)
+      p.circle({r.range(0, 240), r.range(0, 136)}, r.range(1.0f, 2.4f), rgb(255, 255, 255, 0.85f));
     writePNG("Neige/" + num(k + 1) + ".png", im);
   }
   ensureDir("Rien");  // "no weather": the folder holds no picture
@@ -483,11 +510,12 @@ static Img explosionFrame(int size, int k, Col hot, uint32_t seed) {
   float rad = size * (0.18f + 0.28f * t);
   if (k >= 2)
     for (int i = 0; i < 10; ++i)
-      p.circle({c + r.range(-rad, rad) * 0.8f, c + r.range(-rad, rad) * 0.6f - k * 4}, rad * r.range(0.3f, 0.55f),
-               rgb(70, 66, 62, 0.55f));
+      p.circle({c + r.range(-rad, rad) * 0.8f, c + r.range(-rad, rad) * 0.6f - k * 4},
+               rad * r.range(0.3f, 0.55f), rgb(70, 66, 62, 0.55f));
   for (int i = 0; i < 12; ++i) {
     V2 o = polar(r.range(0, 360), r.range(0, rad * 0.6f));
-    p.circle(V2{c, c} + o, rad * r.range(0.35f, 0.6f) * (k == 3 ? 0.6f : 1.0f), withA(hot, k == 3 ? 0.45f : 0.85f));
+    p.circle(V2{c, c} + o, rad * r.range(0.35f, 0.6f) * (k == 3 ? 0.6f : 1.0f),
+             withA(hot, k == 3 ? 0.45f : 0.85f));
   }
   if (k < 3) p.circle({c, c}, rad * 0.45f, rgb(255, 250, 200, 0.9f));
   for (int i = 0; i < 10 && k < 2; ++i) {
@@ -508,7 +536,8 @@ static void genEffects_() {
                   {"Armes/Explosion3/", 200, rgb(255, 110, 40)}};
   uint32_t seed = 300;
   for (const E& e : es) {
-    for (int k = 0; k < 4; ++k) writePNG(std::string(e.dir) + num(k + 1) + ".png", explosionFrame(e.size, k, e.hot, seed));
+    for (int k = 0; k < 4; ++k)
+      writePNG(std::string(e.dir) + num(k + 1) + ".png", explosionFrame(e.size, k, e.hot, seed));
     seed += 20;
   }
   for (int side = 0; side < 2; ++side) {
@@ -533,7 +562,8 @@ static void genEffects_() {
       Rng r(800 + kind * 10 + k);
       float h = im.h;
       for (int i = 0; i < 18; ++i) {
-        float x = 64 + r.range(-50, 50) * (0.5f + k * 0.25f), y = h - r.range(2, h * (kind ? 0.9f : 0.6f)) * (1 - k * 0.25f);
+        float x = 64 + r.range(-50, 50) * (0.5f + k * 0.25f),
+              y = h - r.range(2, h * (kind ? 0.9f : 0.6f)) * (1 - k * 0.25f);
         p.circle({x, y}, r.range(1.5f, 4.0f), rgb(210, 235, 255, 0.75f - k * 0.2f));
       }
       p.ellipse({64, h - 4}, 40 + k * 10.0f, 4, rgb(230, 245, 255, 0.6f - k * 0.15f));

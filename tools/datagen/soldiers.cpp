@@ -9,11 +9,12 @@ namespace dg {
 
 const char* const kStripNames[S_COUNT] = {"run", "discret", "saut", "die", "ejecte", "couche"};
 const int kStripFrames[S_COUNT] = {5, 2, 1, 3, 5, 1};
-const char* const kLayerDirs[11] = {"Bas-1", "Bas-2", "Bas-3", "Haut-1", "Haut-2", "Poches",
-                                    "Cou",   "Lunettes", "Cheveux", "Yeux", "Casque"};
-const char* const kLayerCreatorDirs[11] = {"bas-1", "bas-2", "bas-3", "haut-1", "haut-2", "poches",
+const char* const kLayerDirs[11] = {"Bas-1", "Bas-2",    "Bas-3",   "Haut-1", "Haut-2", "Poches",
+                                    "Cou",   "Lunettes", "Cheveux", "Yeux",   "Casque"};
+const char* const kLayerCreatorDirs[11] = {"bas-1", "bas-2", "bas-3",   "haut-1", "haut-2", "poches",
                                            "cou",   "",      "cheveux", "visage", "casque"};
-const char* const kArmStrips[8] = {"gun1", "riflei1", "rifle1", "hrifle1", "cc1", "cc2", "projectile1", "projectile2"};
+const char* const kArmStrips[8] = {"gun1", "riflei1", "rifle1",      "hrifle1",
+                                   "cc1",  "cc2",     "projectile1", "projectile2"};
 const int kPosBras[2][3][3][2] = {
     {{{67, 48}, {63, 50}, {62, 51}}, {{79, 62}, {77, 64}, {72, 62}}, {{94, 105}, {97, 108}, {0, 0}}},
     {{{70, 41}, {67, 42}, {61, 42}}, {{80, 52}, {76, 51}, {77, 49}}, {{94, 65}, {91, 66}, {0, 0}}}};
@@ -22,17 +23,13 @@ const int kPosEpaule[2][2] = {{9, 33}, {16, 33}};
 // Layers: 0 Bas-1 1 Bas-2 2 Bas-3 3 Haut-1 4 Haut-2 5 Poches 6 Cou 7 Lunettes 8 Cheveux 9 Yeux 10 Casque
 //                          B1 B2 B3 H1 H2 Po Cou Lu Ch Ye Ca
 static const std::vector<ElementDef> kMen = {
-    {"Allie", {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1}, true},
-    {"Ennemi", {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1}, true},
-    {"Desert", {1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1}, true},
-    {"Brun", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
+    {"Allie", {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1}, true},  {"Ennemi", {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1}, true},
+    {"Desert", {1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1}, true}, {"Brun", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
     {"Blond", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
 };
 static const std::vector<ElementDef> kWomen = {
-    {"Allie", {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1}, true},
-    {"Ennemi", {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1}, true},
-    {"Desert", {1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1}, true},
-    {"Brune", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
+    {"Allie", {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1}, true},   {"Ennemi", {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1}, true},
+    {"Desert", {1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1}, true},  {"Brune", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
     {"Rousse", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, false},
 };
 const std::vector<ElementDef>& elements(int sex) { return sex ? kWomen : kMen; }
@@ -45,22 +42,43 @@ static Palette paletteOf(int sex, const std::string& n) {
   Palette p{};
   p.hairStyle = sex;
   if (n == "Allie") {
-    p.trousers = rgb(86, 104, 58); p.boots = rgb(40, 36, 30); p.shirt = rgb(104, 124, 70); p.vest = rgb(70, 84, 46);
-    p.pouch = rgb(120, 100, 62); p.helmet = rgb(88, 108, 60); p.band = rgb(60, 110, 200); p.scarf = rgb(60, 110, 200);
+    p.trousers = rgb(86, 104, 58);
+    p.boots = rgb(40, 36, 30);
+    p.shirt = rgb(104, 124, 70);
+    p.vest = rgb(70, 84, 46);
+    p.pouch = rgb(120, 100, 62);
+    p.helmet = rgb(88, 108, 60);
+    p.band = rgb(60, 110, 200);
+    p.scarf = rgb(60, 110, 200);
   } else if (n == "Ennemi") {
-    p.trousers = rgb(70, 70, 78); p.boots = rgb(26, 24, 26); p.shirt = rgb(130, 36, 36); p.vest = rgb(42, 42, 48);
-    p.pouch = rgb(36, 36, 40); p.helmet = rgb(46, 46, 52); p.band = rgb(200, 40, 30); p.scarf = rgb(180, 30, 30);
+    p.trousers = rgb(70, 70, 78);
+    p.boots = rgb(26, 24, 26);
+    p.shirt = rgb(130, 36, 36);
+    p.vest = rgb(42, 42, 48);
+    p.pouch = rgb(36, 36, 40);
+    p.helmet = rgb(46, 46, 52);
+    p.band = rgb(200, 40, 30);
+    p.scarf = rgb(180, 30, 30);
     p.goggles = rgb(220, 60, 40);
   } else if (n == "Desert") {
-    p.trousers = rgb(190, 160, 110); p.boots = rgb(120, 90, 60); p.pads = rgb(90, 80, 64); p.shirt = rgb(200, 176, 128);
-    p.pouch = rgb(140, 112, 74); p.helmet = rgb(176, 150, 100); p.band = rgb(150, 120, 80); p.scarf = rgb(230, 220, 190);
+    p.trousers = rgb(190, 160, 110);
+    p.boots = rgb(120, 90, 60);
+    p.pads = rgb(90, 80, 64);
+    p.shirt = rgb(200, 176, 128);
+    p.pouch = rgb(140, 112, 74);
+    p.helmet = rgb(176, 150, 100);
+    p.band = rgb(150, 120, 80);
+    p.scarf = rgb(230, 220, 190);
     p.goggles = rgb(70, 60, 50);
   } else if (n == "Brun" || n == "Brune") {
-    p.hair = rgb(80, 52, 30); p.eyes = rgb(70, 50, 30);
+    p.hair = rgb(80, 52, 30);
+    p.eyes = rgb(70, 50, 30);
   } else if (n == "Blond") {
-    p.hair = rgb(220, 190, 110); p.eyes = rgb(60, 90, 150);
+    p.hair = rgb(220, 190, 110);
+    p.eyes = rgb(60, 90, 150);
   } else {  // Rousse
-    p.hair = rgb(180, 70, 30); p.eyes = rgb(60, 120, 70);
+    p.hair = rgb(180, 70, 30);
+    p.eyes = rgb(60, 120, 70);
   }
   return p;
 }
@@ -76,7 +94,9 @@ struct Pose {
   V2 elbN, handN, elbF, handF, shF;
 };
 
-static V2 legKnee(V2 hip, float a, float L) { return hip + V2{std::sin(a * 0.0174533f) * L, std::cos(a * 0.0174533f) * L}; }
+static V2 legKnee(V2 hip, float a, float L) {
+  return hip + V2{std::sin(a * 0.0174533f) * L, std::cos(a * 0.0174533f) * L};
+}
 
 static Pose standLegs(Pose p, float aN, float bN, float aF, float bF, float L) {
   auto leg = [&](float a, float b, V2& k, V2& an, V2& t) {
@@ -103,7 +123,8 @@ static Pose malePose(int strip, int f) {
       p.neck = {63, 42};
       p.sh = {63, 49};
       p.hip = {62, 77};
-      static const float A[5][4] = {{25, 5, -20, 20}, {0, 8, 12, 50}, {-20, 20, 25, 5}, {12, 50, 0, 8}, {4, 2, -4, 2}};
+      static const float A[5][4] = {
+          {25, 5, -20, 20}, {0, 8, 12, 50}, {-20, 20, 25, 5}, {12, 50, 0, 8}, {4, 2, -4, 2}};
       p = standLegs(p, A[f][0], A[f][1], A[f][2], A[f][3], 19);
       break;
     }
@@ -113,11 +134,19 @@ static Pose malePose(int strip, int f) {
       p.sh = {76, 64};
       p.hip = {60, 92};
       if (f == 0) {
-        p.kneeN = {79, 99}; p.ankleN = {71, 114}; p.toeN = {79, 116};
-        p.kneeF = {56, 113}; p.ankleF = {40, 113}; p.toeF = {34, 116};
+        p.kneeN = {79, 99};
+        p.ankleN = {71, 114};
+        p.toeN = {79, 116};
+        p.kneeF = {56, 113};
+        p.ankleF = {40, 113};
+        p.toeF = {34, 116};
       } else {
-        p.kneeN = {81, 99}; p.ankleN = {77, 114}; p.toeN = {85, 116};
-        p.kneeF = {53, 114}; p.ankleF = {37, 114}; p.toeF = {31, 116};
+        p.kneeN = {81, 99};
+        p.ankleN = {77, 114};
+        p.toeN = {85, 116};
+        p.kneeF = {53, 114};
+        p.ankleF = {37, 114};
+        p.toeF = {31, 116};
       }
       break;
     case S_SAUT:
@@ -125,8 +154,12 @@ static Pose malePose(int strip, int f) {
       p.neck = {63, 41};
       p.sh = {63, 49};
       p.hip = {62, 75};
-      p.kneeN = {77, 86}; p.ankleN = {68, 102}; p.toeN = {76, 104};
-      p.kneeF = {70, 92}; p.ankleF = {55, 103}; p.toeF = {62, 106};
+      p.kneeN = {77, 86};
+      p.ankleN = {68, 102};
+      p.toeN = {76, 104};
+      p.kneeF = {70, 92};
+      p.ankleF = {55, 103};
+      p.toeF = {62, 106};
       break;
     case S_COUCHE:
       p.head = {109, 97};
@@ -134,42 +167,93 @@ static Pose malePose(int strip, int f) {
       p.neck = {98, 104};
       p.sh = {96, 107};
       p.hip = {48, 109};
-      p.kneeN = {28, 111}; p.ankleN = {9, 112}; p.toeN = {7, 117};
-      p.kneeF = {29, 108}; p.ankleF = {11, 108}; p.toeF = {8, 113};
+      p.kneeN = {28, 111};
+      p.ankleN = {9, 112};
+      p.toeN = {7, 117};
+      p.kneeF = {29, 108};
+      p.ankleF = {11, 108};
+      p.toeF = {8, 113};
       break;
     case S_DIE:
       p.arms = true;
       if (f == 0) {
-        p.head = {56, 30}; p.up = nrm(V2{-0.3f, -1});
-        p.neck = {58, 44}; p.sh = {59, 50}; p.hip = {64, 78};
-        p.kneeN = {72, 96}; p.ankleN = {68, 114}; p.toeN = {76, 116};
-        p.kneeF = {60, 96}; p.ankleF = {55, 114}; p.toeF = {62, 116};
-        p.elbN = {48, 58}; p.handN = {38, 52}; p.shF = {57, 49}; p.elbF = {46, 40}; p.handF = {40, 28};
+        p.head = {56, 30};
+        p.up = nrm(V2{-0.3f, -1});
+        p.neck = {58, 44};
+        p.sh = {59, 50};
+        p.hip = {64, 78};
+        p.kneeN = {72, 96};
+        p.ankleN = {68, 114};
+        p.toeN = {76, 116};
+        p.kneeF = {60, 96};
+        p.ankleF = {55, 114};
+        p.toeF = {62, 116};
+        p.elbN = {48, 58};
+        p.handN = {38, 52};
+        p.shF = {57, 49};
+        p.elbF = {46, 40};
+        p.handF = {40, 28};
       } else if (f == 1) {
-        p.head = {38, 56}; p.up = nrm(V2{-1, -0.8f});
-        p.neck = {48, 66}; p.sh = {50, 70}; p.hip = {68, 94};
-        p.kneeN = {84, 108}; p.ankleN = {72, 116}; p.toeN = {66, 113};
-        p.kneeF = {78, 110}; p.ankleF = {62, 115}; p.toeF = {56, 112};
-        p.elbN = {36, 78}; p.handN = {24, 74}; p.shF = {48, 68}; p.elbF = {38, 56}; p.handF = {28, 46};
+        p.head = {38, 56};
+        p.up = nrm(V2{-1, -0.8f});
+        p.neck = {48, 66};
+        p.sh = {50, 70};
+        p.hip = {68, 94};
+        p.kneeN = {84, 108};
+        p.ankleN = {72, 116};
+        p.toeN = {66, 113};
+        p.kneeF = {78, 110};
+        p.ankleF = {62, 115};
+        p.toeF = {56, 112};
+        p.elbN = {36, 78};
+        p.handN = {24, 74};
+        p.shF = {48, 68};
+        p.elbF = {38, 56};
+        p.handF = {28, 46};
       } else {
-        p.head = {20, 106}; p.up = nrm(V2{-1, -0.1f});
-        p.neck = {33, 108}; p.sh = {37, 109}; p.hip = {72, 110};
-        p.kneeN = {92, 106}; p.ankleN = {112, 111}; p.toeN = {116, 105};
-        p.kneeF = {91, 110}; p.ankleF = {110, 114}; p.toeF = {114, 109};
-        p.elbN = {46, 115}; p.handN = {60, 114}; p.shF = {36, 108}; p.elbF = {28, 116}; p.handF = {14, 116};
+        p.head = {20, 106};
+        p.up = nrm(V2{-1, -0.1f});
+        p.neck = {33, 108};
+        p.sh = {37, 109};
+        p.hip = {72, 110};
+        p.kneeN = {92, 106};
+        p.ankleN = {112, 111};
+        p.toeN = {116, 105};
+        p.kneeF = {91, 110};
+        p.ankleF = {110, 114};
+        p.toeF = {114, 109};
+        p.elbN = {46, 115};
+        p.handN = {60, 114};
+        p.shF = {36, 108};
+        p.elbF = {28, 116};
+        p.handF = {14, 116};
       }
       break;
     case S_EJECTE:
       if (f < 4) {
-        p.head = {52, 31}; p.up = nrm(V2{-0.5f, -1});
-        p.neck = {59, 44}; p.sh = {61, 49}; p.hip = {72, 78};
-        p.kneeN = {90, 86}; p.ankleN = {104, 98}; p.toeN = {110, 94};
-        p.kneeF = {86, 92}; p.ankleF = {96, 108}; p.toeF = {103, 106};
+        p.head = {52, 31};
+        p.up = nrm(V2{-0.5f, -1});
+        p.neck = {59, 44};
+        p.sh = {61, 49};
+        p.hip = {72, 78};
+        p.kneeN = {90, 86};
+        p.ankleN = {104, 98};
+        p.toeN = {110, 94};
+        p.kneeF = {86, 92};
+        p.ankleF = {96, 108};
+        p.toeF = {103, 106};
       } else {
-        p.head = {44, 44}; p.up = nrm(V2{-1, -0.6f});
-        p.neck = {57, 51}; p.sh = {61, 52}; p.hip = {84, 70};
-        p.kneeN = {102, 70}; p.ankleN = {118, 80}; p.toeN = {123, 74};
-        p.kneeF = {100, 78}; p.ankleF = {114, 90}; p.toeF = {120, 86};
+        p.head = {44, 44};
+        p.up = nrm(V2{-1, -0.6f});
+        p.neck = {57, 51};
+        p.sh = {61, 52};
+        p.hip = {84, 70};
+        p.kneeN = {102, 70};
+        p.ankleN = {118, 80};
+        p.toeN = {123, 74};
+        p.kneeF = {100, 78};
+        p.ankleF = {114, 90};
+        p.toeF = {120, 86};
       }
       break;
   }
@@ -182,12 +266,33 @@ static Pose femalePose(int strip, int f) {
   if (strip == S_COUCHE) p.up = nrm(V2{0.2f, -1});
   V2 up{0, 0}, hipD{0, 0}, headD{0, 0};
   switch (strip) {
-    case S_RUN: case S_SAUT: case S_EJECTE: up = {4, -8}; hipD = {3, -4}; headD = {3, -1.5f}; break;
-    case S_DISCRET: up = {-1, -13}; hipD = {0, -8}; headD = {4, -1.5f}; break;
-    case S_COUCHE: up = {-2, -39}; hipD = {-2, -38}; headD = {-2, -28.5f}; break;
+    case S_RUN:
+    case S_SAUT:
+    case S_EJECTE:
+      up = {4, -8};
+      hipD = {3, -4};
+      headD = {3, -1.5f};
+      break;
+    case S_DISCRET:
+      up = {-1, -13};
+      hipD = {0, -8};
+      headD = {4, -1.5f};
+      break;
+    case S_COUCHE:
+      up = {-2, -39};
+      hipD = {-2, -38};
+      headD = {-2, -28.5f};
+      break;
     case S_DIE:
-      if (f == 0) { up = {4, -8}; hipD = {3, -4}; headD = {3, -1.5f}; }
-      else if (f == 1) { up = {2, -4}; hipD = {1, -2}; headD = {2, -3}; }
+      if (f == 0) {
+        up = {4, -8};
+        hipD = {3, -4};
+        headD = {3, -1.5f};
+      } else if (f == 1) {
+        up = {2, -4};
+        hipD = {1, -2};
+        headD = {2, -3};
+      }
       break;
   }
   p.head = p.head + headD;
@@ -195,14 +300,21 @@ static Pose femalePose(int strip, int f) {
   p.sh = p.sh + up;
   p.hip = p.hip + hipD;
   if (p.arms) {
-    p.elbN = p.elbN + up; p.handN = p.handN + up; p.shF = p.shF + up; p.elbF = p.elbF + up; p.handF = p.handF + up;
+    p.elbN = p.elbN + up;
+    p.handN = p.handN + up;
+    p.shF = p.shF + up;
+    p.elbF = p.elbF + up;
+    p.handF = p.handF + up;
   }
   V2 kD = hipD * 0.5f;
   if (strip == S_COUCHE) kD = hipD;
   p.kneeN = p.kneeN + kD;
   p.kneeF = p.kneeF + kD;
   if (strip == S_COUCHE) {
-    p.ankleN = p.ankleN + hipD; p.toeN = p.toeN + hipD; p.ankleF = p.ankleF + hipD; p.toeF = p.toeF + hipD;
+    p.ankleN = p.ankleN + hipD;
+    p.toeN = p.toeN + hipD;
+    p.ankleF = p.ankleF + hipD;
+    p.toeF = p.toeF + hipD;
   }
   return p;
 }
@@ -218,10 +330,10 @@ static void drawHeadBase(Pen& pen, const Pose& p, Col skin, int sex) {
   pen.limb(p.neck, p.head - u * 2, r * 0.42f, r * 0.42f, skin);
   pen.blob(p.head, r, skin);
   pen.blob(p.head + f * (r * 0.95f) - u * (r * 0.05f), r * 0.2f, shade(skin, 0.95f), 0.6f);  // nose
-  pen.circle(p.head - f * (r * 0.15f), r * 0.22f, shade(skin, 0.8f));                          // ear
-  pen.circle(p.head + f * (r * 0.5f) + u * (r * 0.2f), r * 0.13f, rgb(30, 30, 30));            // eye
+  pen.circle(p.head - f * (r * 0.15f), r * 0.22f, shade(skin, 0.8f));                        // ear
+  pen.circle(p.head + f * (r * 0.5f) + u * (r * 0.2f), r * 0.13f, rgb(30, 30, 30));          // eye
   pen.line(p.head + f * (r * 0.45f) - u * (r * 0.5f), p.head + f * (r * 0.8f) - u * (r * 0.45f), r * 0.1f,
-           rgb(110, 40, 40));  // mouth
+           rgb(110, 40, 40));                                                                  // mouth
   if (sex) pen.circle(p.head + f * (r * 0.55f) + u * (r * 0.38f), r * 0.1f, rgb(40, 30, 30));  // lashes
 }
 
@@ -245,7 +357,7 @@ static void drawBody(Pen& pen, const Pose& p, int sex, int skin) {
   float tr = sex ? 8.0f : 9.5f;
   pen.limb(p.neck + td * 2, p.hip - td * 2, tr, sex ? 8.5f : 8.5f, sk);
   pen.limb(p.neck + td * 5, p.hip - td * 8, tr - 0.5f, tr - 1.5f, under);  // vest top
-  pen.blob(p.hip, sex ? 8.5f : 8.0f, rgb(90, 90, 84));                    // shorts
+  pen.blob(p.hip, sex ? 8.5f : 8.0f, rgb(90, 90, 84));                     // shorts
   // near leg
   pen.limb(p.hip, p.kneeN, lr, lr * 0.9f, sk);
   pen.limb(p.kneeN, p.ankleN, lr * 0.9f, lr * 0.7f, sk);
@@ -326,8 +438,8 @@ static void drawLayer(Pen& pen, const Pose& p, int sex, int layer, const Palette
       }
       pen.polyO(cap, c.hair, 0.8f);
       if (c.hairStyle == 1)
-        pen.limb(p.head - f * (r * 0.8f) + u * (r * 0.1f), p.head - f * (r * 1.25f) - u * (r * 1.3f), r * 0.42f,
-                 r * 0.28f, c.hair);
+        pen.limb(p.head - f * (r * 0.8f) + u * (r * 0.1f), p.head - f * (r * 1.25f) - u * (r * 1.3f),
+                 r * 0.42f, r * 0.28f, c.hair);
       break;
     }
     case 9:  // eyes: brows, iris and a little face paint
@@ -351,7 +463,8 @@ static void drawLayer(Pen& pen, const Pose& p, int sex, int layer, const Palette
       d2.push_back(c0 - f * (r + 3.5f) - u * 1.5f);
       pen.polyO(d2, c.helmet);
       pen.line(c0 - f * (r + 2) + u * 1.2f, c0 + f * (r + 2) + u * 1.2f, 2.0f, c.band);
-      pen.line(c0 - f * (r * 0.2f), c0 - f * (r * 0.2f) - u * (r * 0.9f), 1.0f, withA(shade(c.helmet, 1.3f), 0.6f));
+      pen.line(c0 - f * (r * 0.2f), c0 - f * (r * 0.2f) - u * (r * 0.9f), 1.0f,
+               withA(shade(c.helmet, 1.3f), 0.6f));
       break;
     }
   }
@@ -363,19 +476,27 @@ struct ArmGeo {
 };
 static ArmGeo armGeo(int kind) {
   switch (kind) {
-    case 0: return {{17, 1}, {33, 0}};   // gun
-    case 1: return {{14, 9}, {32, 3}};   // riflei (far)
-    case 2: return {{5, 13}, {17, 5}};   // rifle (near)
-    default: return {{3, 15}, {18, 14}};  // hrifle
+    case 0:
+      return {{17, 1}, {33, 0}};  // gun
+    case 1:
+      return {{14, 9}, {32, 3}};  // riflei (far)
+    case 2:
+      return {{5, 13}, {17, 5}};  // rifle (near)
+    default:
+      return {{3, 15}, {18, 14}};  // hrifle
   }
 }
 // melee / throw arm on the full canvas, relative to the standing shoulder
 static ArmGeo canvasArmGeo(int which) {
   switch (which) {
-    case 0: return {{-9, -13}, {-2, -27}};   // cc1 wind-up
-    case 1: return {{14, 4}, {30, -2}};      // cc2 strike
-    case 2: return {{-6, -18}, {4, -36}};    // projectile1: arm back, item over the head
-    default: return {{16, -6}, {32, -12}};   // projectile2: release
+    case 0:
+      return {{-9, -13}, {-2, -27}};  // cc1 wind-up
+    case 1:
+      return {{14, 4}, {30, -2}};  // cc2 strike
+    case 2:
+      return {{-6, -18}, {4, -36}};  // projectile1: arm back, item over the head
+    default:
+      return {{16, -6}, {32, -12}};  // projectile2: release
   }
 }
 
@@ -406,8 +527,8 @@ static void drawArmImage(Img& im, int sex, int strip, int skin, const Palette* s
     Col c = far ? shade(sleeve->shirt, 0.82f) : sleeve->shirt;
     pen.limb(S, E, r + 1.2f, r + 0.9f, c);
     pen.limb(E, lerp(E, H, 0.55f), r + 0.9f, r + 0.6f, c);
-    pen.line(lerp(E, H, 0.5f) + perp(nrm(H - E)) * (r + 0.8f), lerp(E, H, 0.5f) - perp(nrm(H - E)) * (r + 0.8f),
-             1.6f, shade(c, 0.7f));
+    pen.line(lerp(E, H, 0.5f) + perp(nrm(H - E)) * (r + 0.8f),
+             lerp(E, H, 0.5f) - perp(nrm(H - E)) * (r + 0.8f), 1.6f, shade(c, 0.7f));
     if (strip < 4 || true) {
       // a glove on the sleeve keeps uniforms readable
       pen.blob(H, r * 1.0f, sleeve->boots);
@@ -457,7 +578,8 @@ void genSoldiers() {
             drawLayer(pen, poseOf(sex, s, fk), sex, L, pal);
             std::string file = std::string(kStripNames[s]) + std::to_string(k + 1) + ".png";
             writePNG(E + kLayerDirs[L] + "/" + file, im);
-            if (s == S_RUN && k == 0 && kLayerCreatorDirs[L][0]) writePNG(E + kLayerCreatorDirs[L] + "/" + file, im);
+            if (s == S_RUN && k == 0 && kLayerCreatorDirs[L][0])
+              writePNG(E + kLayerCreatorDirs[L] + "/" + file, im);
           }
         }
       }
@@ -475,7 +597,8 @@ void genSoldiers() {
 
 // ------------------------------------------------------------ portraits
 void drawSoldierPortrait(Img& im, float scale, float ox, float oy, int sex, int skin, const int elem[11],
-                         int sleeveElem, int strip, int frame, int armKind, float angle, const std::string& weapon) {
+                         int sleeveElem, int strip, int frame, int armKind, float angle,
+                         const std::string& weapon) {
   // Draw each piece at sprite size, then place it exactly as the game does.
   Img body(130, 126);
   Pen pen(body);

@@ -12,7 +12,8 @@ static const float kPi = 3.14159265f;
 static std::vector<float> buf(float seconds) { return std::vector<float>(size_t(seconds * kRate), 0.0f); }
 
 // noise burst through a one-pole low-pass, exponential decay
-static void noiseHit(std::vector<float>& s, float t0, float dur, float amp, float decay, float cutoff, uint32_t seed) {
+static void noiseHit(std::vector<float>& s, float t0, float dur, float amp, float decay, float cutoff,
+                     uint32_t seed) {
   Rng r(seed);
   float lp = 0, a = 1 - std::exp(-2 * kPi * cutoff / kRate);
   size_t i0 = size_t(t0 * kRate), n = size_t(dur * kRate);
@@ -41,12 +42,29 @@ static std::vector<float> shot(int family) {
   // 0 pistol, 1 rifle, 2 sniper, 3 shotgun, 4 heavy, 5 launcher
   std::vector<float> s = buf(family == 5 ? 0.7f : 0.35f);
   switch (family) {
-    case 0: noiseHit(s, 0, 0.25f, 1, 30, 3000, 1); tone(s, 0, 0.1f, 400, 120, 0.5f, 40); break;
-    case 1: noiseHit(s, 0, 0.3f, 1, 22, 2200, 2); tone(s, 0, 0.12f, 220, 80, 0.6f, 30); break;
-    case 2: noiseHit(s, 0, 0.35f, 1, 12, 1600, 3); tone(s, 0, 0.2f, 160, 50, 0.8f, 14); break;
-    case 3: noiseHit(s, 0, 0.35f, 1, 10, 900, 4); noiseHit(s, 0.01f, 0.2f, 0.6f, 25, 4000, 5); break;
-    case 4: for (int k = 0; k < 4; ++k) noiseHit(s, k * 0.07f, 0.1f, 0.9f, 45, 2500, 6 + k); break;
-    default: noiseHit(s, 0, 0.7f, 1, 5, 600, 10); tone(s, 0, 0.5f, 300, 900, 0.3f, 4); break;
+    case 0:
+      noiseHit(s, 0, 0.25f, 1, 30, 3000, 1);
+      tone(s, 0, 0.1f, 400, 120, 0.5f, 40);
+      break;
+    case 1:
+      noiseHit(s, 0, 0.3f, 1, 22, 2200, 2);
+      tone(s, 0, 0.12f, 220, 80, 0.6f, 30);
+      break;
+    case 2:
+      noiseHit(s, 0, 0.35f, 1, 12, 1600, 3);
+      tone(s, 0, 0.2f, 160, 50, 0.8f, 14);
+      break;
+    case 3:
+      noiseHit(s, 0, 0.35f, 1, 10, 900, 4);
+      noiseHit(s, 0.01f, 0.2f, 0.6f, 25, 4000, 5);
+      break;
+    case 4:
+      for (int k = 0; k < 4; ++k) noiseHit(s, k * 0.07f, 0.1f, 0.9f, 45, 2500, 6 + k);
+      break;
+    default:
+      noiseHit(s, 0, 0.7f, 1, 5, 600, 10);
+      tone(s, 0, 0.5f, 300, 900, 0.3f, 4);
+      break;
   }
   normalize(s);
   return s;
@@ -67,16 +85,17 @@ static std::vector<float> ambience(int kind) {
   }
   for (size_t i = 0; i < n; ++i) {
     float t = float(i) / n, fade = 0.5f - 0.5f * std::cos(2 * kPi * t);
-    s[i] = (w[i] * fade + w[(i + n / 2) % n] * (1 - fade)) * 0.5f *
-           (0.7f + 0.3f * std::sin(2 * kPi * t * 2));
+    s[i] = (w[i] * fade + w[(i + n / 2) % n] * (1 - fade)) * 0.5f * (0.7f + 0.3f * std::sin(2 * kPi * t * 2));
   }
   // chirps (forest), distant engine (city), cicadas (desert), crickets (night)
   for (int e = 0; e < 6; ++e) {
     float t0 = r.range(0, L - 0.4f);
-    if (kind == 0) tone(s, t0, 0.12f, 2400, 3200, 0.15f, 20), tone(s, t0 + 0.15f, 0.1f, 2600, 3400, 0.12f, 20);
+    if (kind == 0)
+      tone(s, t0, 0.12f, 2400, 3200, 0.15f, 20), tone(s, t0 + 0.15f, 0.1f, 2600, 3400, 0.12f, 20);
     if (kind == 1) tone(s, t0, 0.35f, 90, 70, 0.08f, 2);
     if (kind == 2) tone(s, t0, 0.3f, 5200, 5200, 0.04f, 4);
-    if (kind == 3) for (int k = 0; k < 3; ++k) tone(s, t0 + k * 0.06f, 0.04f, 4300, 4300, 0.08f, 30);
+    if (kind == 3)
+      for (int k = 0; k < 3; ++k) tone(s, t0 + k * 0.06f, 0.04f, 4300, 4300, 0.08f, 30);
   }
   normalize(s, 0.5f);
   return s;
@@ -84,7 +103,8 @@ static std::vector<float> ambience(int kind) {
 
 void genSounds() {
   const int family[12] = {0, 1, 0, 3, 2, 1, 1, 0, 5, 4, 1, 2};
-  for (int i = 0; i < 12; ++i) writeWAV(std::string("Armes/") + kFirearms[i] + "/" + kFirearms[i] + ".wav", shot(family[i]));
+  for (int i = 0; i < 12; ++i)
+    writeWAV(std::string("Armes/") + kFirearms[i] + "/" + kFirearms[i] + ".wav", shot(family[i]));
   writeWAV("Armes/tir.wav", shot(1));
   {
     std::vector<float> s = buf(0.5f);
@@ -137,7 +157,7 @@ void genSounds() {
   {
     std::vector<float> s = buf(0.6f);
     noiseHit(s, 0, 0.08f, 0.8f, 60, 2000, 26);  // hatch
-    tone(s, 0.1f, 0.5f, 60, 110, 0.6f, 2);       // engine starts
+    tone(s, 0.1f, 0.5f, 60, 110, 0.6f, 2);      // engine starts
     noiseHit(s, 0.1f, 0.5f, 0.3f, 3, 300, 27);
     normalize(s, 0.8f);
     writeWAV("Vehicules/default.wav", s);

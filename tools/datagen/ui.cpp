@@ -17,9 +17,9 @@ static const Col kWhite = rgb(255, 255, 255), kPanel = rgb(16, 22, 30, 0.72f), k
 //    menu items, lists and statistics fill the middle;
 //  - overlays drawn over the background (weapon cards, mission pictures, credits) and the hero
 //    pictures keep clear of that band, of the lists on the left and of the hint pictures.
-static const int kLogoBandTop = 480;              // up to the bottom of the screen, x 300..660
-static const int kOverlayBottom = 472;            // cards, credits and hero pictures end above it
-static const int kHeroW = 360, kHeroH = 400;      // centred: from y 72 (title at 40) to 472
+static const int kLogoBandTop = 480;          // up to the bottom of the screen, x 300..660
+static const int kOverlayBottom = 472;        // cards, credits and hero pictures end above it
+static const int kHeroW = 360, kHeroH = 400;  // centred: from y 72 (title at 40) to 472
 static const int kCardX = 240, kCardY = 40, kCardW = 700, kCardH = 400;  // right of the lists
 
 static Img titleBackground(uint32_t seed, Col a, Col b) {
@@ -59,7 +59,7 @@ static void genRoot() {
     p.ring({720, 110}, 60, 3, withA(kWhite, 0.12f));
     p.line({720, 14}, {720, 206}, 2, withA(kWhite, 0.1f));
     p.line({624, 110}, {816, 110}, 2, withA(kWhite, 0.1f));
-    p.rect(0, 200, 220, 220, rgb(0, 0, 0, 0.35f), 10);  // menu items (x 26, y 230-400)
+    p.rect(0, 200, 220, 220, rgb(0, 0, 0, 0.35f), 10);    // menu items (x 26, y 230-400)
     p.rect(230, 210, 700, 262, rgb(0, 0, 0, 0.25f), 10);  // statistics, slots, missions, maps
     // the title, between the key-hint pictures
     const int pt = 44, tw = textWidth("Orvantis", pt, true);
@@ -162,13 +162,21 @@ static void genMenus() {
   {
     Img im(960, 544);
     panel(im, 180, 30, 600, float(kOverlayBottom - 30));
-    const char* l[] = {"Orvantis", "", "Programming, pictures and sounds", "made by the Orvantis team", "",
-                       "Font: DejaVu Sans", "", "Thank you for playing!"};
-    for (int i = 0; i < 8; ++i) text(im, l[i], 480, 60 + i * 46, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
+    const char* l[] = {"Orvantis",
+                       "",
+                       "Programming, pictures and sounds",
+                       "made by the Orvantis team",
+                       "",
+                       "Font: DejaVu Sans",
+                       "",
+                       "Thank you for playing!"};
+    for (int i = 0; i < 8; ++i)
+      text(im, l[i], 480, 60 + i * 46, i == 0 ? 40 : 20, i == 0 ? kAccent : kWhite, 1, i == 0);
     writePNG("Menus/Start/Credits/credits.png", im);
   }
-  const char* story[7] = {"The Varn woods", "The Khar depot", "Night over Orsk", "The Mereth docks",
-                          "The depths of Sael", "The frozen lake of Ysk", "Tarvos and the citadel"};
+  const char* story[7] = {"The Varn woods",        "The Khar depot",     "Night over Orsk",
+                          "The Mereth docks",      "The depths of Sael", "The frozen lake of Ysk",
+                          "Tarvos and the citadel"};
   for (int k = 0; k < 7; ++k) {
     Img im(960, 544);
     panel(im, 560, 60, 370, 180);
@@ -181,18 +189,23 @@ static void genMenus() {
   // weapon cards
   const char* rifleFiles[8] = {"rkar", "N10", "old", "rksg", "ne", "ohg", "ndestructor", "ndl"};
   const int rifleIdx[8] = {1, 6, 11, 3, 4, 10, 9, 8};
-  const char* rifleTxt[8] = {"Assault rifle", "Submachine gun", "Sniper rifle", "Shotgun",
-                             "Sniper rifle", "Heavy rifle", "Rotary machine gun", "Rocket launcher"};
+  const char* rifleTxt[8] = {"Assault rifle", "Submachine gun", "Sniper rifle",       "Shotgun",
+                             "Sniper rifle",  "Heavy rifle",    "Rotary machine gun", "Rocket launcher"};
   for (int i = 0; i < 8; ++i)
-    card(std::string("fusils/") + rifleFiles[i] + ".png", kFirearms[rifleIdx[i]], firearmPicture(rifleIdx[i]), rifleTxt[i]);
+    card(std::string("fusils/") + rifleFiles[i] + ".png", kFirearms[rifleIdx[i]], firearmPicture(rifleIdx[i]),
+         rifleTxt[i]);
   const char* pFiles[4] = {"rkh", "Migal513", "N897", "1SK"};
   const int pIdx[4] = {2, 5, 7, 0};
-  for (int i = 0; i < 4; ++i) card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]), "Handgun");
+  for (int i = 0; i < 4; ++i)
+    card(std::string("legeres/") + pFiles[i] + ".png", kFirearms[pIdx[i]], firearmPicture(pIdx[i]),
+         "Handgun");
   const char* mFiles[5] = {"couteau", "hg-2", "hg", "kaiygh", "azura"};
-  for (int i = 0; i < 5; ++i) card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], bladeArt(i), "Blade");
+  for (int i = 0; i < 5; ++i)
+    card(std::string("melee/") + mFiles[i] + ".png", kBlades[i], bladeArt(i), "Blade");
   const char* tFiles[4] = {"grenade", "fumigene", "bouclier", "mines"};
   const char* tNames[4] = {"Grenade", "Smoke grenade", "Shield", "Mine"};
-  for (int i = 0; i < 4; ++i) card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Thrown item");
+  for (int i = 0; i < 4; ++i)
+    card(std::string("projectile/") + tFiles[i] + ".png", tNames[i], iconArt(i), "Thrown item");
   const char* aFiles[3] = {"vitesse", "force", "regeneration"};
   const char* aNames[3] = {"Speed", "Strength", "Regeneration"};
   for (int i = 0; i < 3; ++i) card(std::string("aura/") + aFiles[i] + ".png", aNames[i], auraArt(i), "Aura");
@@ -216,7 +229,9 @@ static void genMenus() {
           q[0] = q[1] = q[2] = g;
         }
       }
-      writePNG(std::string("Menus/histoire/missions/personnages/") + (hero ? "lisk" : "varkon") + (sel ? "nonselec" : "") + ".png", im);
+      writePNG(std::string("Menus/histoire/missions/personnages/") + (hero ? "lisk" : "varkon") +
+                   (sel ? "nonselec" : "") + ".png",
+               im);
     }
   }
   {  // pause overlay over the frozen level and its HUD (name, life and aura bars top-left up to
@@ -288,8 +303,10 @@ static void genHUD() {
       Pen p(im);
       p.blob({8, 8}, 6.5f, k == 4 ? rgb(90, 90, 90) : c, 0.8f);
       const char* sym[5] = {"", "!", "\xD7", "?", "+"};
-      if (k == 0) p.circle({8, 8}, 2.2f, kWhite);
-      else text(im, sym[k], 8, 0, 11, kWhite, 1, true);
+      if (k == 0)
+        p.circle({8, 8}, 2.2f, kWhite);
+      else
+        text(im, sym[k], 8, 0, 11, kWhite, 1, true);
       writePNG(D + n[k] + ".png", im);
     }
   }

@@ -15,12 +15,14 @@ static void wheel(Pen& p, V2 c, float r, float spin) {
     p.line(c, c + d, 2.0f, rgb(70, 72, 70));
   }
   p.circle(c, r * 0.18f, rgb(50, 50, 50));
-  for (int k = 0; k < 12; ++k) p.circle(c + polar(spin * 0.5f + k * 30, r * 0.92f), r * 0.07f, rgb(60, 60, 60));
+  for (int k = 0; k < 12; ++k)
+    p.circle(c + polar(spin * 0.5f + k * 30, r * 0.92f), r * 0.07f, rgb(60, 60, 60));
 }
 
 static void canopy(Pen& p, std::vector<V2> pts) {
   p.polyO(pts, rgb(100, 160, 200, 0.9f));
-  if (pts.size() >= 3) p.line(lerp(pts[0], pts[1], 0.3f), lerp(pts[1], pts[2], 0.3f), 2.0f, rgb(220, 240, 255, 0.6f));
+  if (pts.size() >= 3)
+    p.line(lerp(pts[0], pts[1], 0.3f), lerp(pts[1], pts[2], 0.3f), 2.0f, rgb(220, 240, 255, 0.6f));
 }
 
 // Wreck: the body darkened, scorched and torn, with smoke.
@@ -70,7 +72,8 @@ void genVehicles() {
   {
     Img b(230, 200);
     Pen p(b);
-    p.polyO({{12, 150}, {30, 126}, {120, 122}, {150, 126}, {196, 130}, {222, 150}, {214, 170}, {20, 170}}, olive);
+    p.polyO({{12, 150}, {30, 126}, {120, 122}, {150, 126}, {196, 130}, {222, 150}, {214, 170}, {20, 170}},
+            olive);
     p.polyO({{60, 126}, {80, 106}, {130, 106}, {146, 126}}, shade(olive, 0.9f));
     canopy(p, {{84, 110}, {124, 110}, {136, 124}, {78, 124}});
     for (float x : {40.0f, 95.0f, 150.0f, 190.0f}) p.circle({x, 150}, 2.2f, shade(olive, 0.6f));
@@ -85,9 +88,13 @@ void genVehicles() {
       float spin = k == 2 ? 0 : k * 36.0f;
       wheel(q, {60, 172}, 20, spin);
       wheel(q, {172, 172}, 20, spin);
-      writePNG(std::string("Vehicules/Terrestres/rider/") + (k == 0 ? "roues-1.png" : k == 1 ? "roues-2.png" : "roues-stop.png"), w);
+      writePNG(std::string("Vehicules/Terrestres/rider/") + (k == 0   ? "roues-1.png"
+                                                             : k == 1 ? "roues-2.png"
+                                                                      : "roues-stop.png"),
+               w);
     }
-    writePNG("Vehicules/Terrestres/rider/Tourelle.png", turretPic(120, 90, {21, 68}, shade(olive, 1.05f), 70, 1));
+    writePNG("Vehicules/Terrestres/rider/Tourelle.png",
+             turretPic(120, 90, {21, 68}, shade(olive, 1.05f), 70, 1));
   }
   // ----- tourelles: fixed emplacement; turret = the shared picture
   {
@@ -110,9 +117,9 @@ void genVehicles() {
     p.ellipse({300, 114}, 148, 46, olive);
     p.polyO({{380, 86}, {452, 112}, {440, 140}, {380, 146}}, olive);
     canopy(p, {{384, 88}, {446, 112}, {410, 118}, {380, 116}});
-    p.rectO(210, 100, 70, 34, shade(olive, 0.85f), 4);  // door
-    p.rectO(250, 56, 80, 14, shade(olive, 0.8f), 5);    // engine
-    p.rectO(284, 46, 10, 14, rgb(50, 50, 50), 2);       // mast
+    p.rectO(210, 100, 70, 34, shade(olive, 0.85f), 4);   // door
+    p.rectO(250, 56, 80, 14, shade(olive, 0.8f), 5);     // engine
+    p.rectO(284, 46, 10, 14, rgb(50, 50, 50), 2);        // mast
     p.line({200, 174}, {420, 174}, 5, rgb(40, 40, 40));  // skids
     p.line({240, 156}, {232, 174}, 3.5f, rgb(40, 40, 40));
     p.line({370, 156}, {378, 174}, 3.5f, rgb(40, 40, 40));
@@ -193,7 +200,7 @@ void genVehicles() {
     Img b(260, 150);
     Pen p(b);
     p.polyO({{8, 70}, {40, 66}, {210, 72}, {256, 84}, {210, 96}, {40, 100}}, rgb(140, 146, 156));
-    p.polyO({{14, 30}, {34, 30}, {70, 72}, {30, 74}}, rgb(120, 126, 136));    // fin
+    p.polyO({{14, 30}, {34, 30}, {70, 72}, {30, 74}}, rgb(120, 126, 136));      // fin
     p.polyO({{90, 96}, {160, 96}, {110, 140}, {80, 140}}, rgb(110, 116, 126));  // wing
     canopy(p, {{170, 70}, {214, 76}, {206, 82}, {164, 80}});
     p.circle({8, 85}, 9, rgb(255, 150, 60, 0.8f));

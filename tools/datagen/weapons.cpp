@@ -5,8 +5,9 @@
 
 namespace dg {
 
-const char* const kFirearms[12] = {"RK-1SK", "RK-AR", "RK-H", "RK-SG", "Enfield", "Migal-513",
-                                   "N-10", "N-897", "N-Dead-Launcher", "N-Destructor", "O-HG", "O-LD"};
+const char* const kFirearms[12] = {"RK-1SK",          "RK-AR",        "RK-H", "RK-SG",
+                                   "Enfield",         "Migal-513",    "N-10", "N-897",
+                                   "N-Dead-Launcher", "N-Destructor", "O-HG", "O-LD"};
 const int kFirearmKind[12] = {0, 1, 0, 1, 1, 1, 1, 0, 1, 2, 1, 1};
 const char* const kBlades[5] = {"Couteau", "HG-2", "HG", "Kaiygh", "Azura"};
 
@@ -18,8 +19,8 @@ static Img pistol(int len, Col body, bool longSlide) {
   Img im(w, 66);
   Pen p(im);
   float x0 = 38;
-  p.polyO({{x0 + 2, 33}, {x0 + 9, 33}, {x0 + 11, 45}, {x0 + 4, 45}}, kDark);  // grip
-  p.rectO(x0 + 6, 35, 6, 4, kDark, 1.5f);                                     // trigger guard
+  p.polyO({{x0 + 2, 33}, {x0 + 9, 33}, {x0 + 11, 45}, {x0 + 4, 45}}, kDark);   // grip
+  p.rectO(x0 + 6, 35, 6, 4, kDark, 1.5f);                                      // trigger guard
   p.rectO(x0, 26.5f, float(w - x0 - 1), longSlide ? 7.5f : 6.5f, body, 1.5f);  // slide
   p.line({x0 + 4, 28.5f}, {float(w - 4), 28.5f}, 0.8f, shade(body, 1.4f));
   p.rect(float(w - 3), 29, 2, 2, rgb(10, 10, 10));
@@ -30,9 +31,9 @@ static Img pistol(int len, Col body, bool longSlide) {
 struct LongSpec {
   int width;
   Col body, stock;
-  int mag;       // 0 none, 1 straight, 2 curved, 3 drum
+  int mag;  // 0 none, 1 straight, 2 curved, 3 drum
   bool scope;
-  int barrelR;   // barrel thickness
+  int barrelR;  // barrel thickness
   bool pump;
 };
 static Img longGun(const LongSpec& s) {
@@ -66,15 +67,23 @@ static Img longGun(const LongSpec& s) {
 
 Img firearmPicture(int i) {
   switch (i) {
-    case 0: return pistol(18, rgb(70, 74, 80), false);            // RK-1SK
-    case 1: return longGun({86, rgb(60, 70, 58), rgb(48, 54, 46), 2, false, 3, false});  // RK-AR
-    case 2: return pistol(16, rgb(40, 42, 46), false);            // RK-H
-    case 3: return longGun({84, rgb(52, 52, 56), kWood, 0, false, 5, true});   // RK-SG
-    case 4: return longGun({104, rgb(110, 74, 40), kWood, 0, true, 3, false});  // Enfield
-    case 5: return longGun({66, rgb(50, 52, 58), rgb(40, 40, 46), 1, false, 3, false});  // Migal-513
-    case 6: return longGun({76, rgb(44, 46, 52), rgb(36, 36, 40), 1, false, 3, false});  // N-10
-    case 7: return pistol(22, rgb(150, 150, 156), true);          // N-897
-    case 8: {                                                      // N-Dead-Launcher
+    case 0:
+      return pistol(18, rgb(70, 74, 80), false);  // RK-1SK
+    case 1:
+      return longGun({86, rgb(60, 70, 58), rgb(48, 54, 46), 2, false, 3, false});  // RK-AR
+    case 2:
+      return pistol(16, rgb(40, 42, 46), false);  // RK-H
+    case 3:
+      return longGun({84, rgb(52, 52, 56), kWood, 0, false, 5, true});  // RK-SG
+    case 4:
+      return longGun({104, rgb(110, 74, 40), kWood, 0, true, 3, false});  // Enfield
+    case 5:
+      return longGun({66, rgb(50, 52, 58), rgb(40, 40, 46), 1, false, 3, false});  // Migal-513
+    case 6:
+      return longGun({76, rgb(44, 46, 52), rgb(36, 36, 40), 1, false, 3, false});  // N-10
+    case 7:
+      return pistol(22, rgb(150, 150, 156), true);  // N-897
+    case 8: {                                       // N-Dead-Launcher
       Img im(92, 66);
       Pen p(im);
       p.polyO({{26, 35}, {31, 35}, {30, 46}, {25, 45}}, kDark);
@@ -98,8 +107,10 @@ Img firearmPicture(int i) {
       p.blob({16, 55}, 5, rgb(140, 120, 40));  // ammo drum
       return im;
     }
-    case 10: return longGun({92, rgb(58, 62, 70), rgb(46, 48, 54), 3, false, 4, false});  // O-HG
-    default: return longGun({112, rgb(60, 66, 60), rgb(52, 56, 50), 1, true, 3, false});  // O-LD
+    case 10:
+      return longGun({92, rgb(58, 62, 70), rgb(46, 48, 54), 3, false, 4, false});  // O-HG
+    default:
+      return longGun({112, rgb(60, 66, 60), rgb(52, 56, 50), 1, true, 3, false});  // O-LD
   }
 }
 
@@ -117,7 +128,8 @@ static Img silhouette(const Img& src, int maxW = 160, int maxH = 64) {
     for (int x = x0; x <= x1; ++x) {
       float a = src.p[(size_t(y) * src.w + x) * 4 + 3];
       for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) crop.blend(x - x0 + 2 + dx, y - y0 + 2 + dy, rgb(20, 20, 24, 0.8f), a);
+        for (int dx = -1; dx <= 1; ++dx)
+          crop.blend(x - x0 + 2 + dx, y - y0 + 2 + dy, rgb(20, 20, 24, 0.8f), a);
     }
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
@@ -367,7 +379,8 @@ static void genShots() {
     Pen p(im);
     p.ring({12, 12}, 8, 2.2f, rgb(0, 0, 0, 0.6f));
     p.ring({12, 12}, 8, 1.2f, rgb(120, 255, 120));
-    for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}}) p.line(V2{12, 12} + d * 4, V2{12, 12} + d * 11, 1.2f, rgb(120, 255, 120));
+    for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}})
+      p.line(V2{12, 12} + d * 4, V2{12, 12} + d * 11, 1.2f, rgb(120, 255, 120));
     p.circle({12, 12}, 1.2f, rgb(255, 80, 80));
     writePNG("viseur.png", im);
   }
@@ -395,7 +408,8 @@ static void genShots() {
     p.line({cx + 12, cy}, {cx + R, cy}, 1.5f, rgb(0, 0, 0, 0.9f));
     p.line({cx, cy - R}, {cx, cy - 12}, 1.5f, rgb(0, 0, 0, 0.9f));
     p.line({cx, cy + 12}, {cx, cy + R}, 1.5f, rgb(0, 0, 0, 0.9f));
-    for (int k = 1; k < 5; ++k) p.line({cx - 6, cy + k * 30.0f}, {cx + 6, cy + k * 30.0f}, 1.2f, rgb(0, 0, 0, 0.8f));
+    for (int k = 1; k < 5; ++k)
+      p.line({cx - 6, cy + k * 30.0f}, {cx + 6, cy + k * 30.0f}, 1.2f, rgb(0, 0, 0, 0.8f));
     p.circle({cx, cy}, 1.5f, rgb(220, 30, 30));
     writePNG("Armes/Lunette.png", im);
   }

@@ -44,7 +44,7 @@ struct Pose {
   const char* nom;
   short action;
   bool mouvement;
-  int image;        // frame of the strip (-1: the still pose)
+  int image;  // frame of the strip (-1: the still pose)
   bool mort;
 };
 
@@ -87,10 +87,11 @@ bool PlancheContact(const std::string& chemin, double echelle) {
                  {"Persos/allie_fusiliere", "Woman, allied"},
                  {"Persos/ennemi_fusilier", "Man, enemy"},
                  {"Persos/ennemie_fusiliere", "Woman, enemy"}};
-  const Pose poses[] = {{"still", ACTION_COURIR, false, -1, false},   {"crouched", ACTION_ACCROUPI, false, -1, false},
-                        {"prone", ACTION_COUCHE, false, 0, false},     {"running", ACTION_COURIR, true, 1, false},
-                        {"jumping", ACTION_SAUTER, false, 0, false},   {"thrown back", ACTION_EJECTE, false, 1, true},
-                        {"dead", ACTION_MOURIR, false, 2, true}};
+  const Pose poses[] = {
+      {"still", ACTION_COURIR, false, -1, false},  {"crouched", ACTION_ACCROUPI, false, -1, false},
+      {"prone", ACTION_COUCHE, false, 0, false},   {"running", ACTION_COURIR, true, 1, false},
+      {"jumping", ACTION_SAUTER, false, 0, false}, {"thrown back", ACTION_EJECTE, false, 1, true},
+      {"dead", ACTION_MOURIR, false, 2, true}};
   const int visees[3] = {-150, 0, 150};
   const char* noms_visees[3] = {"up", "level", "down"};
   // Columns: the first three poses at the three angles, then the others level.
@@ -127,7 +128,8 @@ bool PlancheContact(const std::string& chemin, double echelle) {
   const int haut_armes = titre_h + ((static_cast<int>(armes.size()) + par_ligne - 1) / par_ligne) * ACELL_H;
   const int haut = marge * 2 + haut_soldats + haut_vehicules + haut_armes + marge;
 
-  SDL_Surface* planche = SDL_CreateRGBSurface(SDL_SWSURFACE, larg, haut, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+  SDL_Surface* planche = SDL_CreateRGBSurface(SDL_SWSURFACE, larg, haut, 32, 0x00FF0000, 0x0000FF00,
+                                              0x000000FF, 0);
   if (!planche) return false;
   SDL_FillRect(planche, nullptr, SDL_MapRGB(planche->format, FOND_R, FOND_G, FOND_B));
 
@@ -176,7 +178,8 @@ bool PlancheContact(const std::string& chemin, double echelle) {
     v->position.y = 150;
     v->blit_only();
     const int w = std::min<int>(VCELL_W, std::max<int>(v->TramePrincipale.w, 1) + 20);
-    copier(planche, Rect(200 - (VCELL_W - w) / 2 - 10, 150 + v->TramePrincipale.h + 10 - VCELL_H, VCELL_W, VCELL_H),
+    copier(planche,
+           Rect(200 - (VCELL_W - w) / 2 - 10, 150 + v->TramePrincipale.h + 10 - VCELL_H, VCELL_W, VCELL_H),
            cx, cy + titre_h);
   }
   y += ((static_cast<int>(vehicules.size()) + 2) / 3) * (VCELL_H + titre_h);

@@ -37,10 +37,18 @@ bool ecrire_png(SDL_Surface* s, const std::string& chemin, bool reduire) {
       const Uint8* q = p + x * bpp;
       Uint32 v = 0;
       switch (bpp) {
-        case 1: v = *q; break;
-        case 2: v = *reinterpret_cast<const Uint16*>(q); break;
-        case 3: v = q[0] | (q[1] << 8) | (q[2] << 16); break;
-        default: v = *reinterpret_cast<const Uint32*>(q); break;
+        case 1:
+          v = *q;
+          break;
+        case 2:
+          v = *reinterpret_cast<const Uint16*>(q);
+          break;
+        case 3:
+          v = q[0] | (q[1] << 8) | (q[2] << 16);
+          break;
+        default:
+          v = *reinterpret_cast<const Uint32*>(q);
+          break;
       }
       SDL_GetRGB(v, s->format, &ligne[x * 3], &ligne[x * 3 + 1], &ligne[x * 3 + 2]);
       if (reduire)

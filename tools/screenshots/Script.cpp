@@ -167,7 +167,9 @@ void Scenario::tic(long frame) {
     return;
   }
   switch (e.genre) {
-    case 0: platform::scheduleEvent(frame, e.ev); break;
+    case 0:
+      platform::scheduleEvent(frame, e.ev);
+      break;
     case 1: {
       const std::string chemin = dossier_ + "/" + e.nom + ".png";
       if (Enregistrer(general::ecran, chemin, e.echelle)) {
@@ -179,8 +181,11 @@ void Scenario::tic(long frame) {
       }
       break;
     }
-    case 2: e.f(); break;
-    default: break;
+    case 2:
+      e.f();
+      break;
+    default:
+      break;
   }
   etapes_.pop_front();
   compte_ = 0;
@@ -202,7 +207,8 @@ bool Scenario::jouer(const std::function<void()>& ecran, long max_frames) {
   Souris.effacer();
   const bool ok = !emballe_ && !echec_ && etapes_.empty();
   if (!etapes_.empty())
-    std::fprintf(stderr, "orvantis_screenshots: %zu steps of the scenario were not reached\n", etapes_.size());
+    std::fprintf(stderr, "orvantis_screenshots: %zu steps of the scenario were not reached\n",
+                 etapes_.size());
   etapes_.clear();
   general::continuer = true;
   return ok;

@@ -34,10 +34,10 @@ class Scenario {
 
   Scenario& attendre(int n);
   Scenario& touche(int sym, bool bas, Uint16 unicode = 0);
-  Scenario& tape(int sym, Uint16 unicode = 0);           // press, release one frame later
-  Scenario& tenir(int sym, int n, Uint16 unicode = 0);   // held n frames
-  Scenario& texte(const std::string& t);                 // typed letters (Latin-1)
-  Scenario& effacer(int n);                              // n backspaces
+  Scenario& tape(int sym, Uint16 unicode = 0);          // press, release one frame later
+  Scenario& tenir(int sym, int n, Uint16 unicode = 0);  // held n frames
+  Scenario& texte(const std::string& t);                // typed letters (Latin-1)
+  Scenario& effacer(int n);                             // n backspaces
   Scenario& entree() { return tape(SDLK_RETURN, 13); }
   Scenario& souris(int x, int y);
   Scenario& clic(int x, int y, int bouton = 1);

@@ -44,10 +44,10 @@ bool parcours(const std::string& sortie) {
   s.attendre(FONDU).photo("menu").entree();
   s.attendre(FONDU).photo("missions").entree();
   s.attendre(FONDU).photo("hero").entree();
-  s.attendre(FONDU).photo("loadout").entree();     // Main Weapon
-  s.attendre(FONDU).entree();                      // Rifle / Heavy Weapon
-  s.attendre(FONDU).photo("rifles").entree();      // the first rifle, back to the sub-menu
-  s.attendre(20).tape(SDLK_ESCAPE, 27);              // back to the loadout
+  s.attendre(FONDU).photo("loadout").entree();  // Main Weapon
+  s.attendre(FONDU).entree();                   // Rifle / Heavy Weapon
+  s.attendre(FONDU).photo("rifles").entree();   // the first rifle, back to the sub-menu
+  s.attendre(20).tape(SDLK_ESCAPE, 27);         // back to the loadout
   s.attendre(20).tape(SDLK_DOWN).attendre(5).tape(SDLK_DOWN).attendre(5);
   s.appeler(&shots::RemettrePassesNiveau).entree();  // Start the Mission
   s.attendre(60).photo("cinematic");
@@ -154,11 +154,13 @@ int main(int argc, char** argv) {
   if (pret) ok = parcours(dossier) && ok;
   // The editor adds ".map" to the name typed.
   std::string premiere = LireNomMap(0, 0);
-  if (premiere.size() > 4 && premiere.compare(premiere.size() - 4, 4, ".map") == 0) premiere.resize(premiere.size() - 4);
+  if (premiere.size() > 4 && premiere.compare(premiere.size() - 4, 4, ".map") == 0)
+    premiere.resize(premiere.size() - 4);
   // The maps before the editor, which saves the map it opens.
   int nb = 0;
   if (general::ecran) ok = cartes(dossier, nb) && ok;
-  if (pret) ok = editeurs(dossier, premiere.empty() ? "Cartes/m1-1" : premiere, "Persos/allie_fusiliere") && ok;
+  if (pret)
+    ok = editeurs(dossier, premiere.empty() ? "Cartes/m1-1" : premiere, "Persos/allie_fusiliere") && ok;
   if (nb == 0) std::fprintf(stderr, "orvantis_screenshots: the mission lists name no map\n");
   if (general::ecran) ok = shots::PlancheContact(dossier + "/contact-sheet.png", 0.5) && ok;
 

@@ -54,10 +54,14 @@ enum class ModeHero { IA, INACTIF, DEVANT };
 
 // "ai", "idle", "stand-at-front"; false for anything else.
 inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
-  if (mot == "ai") mode = ModeHero::IA;
-  else if (mot == "idle") mode = ModeHero::INACTIF;
-  else if (mot == "stand-at-front") mode = ModeHero::DEVANT;
-  else return false;
+  if (mot == "ai")
+    mode = ModeHero::IA;
+  else if (mot == "idle")
+    mode = ModeHero::INACTIF;
+  else if (mot == "stand-at-front")
+    mode = ModeHero::DEVANT;
+  else
+    return false;
   return true;
 }
 
@@ -74,16 +78,16 @@ inline const char* NomIssue(Issue i) {
 
 struct Resultat {
   Carte carte;
-  long passes = 0;      // frame passes played
-  long parties = 0;     // level runs started
-  long victoires = 0;   // runs decided as won
-  long defaites = 0;    // runs decided as lost
-  long coupees = 0;     // runs cut because the map had had its passes (at most the last one)
-  long tirs = 0;        // projectiles that appeared in the world
-  long morts = 0;       // soldiers that went from alive to dead (or vanished while alive)
-  long vmrss_10000 = 0; // kB at pass 10,000 (0 when the soak was shorter)
-  long vmrss_fin = 0;   // kB at the end
-  long soldats_max = 0; // most soldiers standing at once
+  long passes = 0;       // frame passes played
+  long parties = 0;      // level runs started
+  long victoires = 0;    // runs decided as won
+  long defaites = 0;     // runs decided as lost
+  long coupees = 0;      // runs cut because the map had had its passes (at most the last one)
+  long tirs = 0;         // projectiles that appeared in the world
+  long morts = 0;        // soldiers that went from alive to dead (or vanished while alive)
+  long vmrss_10000 = 0;  // kB at pass 10,000 (0 when the soak was shorter)
+  long vmrss_fin = 0;    // kB at the end
+  long soldats_max = 0;  // most soldiers standing at once
   // The first run: its outcome, the game time from its first pass to the decision (or to the end
   // of the soak when undecided) and the deaths in it of the soldier the player controls (the
   // hero, whether he respawns or not, then the ally taking over).
@@ -91,7 +95,7 @@ struct Resultat {
   double secondes_premiere = 0.0;
   long morts_hero_premiere = 0;
   double secondes_mort_hero = -1.0;  // game seconds to the hero's first death in it (-1: none)
-  std::string faute;    // empty when nothing went wrong
+  std::string faute;                 // empty when nothing went wrong
   bool en_cours() const { return coupees > 0; }
 };
 
@@ -164,8 +168,12 @@ inline void Terminer() {
 class NouvelleCampagne {
  public:
   NouvelleCampagne()
-      : perso_(general::perso_choisi), fusil_(general::fusil_choisi), pistolet_(general::pistolet_choisi),
-        projectile_(general::projectile_choisi), melee_(general::melee_choisie), aura_(general::aura_choisie),
+      : perso_(general::perso_choisi),
+        fusil_(general::fusil_choisi),
+        pistolet_(general::pistolet_choisi),
+        projectile_(general::projectile_choisi),
+        melee_(general::melee_choisie),
+        aura_(general::aura_choisie),
         wex_(general::wex_actuelle) {
     general::perso_choisi = 0;
     general::fusil_choisi = 0;
@@ -195,16 +203,16 @@ namespace detail {
 
 struct Etat {
   Resultat* r = nullptr;
-  long objectif = 0;        // passes to play on this map
-  bool en_boucle = false;   // inside the frame loop of a level (else a cinematic is up)
-  int issue = 1;            // outcome of the current run
+  long objectif = 0;       // passes to play on this map
+  bool en_boucle = false;  // inside the frame loop of a level (else a cinematic is up)
+  int issue = 1;           // outcome of the current run
   bool arret_demande = false;
   ModeHero mode = ModeHero::IA;
-  long passes_partie = 0;   // passes of the current run
-  long debut_ms = 0;        // game clock at the first pass of the first run
+  long passes_partie = 0;      // passes of the current run
+  long debut_ms = 0;           // game clock at the first pass of the first run
   Tramer* controle = nullptr;  // the soldier the player controls (the hero, or the ally taking over)
   bool controle_vivant = false;
-  long morts_hero = 0;      // its deaths in the current run
+  long morts_hero = 0;            // its deaths in the current run
   bool laisser_victoire = false;  // let a won run go through its real end (save, closing cinematic)
   int (*verifier)() = nullptr;    // the game's own outcome check
   std::unordered_set<Mapping*> projectiles;
@@ -306,7 +314,8 @@ inline int verifier_et_compter() {
   if (e.r->parties == 1) {
     e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
     e.r->morts_hero_premiere = e.morts_hero;
-    if (e.r->morts_hero_premiere > 0 && e.r->secondes_mort_hero < 0) e.r->secondes_mort_hero = e.r->secondes_premiere;
+    if (e.r->morts_hero_premiere > 0 && e.r->secondes_mort_hero < 0)
+      e.r->secondes_mort_hero = e.r->secondes_premiere;
     if (issue == 0) e.r->premiere_issue = Issue::GAGNEE;
     if (issue == 2) e.r->premiere_issue = Issue::PERDUE;
   }

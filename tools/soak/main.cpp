@@ -36,7 +36,8 @@ bool choisie(const soak::Carte& c, int rang, const std::string& filtre) {
 }  // namespace
 
 int usage(const char* nom) {
-  std::fprintf(stderr, "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]\n",
+  std::fprintf(stderr,
+               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]\n",
                nom);
   return 2;
 }
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   int echecs = 0, jouees = 0;
-  std::printf("hero: %s\n", mode == soak::ModeHero::IA ? "ai" : (mode == soak::ModeHero::INACTIF ? "idle" : "stand-at-front"));
+  std::printf("hero: %s\n", mode == soak::ModeHero::IA
+                                ? "ai"
+                                : (mode == soak::ModeHero::INACTIF ? "idle" : "stand-at-front"));
   std::printf("%-16s %8s %6s %4s %4s %7s %8s %7s %11s %9s %7s  %s\n", "map", "passes", "runs", "won", "lost",
               "ongoing", "shots", "deaths", "VmRSS@10k", "VmRSS end", "growth", "verdict");
   for (size_t i = 0; i < cartes.size(); ++i) {
@@ -91,20 +94,25 @@ int main(int argc, char** argv) {
     const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue);
     const double g = soak::Croissance(r);
     std::string verdict = "ok";
-    if (!r.faute.empty()) verdict = "FAULT: " + r.faute;
+    if (!r.faute.empty())
+      verdict = "FAULT: " + r.faute;
     else if (r.passes < passes && !(arret_a_l_issue && r.premiere_issue != soak::Issue::EN_COURS))
       verdict = "FAULT: stopped early";
-    else if (r.tirs == 0 || (r.passes >= 10000 && r.morts == 0)) verdict = "FAULT: no activity";
-    else if (r.vmrss_10000 > 0 && g >= 5.0) verdict = "FAULT: memory growth";
+    else if (r.tirs == 0 || (r.passes >= 10000 && r.morts == 0))
+      verdict = "FAULT: no activity";
+    else if (r.vmrss_10000 > 0 && g >= 5.0)
+      verdict = "FAULT: memory growth";
     if (verdict != "ok") ++echecs;
     char premiere_mort[32] = "-";
-    if (r.secondes_mort_hero >= 0) std::snprintf(premiere_mort, sizeof premiere_mort, "%.1f", r.secondes_mort_hero);
-    std::printf("%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s game_seconds=%.1f "
-                "hero_deaths=%ld\n",
-                c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
-                r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(),
-                premiere_mort, soak::NomIssue(r.premiere_issue),
-                r.secondes_premiere, r.morts_hero_premiere);
+    if (r.secondes_mort_hero >= 0)
+      std::snprintf(premiere_mort, sizeof premiere_mort, "%.1f", r.secondes_mort_hero);
+    std::printf(
+        "%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s "
+        "game_seconds=%.1f "
+        "hero_deaths=%ld\n",
+        c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
+        r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(), premiere_mort,
+        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere);
     std::fflush(stdout);
   }
   soak::Terminer();
