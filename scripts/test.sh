@@ -22,13 +22,14 @@ run_suite() {
 }
 
 echo "== Release build =="
-run_suite "$here/build" -DCMAKE_BUILD_TYPE=Release
+# Tests and benchmarks on, whatever an earlier play command left in the build folder's cache.
+run_suite "$here/build" -DCMAKE_BUILD_TYPE=Release -DORVANTIS_TESTS=ON -DORVANTIS_BENCH=ON
 seed=$(( $(date +%s) % 99999 + 1 ))
 echo "== The whole suite in one process, in a shuffled order (seed $seed: --gtest_random_seed=$seed repeats it) =="
 (cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) || status=1
 if [ "${ORVANTIS_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== Sanitized build (ASan + UBSan) =="
-  run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_BENCH=OFF
+  run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_TESTS=ON -DORVANTIS_BENCH=OFF
 fi
 if [ -x "$here/scripts/fuzz-smoke.sh" ] && [ "${ORVANTIS_SKIP_FUZZ:-0}" != 1 ]; then
   echo "== Fuzz targets on the kept corpus =="

@@ -17,6 +17,8 @@
 #include "ImagesRapides.h"
 #include "Missions.h"
 #include "OuvrirImage.h"
+#include "Tramer.h"
+#include "eau.h"
 #include "TramerIA.h"
 #include "support/Sandbox.h"
 
@@ -129,6 +131,11 @@ class EcranDesPasses : public ::testing::TestWithParam<CarteEssai> {
       soak::Terminer();
       ViderPalette();
     }
+    // The maps played leave their level's state (under water, the end marker, the respawn
+    // windows): the next suites start from a program just started.
+    general::RemettreEtatDeDepart();
+    Tramer::ReinitialiserLimites();
+    Eau::Init_Eau = false;
     demarre_ = false;
     cartes_.clear();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;

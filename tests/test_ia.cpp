@@ -36,8 +36,9 @@ long cy(const Mapping* m) { return m->position.y + m->TramePrincipale.h / 2; }
 struct IA : ::testing::Test {
   LevelSandbox niveau;
   SoldierKit kit;
-  char infiltration_avant = 0;
   void SetUp() override {
+    // Every case starts on an ordinary level; the infiltration cases switch it on themselves.
+    general::infiltration = 0;
     Touches.effacer();
     Souris.effacer();
     testsupport::writePNG("Divers/cc-allie.png", 100, 100, 0, 176, 0);
@@ -48,7 +49,10 @@ struct IA : ::testing::Test {
     SoldierKit::ecrire("tireur", SoldierKit::perso(0, 3));
     cc::nb_cc = 0;
   }
-  void TearDown() override { cc::nb_cc = 0; }
+  void TearDown() override {
+    cc::nb_cc = 0;
+    general::infiltration = 0;
+  }
   Tramer* soldat(const char* nom, int x, short direction) {
     Tramer* t = kit.soldat(nom, x);
     EXPECT_NE(t, nullptr);
