@@ -24,6 +24,30 @@ bool saveSurfacePNG(SDL_Surface* surface, const char* path) {
   return std::fclose(f) == 0 && ok;
 }
 
+void readRowRGB(const SDL_Surface* surface, int y, unsigned char* rgb) {
+  const int bpp = surface->format->BytesPerPixel;
+  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  for (int x = 0; x < surface->w; ++x) {
+    const Uint8* q = p + x * bpp;
+    Uint32 v = 0;
+    switch (bpp) {
+      case 1:
+        v = *q;
+        break;
+      case 2:
+        v = *reinterpret_cast<const Uint16*>(q);
+        break;
+      case 3:
+        v = q[0] | (q[1] << 8) | (q[2] << 16);
+        break;
+      default:
+        v = *reinterpret_cast<const Uint32*>(q);
+        break;
+    }
+    SDL_GetRGB(v, surface->format, &rgb[x * 3], &rgb[x * 3 + 1], &rgb[x * 3 + 2]);
+  }
+}
+
 bool encodeSurfacePNG(SDL_Surface* surface, std::string& out) {
   out.clear();
   if (!surface) return false;
@@ -40,32 +64,8 @@ bool encodeSurfacePNG(SDL_Surface* surface, std::string& out) {
   png_write_info(png, info);
   std::vector<png_byte> row(static_cast<size_t>(w) * 3);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  const int bpp = surface->format->BytesPerPixel;
   for (int y = 0; y < h; ++y) {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < w; ++x) {
-      Uint32 v = 0;
-      const Uint8* q = p + x * bpp;
-      switch (bpp) {
-        case 1:
-          v = *q;
-          break;
-        case 2:
-          v = *reinterpret_cast<const Uint16*>(q);
-          break;
-        case 3:
-          v = q[0] | (q[1] << 8) | (q[2] << 16);
-          break;
-        default:
-          v = *reinterpret_cast<const Uint32*>(q);
-          break;
-      }
-      Uint8 r, g, b;
-      SDL_GetRGB(v, surface->format, &r, &g, &b);
-      row[x * 3] = r;
-      row[x * 3 + 1] = g;
-      row[x * 3 + 2] = b;
-    }
+    readRowRGB(surface, y, row.data());
     png_write_row(png, row.data());
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <vector>
+#include "platform/Screenshot.h"
 
 namespace shots {
 namespace {
@@ -30,30 +31,10 @@ bool ecrire_png(SDL_Surface* s, const std::string& chemin, bool reduire) {
   png_write_info(png, info);
   std::vector<png_byte> ligne(static_cast<size_t>(s->w) * 3);
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  const int bpp = s->format->BytesPerPixel;
   for (int y = 0; y < s->h; ++y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const Uint8* q = p + x * bpp;
-      Uint32 v = 0;
-      switch (bpp) {
-        case 1:
-          v = *q;
-          break;
-        case 2:
-          v = *reinterpret_cast<const Uint16*>(q);
-          break;
-        case 3:
-          v = q[0] | (q[1] << 8) | (q[2] << 16);
-          break;
-        default:
-          v = *reinterpret_cast<const Uint32*>(q);
-          break;
-      }
-      SDL_GetRGB(v, s->format, &ligne[x * 3], &ligne[x * 3 + 1], &ligne[x * 3 + 2]);
-      if (reduire)
-        for (int c = 0; c < 3; ++c) ligne[x * 3 + c] = static_cast<png_byte>(ligne[x * 3 + c] & 0xF8);
-    }
+    platform::readRowRGB(s, y, ligne.data());
+    if (reduire)
+      for (png_byte& c : ligne) c = static_cast<png_byte>(c & 0xF8);
     png_write_row(png, ligne.data());
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
