@@ -715,7 +715,9 @@ TEST_F(DataTree, NoMirrorOrSaveFilesShipped) {
     closedir(d);
   };
   walk("");
-  EXPECT_TRUE(bad.empty()) << "unexpected file " << (bad.empty() ? "" : bad[0]);
+  EXPECT_TRUE(bad.empty()) << "unexpected file " << (bad.empty() ? "" : bad[0])
+                           << " (a game played in the generated tree keeps its saves there, even across"
+                              " rebuilds: remove them before the tests)";
 }
 
 }  // namespace
