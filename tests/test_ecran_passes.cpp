@@ -21,6 +21,7 @@
 #include "eau.h"
 #include "TramerIA.h"
 #include "support/Sandbox.h"
+#include "support/SuiteCampagne.h"
 
 #ifndef ORVANTIS_DATA_DIR
 #define ORVANTIS_DATA_DIR "data"
@@ -116,37 +117,7 @@ struct CarteEssai {
 
 void PrintTo(const CarteEssai& c, std::ostream* os) { *os << c.nom; }
 
-class EcranDesPasses : public ::testing::TestWithParam<CarteEssai> {
- protected:
-  static void SetUpTestSuite() {
-    char cwd[4096];
-    ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    if (!campagne_generee()) return;
-    testsupport::headlessScreen();
-    demarre_ = soak::Demarrer(ORVANTIS_DATA_DIR);
-    if (demarre_) cartes_ = soak::Cartes();
-  }
-  static void TearDownTestSuite() {
-    if (demarre_) {
-      soak::Terminer();
-      ViderPalette();
-    }
-    // The maps played leave their level's state (under water, the end marker, the respawn
-    // windows): the next suites start from a program just started.
-    general::RemettreEtatDeDepart();
-    Tramer::ReinitialiserLimites();
-    Eau::Init_Eau = false;
-    demarre_ = false;
-    cartes_.clear();
-    if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
-  }
-  static std::string ancien_;
-  static bool demarre_;
-  static std::vector<soak::Carte> cartes_;
-};
-std::string EcranDesPasses::ancien_;
-bool EcranDesPasses::demarre_ = false;
-std::vector<soak::Carte> EcranDesPasses::cartes_;
+using EcranDesPasses = testsupport::SuiteCampagne<CarteEssai>;
 
 TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
   if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";

@@ -11,20 +11,12 @@
 #include "Mappeur.h"
 #include "Ombre.h"
 #include "support/PaletteSandbox.h"
+#include "support/OctetsCarte.h"
 #include "support/Sandbox.h"
 
 using namespace testsupport;
 
 namespace {
-std::string i32(int32_t v) {
-  std::string s;
-  for (int k = 0; k < 4; ++k) s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF));
-  return s;
-}
-std::string rec(int type, int origine, int x, int y) {
-  return std::string(1, static_cast<char>(type)) + static_cast<char>(origine) + i32(x) + i32(y);
-}
-std::string chaine(const std::string& t) { return std::string(1, static_cast<char>(t.size())) + t; }
 std::string trailer() {
   return std::string("\x01\x02", 2) + i32(30) + i32(40) + chaine("fond/") + chaine("sol/") + chaine("debut") +
          chaine("fin") + i32(600) + chaine("Pluie/");

@@ -18,6 +18,7 @@
 #include "Missions.h"
 #include "Tramer.h"
 #include "support/Sandbox.h"
+#include "support/SuiteCampagne.h"
 
 #ifndef ORVANTIS_DATA_DIR
 #define ORVANTIS_DATA_DIR "data"
@@ -44,33 +45,7 @@ bool campagne_generee() {
          testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt");
 }
 
-class Soak : public ::testing::TestWithParam<int> {
- protected:
-  static void SetUpTestSuite() {
-    char cwd[4096];
-    ancien_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    if (!campagne_generee()) return;
-    testsupport::headlessScreen();
-    demarre_ = soak::Demarrer(ORVANTIS_DATA_DIR);
-    if (demarre_) cartes_ = soak::Cartes();
-  }
-  static void TearDownTestSuite() {
-    if (demarre_) {
-      soak::Terminer();
-      ViderPalette();
-    }
-    demarre_ = false;
-    cartes_.clear();
-    if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;
-    absents::vider();
-  }
-  static std::string ancien_;
-  static bool demarre_;
-  static std::vector<soak::Carte> cartes_;
-};
-std::string Soak::ancien_;
-bool Soak::demarre_ = false;
-std::vector<soak::Carte> Soak::cartes_;
+using Soak = testsupport::SuiteCampagne<int>;
 
 TEST_P(Soak, MapPlaysByItselfWithoutFaultAndWithFighting) {
   if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
