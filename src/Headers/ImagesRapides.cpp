@@ -21,6 +21,17 @@ Compteurs& compteurs() {
 
 namespace {
 
+// The trial pictures from which SDL's own blends are learnt: the extreme colours first (where
+// rounding differs), then a fixed pseudo-random sequence, the same on every run.
+const Uint32 kExtremes[8] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+struct Alea {
+  std::uint64_t g;
+  Uint32 operator()() {
+    g = g * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<Uint32>(g >> 32);
+  }
+};
+
 // The blend of SDL's 32-bit to 32-bit per-pixel alpha blitter, pixel for pixel: red and blue
 // blended together, green apart, the destination's alpha byte kept; opaque pixels copied.
 inline Uint32 melange(Uint32 s, Uint32 d) {
@@ -247,13 +258,8 @@ int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
   SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[4], m[5], m[6], m[7]);
   if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
     SDL_SetAlpha(src, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
-    std::uint64_t g = 0x2545F4914F6CDD1DULL;
-    auto alea = [&g] {
-      g = g * 6364136223846793005ULL + 1442695040888963407ULL;
-      return static_cast<Uint32>(g >> 32);
-    };
-    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00,
-                                      0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+    Alea alea{0x2545F4914F6CDD1DULL};
+    const Uint32* extremes = kExtremes;
     Uint32* sp = static_cast<Uint32*>(src->pixels);
     Uint32* dp = static_cast<Uint32*>(dst->pixels);
     for (int y = 0; y < H; ++y)
@@ -482,13 +488,8 @@ Fondu forme_du_fondu(const SDL_PixelFormat* sf, Uint8 alpha) {
   SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
   SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
   if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
-    std::uint64_t g = 0x9E3779B97F4A7C15ULL ^ alpha;
-    auto alea = [&g] {
-      g = g * 6364136223846793005ULL + 1442695040888963407ULL;
-      return static_cast<Uint32>(g >> 32);
-    };
-    static const Uint32 extremes[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00,
-                                      0x0000FF, 0xFF0000, 0x010101, 0xFEFEFE};
+    Alea alea{0x9E3779B97F4A7C15ULL ^ alpha};
+    const Uint32* extremes = kExtremes;
     Uint32* sp = static_cast<Uint32*>(src->pixels);
     Uint32* dp = static_cast<Uint32*>(dst->pixels);
     for (int i = 0; i < W * H; ++i) {
