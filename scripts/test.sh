@@ -12,13 +12,17 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0
+failed=()  # what failed, repeated at the very end so that the last lines of a long log say it
+fail() { status=1; failed+=("$1"); }
 echo "== Format check =="
-bash "$here/scripts/format-check.sh" || status=1
+bash "$here/scripts/format-check.sh" || fail "format check"
 run_suite() {
   local build="$1"; shift
-  cmake -S "$here" -B "$build" "$@"
-  cmake --build "$build" -j"$jobs"
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 || status=1
+  cmake -S "$here" -B "$build" "$@" || { fail "configure $build"; return; }
+  cmake --build "$build" -j"$jobs" || { fail "build $build"; return; }
+  if ! ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600; then
+    fail "ctest in $build: $(tr '\n' ' ' < "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)"
+  fi
 }
 
 echo "== Release build =="
@@ -26,13 +30,25 @@ echo "== Release build =="
 run_suite "$here/build" -DCMAKE_BUILD_TYPE=Release -DORVANTIS_TESTS=ON -DORVANTIS_BENCH=ON
 seed=$(( $(date +%s) % 99999 + 1 ))
 echo "== The whole suite in one process, in a shuffled order (seed $seed: --gtest_random_seed=$seed repeats it) =="
-(cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) || status=1
+shuffled_log="$(mktemp)"
+if ! (cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) 2>&1 |
+    tee "$shuffled_log"; then
+  fail "the shuffled one-process run (seed $seed): $(grep -o '^\[  FAILED  \] [^ ]*' "$shuffled_log" |
+    sort -u | sed 's/^\[  FAILED  \] //' | tr '\n' ' ')"
+fi
+rm -f "$shuffled_log"
 if [ "${ORVANTIS_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== Sanitized build (ASan + UBSan) =="
   run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_TESTS=ON -DORVANTIS_BENCH=OFF
 fi
 if [ -x "$here/scripts/fuzz-smoke.sh" ] && [ "${ORVANTIS_SKIP_FUZZ:-0}" != 1 ]; then
   echo "== Fuzz targets on the kept corpus =="
-  bash "$here/scripts/fuzz-smoke.sh" || status=1
+  bash "$here/scripts/fuzz-smoke.sh" || fail "fuzz smoke"
+fi
+if [ $status -ne 0 ]; then
+  echo "== FAILED =="
+  printf '  %s\n' "${failed[@]}"
+else
+  echo "== All passed =="
 fi
 exit $status

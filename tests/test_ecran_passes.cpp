@@ -83,7 +83,13 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   en_cours = EnCours{&p, false, boucle_crochets::check_statut_de_jeu};
   boucle_crochets::check_statut_de_jeu = &apres_passe;
   soak::HeroParIA hero_par_ia;
+  // Both runs with a new campaign's hero: the experience won in the first run would let the second
+  // one's enemies drop their weapons.
+  const soak::NouvelleCampagne campagne;
   platform::useManualClock(0);
+  // Both runs from the same respawn window, opened on the clock's new start.
+  Tramer::limite[0] = Tramer::limite[1] = 0;
+  Tramer::TLimites.remise_a_zero();
   platform::resetScript();
   platform::ignoreRealEvents(true);
   platform::setFrameHook([](long frame) {

@@ -133,6 +133,10 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
   // 1. The creator, through the editor's exit chain: a throwaway map, then the character's name,
   //    a man, the enemy jacket and helmet, the next main weapon, the enemy side, life +30.
   ASSERT_GE(Element::dernier_element[0], 3) << "the men's elements Allie and Ennemi are missing";
+  // A new character starts from the look the creator last showed: earlier tests leave theirs, so
+  // this one starts from none on every row, as in a fresh run.
+  for (int& c : Element::Construction_en_cours) c = 0;
+  Element::Bras_en_cours = 0;
   const int avant = static_cast<unsigned char>(general::armeprincipale);
   const int arme = avant < 12 ? (avant + 1) % 12 : 0;
   const bool changer_camp = general::camp_perso != 1;

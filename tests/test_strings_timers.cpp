@@ -173,3 +173,19 @@ TEST(Timers, CycleFiresStrictlyAfterThePeriodOnlyWhileRunning) {
   EXPECT_EQ(t.cycle(500), 2);
   platform::useRealClock();
 }
+
+// A timer kept across a restart of the clock (a weapon of the arsenal, a soldier's class timer)
+// counts its interval from the restart instead of waiting for the clock to catch up with it.
+TEST(Timers, AClockStartedAgainFromEarlierRestartsTheInterval) {
+  platform::useManualClock(50000);
+  Timing t;
+  t.en_cours = true;
+  platform::useManualClock(100);
+  EXPECT_EQ(t.cycle(500), 2);
+  EXPECT_EQ(t.duree_de_depart, 100) << "the interval starts again at the clock's new time";
+  platform::advanceClock(500);
+  EXPECT_EQ(t.cycle(500), 2);
+  platform::advanceClock(1);
+  EXPECT_EQ(t.cycle(500), 3) << "fires one period after the restart, not 50 s later";
+  platform::useRealClock();
+}
