@@ -78,13 +78,20 @@ void Sang::bliting() {
   if ((direction == 0 && !retourne) || (direction == 1 && retourne))
     x += static_cast<long>(cible->TramePrincipale.w) - 2L * cible->TramePrincipale.x;
   SDL_Surface* s = image[image_en_cours];
-  if (retourne) {
-    SDL_Surface* m = Symetrie_Horizontale(s);
-    BlitEcran(m, nullptr, x, y);
-    if (m) SDL_FreeSurface(m);
-  } else {
+  if (!retourne) {
     BlitEcran(s, nullptr, x, y);
+    return;
   }
+  // The frames are pictures of the image cache, and so are their mirrors, made the first time a
+  // target turns under that frame and kept like every other mirror. A frame from elsewhere is
+  // mirrored for this drawing only.
+  if (SDL_Surface* m = MiroirDuCache(s)) {
+    BlitEcran(m, nullptr, x, y);
+    return;
+  }
+  SDL_Surface* m = Symetrie_Horizontale(s);
+  BlitEcran(m, nullptr, x, y);
+  if (m) SDL_FreeSurface(m);
 }
 
 void Sang::blit_only() {}
