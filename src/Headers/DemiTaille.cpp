@@ -21,6 +21,7 @@ constexpr double ZOOM = 0.5;
 // Along one axis: the copy's length and, for each of its pixels, the source pixel it takes.
 struct Axe {
   bool ok = false;
+  bool pair = false;  // every other pixel from the first (index i is 2 i): a straight loop
   std::vector<int> index;
 };
 
@@ -55,6 +56,8 @@ Axe apprendre(int n, bool colonnes) {
       a.ok = v < static_cast<Uint32>(n);
       a.index[static_cast<size_t>(i)] = static_cast<int>(v);
     }
+    a.pair = a.ok;
+    for (int i = 0; i < m && a.pair; ++i) a.pair = a.index[static_cast<size_t>(i)] == 2 * i;
   }
   SDL_FreeSurface(r);
   return a;
@@ -153,7 +156,10 @@ SDL_Surface* DemiTaille(SDL_Surface* s) {
         static_cast<const Uint8*>(s->pixels) +
         static_cast<long>(lignes.index[static_cast<size_t>(y)]) * s->pitch);
     Uint32* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(r->pixels) + static_cast<long>(y) * r->pitch);
-    for (int x = 0; x < w; ++x) dst[x] = src[ix[x]];
+    if (colonnes.pair)
+      for (int x = 0; x < w; ++x) dst[x] = src[2 * x];
+    else
+      for (int x = 0; x < w; ++x) dst[x] = src[ix[x]];
   }
   return r;
 }
