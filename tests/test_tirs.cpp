@@ -405,11 +405,12 @@ TEST(Impacts, BloodOnATurnedTargetDrawsOneKeptMirrorPerFrame) {
   ASSERT_GE(miroir, 0);
   SDL_Surface* garde = Images[0][static_cast<size_t>(miroir)];
   EXPECT_EQ(MiroirDuCache(s->image[0]), garde);
-  const long slots = nb_images;
+  const long slots = nb_images, demandes = nb_apparition[static_cast<size_t>(miroir)];
   Passes(niveau, 1, 10);
   Passes(niveau, 1, 10);
   EXPECT_EQ(s->image_en_cours, 0);
   EXPECT_EQ(nb_images, slots) << "the same frame, the same kept mirror";
+  EXPECT_EQ(nb_apparition[static_cast<size_t>(miroir)], demandes) << "not looked up by name every frame";
   EXPECT_EQ(Images[0][static_cast<size_t>(miroir)], garde);
   // Its pixels are the frame's, columns reversed.
   SDL_LockSurface(garde);

@@ -1,6 +1,7 @@
 // Impact effects: blood on a wounded object, explosions with their area damage, smoke puffs.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Armes.h"
@@ -15,6 +16,17 @@ namespace {
 std::vector<Sang*>& SangsVivants() {
   static std::vector<Sang*> v;
   return v;
+}
+
+// The cached mirror of each blood frame drawn on a turned target, found once by name and then
+// by the frame itself (a name look-up belongs to loading, not to every frame).
+SDL_Surface* MiroirDeFrame(SDL_Surface* frame) {
+  static auto* connus = new std::unordered_map<SDL_Surface*, SDL_Surface*>();
+  auto it = connus->find(frame);
+  if (it != connus->end()) return it->second;
+  SDL_Surface* m = MiroirDuCache(frame);
+  if (m) connus->emplace(frame, m);
+  return m;
 }
 }  // namespace
 
@@ -85,7 +97,7 @@ void Sang::bliting() {
   // The frames are pictures of the image cache, and so are their mirrors, made the first time a
   // target turns under that frame and kept like every other mirror. A frame from elsewhere is
   // mirrored for this drawing only.
-  if (SDL_Surface* m = MiroirDuCache(s)) {
+  if (SDL_Surface* m = MiroirDeFrame(s)) {
     BlitEcran(m, nullptr, x, y);
     return;
   }
