@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Armes.h"
+#include "Fonctions.h"
 #include "Headers.h"
 #include "OuvrirImage.h"
 #include "platform/Clock.h"
@@ -382,6 +383,45 @@ TEST(Impacts, BloodIsMirroredOntoTheOtherEdgeOnceItsTargetTurns) {
   EXPECT_TRUE(proche(niveau.pixel(305, 205), VERT)) << "mirrored, over the left edge";
   EXPECT_TRUE(proche(niveau.pixel(315, 205), ROUGE));
   EXPECT_FALSE(proche(niveau.pixel(345, 205), ROUGE)) << "nothing left on the old side";
+}
+
+// The mirror of a blood frame is made once, the first time it is drawn on a turned target, and
+// kept in the image cache under the frame's name followed by "1", like every other mirror: the
+// following frames draw that very picture instead of making one each time.
+TEST(Impacts, BloodOnATurnedTargetDrawsOneKeptMirrorPerFrame) {
+  LevelSandbox niveau;
+  std::vector<Uint32> px(20 * 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? 0xC80000FFu : 0x00C800FFu;
+  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/1.png", 20, 10, px));
+  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/2.png", 20, 10, px));
+  Cible blesse(niveau, 300, 200, 40, 60, 1);
+  Sang* s = new Sang("Sang/", 0, &blesse, SDL_Rect{310, 220, 0, 0}, 2);
+  Passes(niveau, 1, 10);
+  EXPECT_EQ(ReleverSlotImage("Sang/Droite/1.png1"), -1) << "no mirror while the target has not turned";
+  blesse.direction = 1;
+  Passes(niveau, 1, 10);
+  const long miroir = ReleverSlotImage("Sang/Droite/1.png1");
+  ASSERT_GE(miroir, 0);
+  SDL_Surface* garde = Images[0][static_cast<size_t>(miroir)];
+  EXPECT_EQ(MiroirDuCache(s->image[0]), garde);
+  const long slots = nb_images, demandes = nb_apparition[static_cast<size_t>(miroir)];
+  Passes(niveau, 1, 10);
+  Passes(niveau, 1, 10);
+  EXPECT_EQ(s->image_en_cours, 0);
+  EXPECT_EQ(nb_images, slots) << "the same frame, the same kept mirror";
+  EXPECT_EQ(nb_apparition[static_cast<size_t>(miroir)], demandes) << "not looked up by name every frame";
+  EXPECT_EQ(Images[0][static_cast<size_t>(miroir)], garde);
+  // Its pixels are the frame's, columns reversed.
+  SDL_LockSurface(garde);
+  SDL_LockSurface(s->image[0]);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(obtenirPixel(garde, 19 - x, y), obtenirPixel(s->image[0], x, y));
+  SDL_UnlockSurface(s->image[0]);
+  SDL_UnlockSurface(garde);
+  Passes(niveau, 1, 51);  // the next frame: its own mirror, once
+  Passes(niveau, 1, 10);
+  EXPECT_GE(ReleverSlotImage("Sang/Droite/2.png1"), 0);
 }
 
 TEST(Impacts, BloodWithoutFramesOrTargetEndsQuietly) {

@@ -1,6 +1,7 @@
 // Impact effects: blood on a wounded object, explosions with their area damage, smoke puffs.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Armes.h"
@@ -15,6 +16,17 @@ namespace {
 std::vector<Sang*>& SangsVivants() {
   static std::vector<Sang*> v;
   return v;
+}
+
+// The cached mirror of each blood frame drawn on a turned target, found once by name and then
+// by the frame itself (a name look-up belongs to loading, not to every frame).
+SDL_Surface* MiroirDeFrame(SDL_Surface* frame) {
+  static auto* connus = new std::unordered_map<SDL_Surface*, SDL_Surface*>();
+  auto it = connus->find(frame);
+  if (it != connus->end()) return it->second;
+  SDL_Surface* m = MiroirDuCache(frame);
+  if (m) connus->emplace(frame, m);
+  return m;
 }
 }  // namespace
 
@@ -78,13 +90,20 @@ void Sang::bliting() {
   if ((direction == 0 && !retourne) || (direction == 1 && retourne))
     x += static_cast<long>(cible->TramePrincipale.w) - 2L * cible->TramePrincipale.x;
   SDL_Surface* s = image[image_en_cours];
-  if (retourne) {
-    SDL_Surface* m = Symetrie_Horizontale(s);
-    BlitEcran(m, nullptr, x, y);
-    if (m) SDL_FreeSurface(m);
-  } else {
+  if (!retourne) {
     BlitEcran(s, nullptr, x, y);
+    return;
   }
+  // The frames are pictures of the image cache, and so are their mirrors, made the first time a
+  // target turns under that frame and kept like every other mirror. A frame from elsewhere is
+  // mirrored for this drawing only.
+  if (SDL_Surface* m = MiroirDeFrame(s)) {
+    BlitEcran(m, nullptr, x, y);
+    return;
+  }
+  SDL_Surface* m = Symetrie_Horizontale(s);
+  BlitEcran(m, nullptr, x, y);
+  if (m) SDL_FreeSurface(m);
 }
 
 void Sang::blit_only() {}

@@ -24,10 +24,7 @@ void ChargerFichiersArme(Armes* a, const char* nom) {
     a->image[0][1] = AllouerImage(fichier.c_str(), 1);
     // The mirror is made once per model and shared through the cache under this name.
     const std::string miroir = fichier + "1";
-    if (ReleverSlotImage(miroir.c_str()) < 0) {
-      SDL_Surface* m = Symetrie_Horizontale(a->image[0][0]);
-      if (StockerImage(miroir.c_str(), m) != 2 && m) SDL_FreeSurface(m);
-    }
+    if (ReleverSlotImage(miroir.c_str()) < 0) StockerMiroir(miroir.c_str(), a->image[0][0]);
     a->image[1][0] = AllouerImage(miroir.c_str(), 0);
     a->image[1][1] = AllouerImage(miroir.c_str(), 1);
   }

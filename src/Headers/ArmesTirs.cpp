@@ -314,10 +314,7 @@ void Armes::TirHorizontal(SDL_Rect pos) {
   // Flash: one frame, in the shooter's facing.
   SDL_Surface* f0 = AllouerImage("Armes/flamme.png", 0);
   SDL_Surface* f1 = AllouerImage("Armes/flamme.png", 1);
-  if (f0 && ReleverSlotImage("Armes/flamme.png2") < 0) {
-    SDL_Surface* m = Symetrie_Horizontale(f0);
-    if (StockerImage("Armes/flamme.png2", m) != 2 && m) SDL_FreeSurface(m);
-  }
+  if (f0 && ReleverSlotImage("Armes/flamme.png2") < 0) StockerMiroir("Armes/flamme.png2", f0);
   if (Flamme* fl = Garder(new Flamme())) {
     fl->image[0][0] = f0;
     fl->image[0][1] = f1;

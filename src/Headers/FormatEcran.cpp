@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "MemoireImages.h"
+
 namespace format_ecran {
 bool actif = true;
 long rapides = 0;
@@ -81,9 +83,10 @@ bool cible_de(const SDL_Surface* s, Cible& c) {
 
 // A new surface laid out as SDL_DisplayFormatAlpha lays out the conversion of a picture of this
 // kind (masks, flags, surface alpha), its pixels still to be written; null when it cannot be made.
-SDL_Surface* surface_cible(const Cible& c, int w, int h) {
-  SDL_Surface* r = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1], c.masques[2],
-                                        c.masques[3]);
+SDL_Surface* surface_cible(const Cible& c, int w, int h, bool au_cache) {
+  SDL_Surface* r = au_cache ? SurfaceDuCache(w, h, c.masques)
+                            : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1],
+                                                   c.masques[2], c.masques[3]);
   if (!r) return nullptr;
   SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
   if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
@@ -111,7 +114,7 @@ void deplacer(const Uint32* src, Uint32* dst, int n, const int* de, const int* v
 
 }  // namespace
 
-SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
+SDL_Surface* FormatEcranAlpha(SDL_Surface* s, bool au_cache) {
   if (!s) return nullptr;
   const SDL_PixelFormat* f = s->format;
   Cible c;
@@ -120,7 +123,7 @@ SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
                       decalage(f->Rmask) >= 0 && decalage(f->Gmask) >= 0 && decalage(f->Bmask) >= 0 &&
                       decalage(f->Amask) >= 0 && cible_de(s, c);
   if (!rapide) return SDL_DisplayFormatAlpha(s);
-  SDL_Surface* r = surface_cible(c, s->w, s->h);
+  SDL_Surface* r = surface_cible(c, s->w, s->h, au_cache);
   if (!r) return SDL_DisplayFormatAlpha(s);
   ++format_ecran::rapides;
   const int de[4] = {decalage(f->Rmask), decalage(f->Gmask), decalage(f->Bmask), decalage(f->Amask)};
@@ -135,10 +138,11 @@ SDL_Surface* FormatEcranAlpha(SDL_Surface* s) {
   return r;
 }
 
-SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4]) {
+SDL_Surface* NouvelleSurfaceEcranAlpha(const Uint32 masques_source[4], int w, int h, Uint32 masques[4],
+                                       bool au_cache) {
   Cible c;
   if (!cible_de(masques_source, SDL_SRCALPHA, SDL_ALPHA_OPAQUE, c)) return nullptr;
-  SDL_Surface* r = surface_cible(c, w, h);
+  SDL_Surface* r = surface_cible(c, w, h, au_cache);
   if (r)
     for (int k = 0; k < 4; ++k) masques[k] = c.masques[k];
   return r;
@@ -197,8 +201,11 @@ void convertir_lignes(const SDL_Surface* s, SDL_Surface* r, const CibleOpaque& c
             de, vers, c.remplissage);
 }
 
-SDL_Surface* surface_opaque(const CibleOpaque& c, int w, int h) {
-  SDL_Surface* r = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1], c.masques[2], 0);
+SDL_Surface* surface_opaque(const CibleOpaque& c, int w, int h, bool au_cache = false) {
+  const Uint32 masques[4] = {c.masques[0], c.masques[1], c.masques[2], 0};
+  SDL_Surface* r = au_cache
+                       ? SurfaceDuCache(w, h, masques)
+                       : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, masques[0], masques[1], masques[2], 0);
   if (!r) return nullptr;
   SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
   if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
@@ -267,7 +274,7 @@ bool cible_opaque(const SDL_Surface* s, CibleOpaque& c) {
 
 }  // namespace
 
-SDL_Surface* FormatEcran(SDL_Surface* s) {
+SDL_Surface* FormatEcran(SDL_Surface* s, bool au_cache) {
   if (!s) return nullptr;
   const SDL_PixelFormat* f = s->format;
   CibleOpaque c;
@@ -276,7 +283,7 @@ SDL_Surface* FormatEcran(SDL_Surface* s) {
                       decalage(f->Rmask) >= 0 && decalage(f->Gmask) >= 0 && decalage(f->Bmask) >= 0 &&
                       cible_opaque(s, c);
   if (!rapide) return SDL_DisplayFormat(s);
-  SDL_Surface* r = surface_opaque(c, s->w, s->h);
+  SDL_Surface* r = surface_opaque(c, s->w, s->h, au_cache);
   if (!r) return SDL_DisplayFormat(s);
   ++format_ecran::rapides;
   convertir_lignes(s, r, c);

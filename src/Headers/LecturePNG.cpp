@@ -5,7 +5,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
 
 #include "FormatEcran.h"
 #include "platform/PlainFile.h"
@@ -50,7 +49,7 @@ struct Lecture {
 
 }  // namespace
 
-SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs) {
+SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs, bool au_cache) {
   ailleurs = true;
   if (!lecture_png::actif || !nom || !SDL_GetVideoSurface()) return nullptr;
   Fichier fichier;
@@ -67,7 +66,6 @@ SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs) {
   if (!l.png) return nullptr;
   l.info = png_create_info_struct(l.png);
   if (!l.info) return nullptr;
-  std::vector<png_bytep> lignes;
   if (setjmp(png_jmpbuf(l.png))) return nullptr;  // damaged: the image loader says what it says
   png_init_io(l.png, fichier.f);
   png_set_sig_bytes(l.png, 8);
@@ -82,22 +80,23 @@ SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs) {
       png_get_valid(l.png, l.info, PNG_INFO_tRNS) || w == 0 || h == 0 || w > 32767 || h > 32767)
     return nullptr;
   Uint32 masques[4];
-  l.surface = NouvelleSurfaceEcranAlpha(MASQUES_FICHIER, static_cast<int>(w), static_cast<int>(h), masques);
+  l.surface = NouvelleSurfaceEcranAlpha(MASQUES_FICHIER, static_cast<int>(w), static_cast<int>(h), masques,
+                                        au_cache);
   if (!l.surface) return nullptr;
   png_read_update_info(l.png, l.info);
   if (png_get_rowbytes(l.png, l.info) != static_cast<png_size_t>(w) * 4) return nullptr;
-  lignes.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y)
-    lignes[y] = static_cast<png_bytep>(l.surface->pixels) + static_cast<long>(y) * l.surface->pitch;
-  png_read_image(l.png, lignes.data());
+  // The rows come in the file's channel order; each is put in the screen's in place as soon as it
+  // is decoded, while it is still in the processor's cache, a whole row at a time (libpng's own
+  // swap goes byte by byte).
+  const bool deplacer = !memes(masques, MASQUES_FICHIER);
+  for (png_uint_32 y = 0; y < h; ++y) {
+    png_bytep ligne = static_cast<png_bytep>(l.surface->pixels) + static_cast<long>(y) * l.surface->pitch;
+    png_read_row(l.png, ligne, nullptr);
+    Uint32* pixels = reinterpret_cast<Uint32*>(ligne);
+    if (deplacer && !DeplacerCanaux(pixels, pixels, static_cast<int>(w), MASQUES_FICHIER, masques))
+      return nullptr;
+  }
   png_read_end(l.png, nullptr);
-  // The rows come in the file's channel order; they are put in the screen's in place, a whole row
-  // at a time (libpng's own swap goes byte by byte).
-  if (!memes(masques, MASQUES_FICHIER))
-    for (png_uint_32 y = 0; y < h; ++y) {
-      Uint32* ligne = reinterpret_cast<Uint32*>(lignes[y]);
-      if (!DeplacerCanaux(ligne, ligne, static_cast<int>(w), MASQUES_FICHIER, masques)) return nullptr;
-    }
   SDL_Surface* s = l.surface;
   l.surface = nullptr;
   ailleurs = false;

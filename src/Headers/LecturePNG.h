@@ -11,8 +11,9 @@
 // The picture read from `nom`, or null. Null with `ailleurs` false: the file cannot be opened
 // (the image loader would not open it either). Null with `ailleurs` true: not a picture this
 // reader takes (another kind of file or of PNG, a damaged file, no screen yet): the caller loads
-// it the usual way.
-SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs);
+// it the usual way. With `au_cache` the pixels are decoded into the image cache's memory
+// (SurfaceDuCache, never cleared first: the decoder writes every row); only the cache asks for it.
+SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs, bool au_cache = false);
 
 namespace lecture_png {
 extern bool actif;  // false: every picture goes the usual way (ailleurs is always true)

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "DemiTaille.h"
 #include "FormatEcran.h"
 #include "LecturePNG.h"
+#include "MemoireImages.h"
 #include "platform/PlainFile.h"
 
 TableImages& Images = *reinterpret_cast<TableImages*>(new std::vector<SDL_Surface*>[2]);
@@ -30,26 +31,33 @@ std::unordered_map<std::string, long>& index_images() {
 }
 
 // Loaded pictures are converted once to the screen format: with per-pixel alpha when the file
-// has an alpha channel, plain RGB otherwise (so per-surface alpha fades still apply).
+// has an alpha channel, plain RGB otherwise (so per-surface alpha fades still apply). The
+// converted picture lives in the cache's memory.
 SDL_Surface* convertir(SDL_Surface* brut) {
   if (!SDL_GetVideoSurface()) return brut;
-  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut) : FormatEcran(brut);
+  SDL_Surface* s = brut->format->Amask ? FormatEcranAlpha(brut, true) : FormatEcran(brut, true);
   if (!s) return brut;
   SDL_FreeSurface(brut);
   return s;
 }
 
-std::unordered_set<SDL_Surface*>& surfaces_du_cache() {
-  static std::unordered_set<SDL_Surface*> ensemble;
-  return ensemble;
+// Every picture the cache ever held, with its scale (0 or 1) and its name in slot order of the
+// time (a later OublierImages does not make it forget: the pictures stay alive).
+struct Origine {
+  int scale;
+  std::string nom;
+};
+std::unordered_map<SDL_Surface*, Origine>& surfaces_du_cache() {
+  static auto* ensemble = new std::unordered_map<SDL_Surface*, Origine>();
+  return *ensemble;
 }
 
 long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   long i = nb_images;
   Images[0].push_back(s);
-  Images[1].push_back(TournerImage(s, 0, 0.5));
-  if (Images[0].back()) surfaces_du_cache().insert(Images[0].back());
-  if (Images[1].back()) surfaces_du_cache().insert(Images[1].back());
+  Images[1].push_back(DemiTaille(s));
+  if (Images[0].back()) surfaces_du_cache().emplace(Images[0].back(), Origine{0, nom});
+  if (Images[1].back()) surfaces_du_cache().emplace(Images[1].back(), Origine{1, nom});
   nom_Images.emplace_back(nom);
   garderImage.push_back(garder);
   nb_apparition.push_back(1);
@@ -104,7 +112,7 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   }
   if (absents::connu(cle)) return nullptr;
   bool ailleurs = true;
-  SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs);
+  SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs, true);
   if (!lue) {
     SDL_Surface* brut = ailleurs && platform::isPlainFile(nom) ? IMG_Load(nom) : nullptr;
     if (!brut) {
@@ -166,15 +174,9 @@ SDL_Surface* miroir_en_rgba(SDL_Surface* hote) {
 }
 }  // namespace
 
-// 32-bit pictures (everything the loaders convert for the screen) are mirrored row by row in their
-// own format: the mirror then blends exactly like its source and takes the same drawing path.
-SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
-  if (!hote) return nullptr;
-  const SDL_PixelFormat* f = hote->format;
-  if (f->BytesPerPixel != 4) return miroir_en_rgba(hote);
-  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask,
-                                        f->Amask);
-  if (!s) return nullptr;
+namespace {
+// Each row of a 32-bit picture copied backwards into `s`, of the same size.
+void retourner_lignes(SDL_Surface* hote, SDL_Surface* s) {
   SDL_LockSurface(hote);
   SDL_LockSurface(s);
   const int w = hote->w;
@@ -187,7 +189,49 @@ SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
   }
   SDL_UnlockSurface(s);
   SDL_UnlockSurface(hote);
+}
+}  // namespace
+
+// 32-bit pictures (everything the loaders convert for the screen) are mirrored row by row in their
+// own format: the mirror then blends exactly like its source and takes the same drawing path.
+SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
+  if (!hote) return nullptr;
+  const SDL_PixelFormat* f = hote->format;
+  if (f->BytesPerPixel != 4) return miroir_en_rgba(hote);
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask,
+                                        f->Amask);
+  if (!s) return nullptr;
+  retourner_lignes(hote, s);
   return s;
+}
+
+int StockerMiroir(const char* nom_miroir, SDL_Surface* hote) {
+  if (!nom_miroir) nom_miroir = "";
+  if (ReleverSlotImage(nom_miroir) >= 0 || !hote) return StockerImage(nom_miroir, nullptr);
+  SDL_Surface* m = nullptr;
+  const SDL_PixelFormat* f = hote->format;
+  if (f->BytesPerPixel == 4) {
+    const Uint32 masques[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
+    // Made as Symetrie_Horizontale makes it, its pixels in the cache's memory.
+    m = SurfaceDuCache(hote->w, hote->h, masques);
+    if (m) retourner_lignes(hote, m);
+  }
+  if (!m) m = Symetrie_Horizontale(hote);
+  const int r = StockerImage(nom_miroir, m);
+  if (r != 2 && m) SDL_FreeSurface(m);
+  return r;
+}
+
+SDL_Surface* MiroirDuCache(SDL_Surface* s) {
+  auto it = s ? surfaces_du_cache().find(s) : surfaces_du_cache().end();
+  if (it == surfaces_du_cache().end()) return nullptr;
+  const int scale = it->second.scale;
+  const std::string nom = it->second.nom + "1";
+  const long slot = ReleverSlotImage(it->second.nom.c_str());
+  // A picture of an earlier cache (before OublierImages) has no place in this one.
+  if (slot < 0 || Images[scale][static_cast<size_t>(slot)] != s) return nullptr;
+  if (!AllouerImage(nom.c_str(), 0)) StockerMiroir(nom.c_str(), Images[0][static_cast<size_t>(slot)]);
+  return AllouerImage(nom.c_str(), scale);
 }
 
 SDL_Surface*** TotalAllouerImage(const char* nom) {
@@ -197,10 +241,7 @@ SDL_Surface*** TotalAllouerImage(const char* nom) {
   t[0][0] = AllouerImage(nom, 0);
   t[0][1] = AllouerImage(nom, 1);
   std::string miroir = std::string(nom ? nom : "") + "1";
-  if (!AllouerImage(miroir.c_str(), 0) && t[0][0]) {
-    SDL_Surface* m = Symetrie_Horizontale(t[0][0]);
-    if (m && StockerImage(miroir.c_str(), m) != 2) SDL_FreeSurface(m);
-  }
+  if (!AllouerImage(miroir.c_str(), 0) && t[0][0]) StockerMiroir(miroir.c_str(), t[0][0]);
   t[1][0] = AllouerImage(miroir.c_str(), 0);
   t[1][1] = AllouerImage(miroir.c_str(), 1);
   return t;

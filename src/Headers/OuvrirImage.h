@@ -38,6 +38,14 @@ inline int StockerImage(char* nom, SDL_Surface* surface) {
 // A new surface, the left-right mirror of hote (null for a null hote): in hote's own format when
 // hote has 32-bit pixels, else as 32-bit RGBA.
 SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote);
+// Stores under `nom_miroir` the mirror of hote (as Symetrie_Horizontale makes it, its pixels in the
+// cache's memory), as StockerImage does: 1 when the name is already cached (nothing made), 3 for a
+// null hote, 2 stored.
+int StockerMiroir(const char* nom_miroir, SDL_Surface* hote);
+// The mirror of a picture of the image cache, at the picture's own scale: the cached picture of its
+// name followed by "1" (a file of that name, or the mirror made and stored the first time it is
+// asked for). Null for a surface that is not one of the cache's pictures.
+SDL_Surface* MiroirDuCache(SDL_Surface* s);
 // A new 2 x 2 table [direction][scale] of the image and its mirror (name + "1"), owned by the
 // caller (delete[] t[0], t[1] and t). The mirror is computed when no file bears its name.
 SDL_Surface*** TotalAllouerImage(const char* nom);

@@ -64,10 +64,8 @@ Partie::Partie(P_char nom) : Partie() {
     nb_frame = static_cast<Uint8>(k + 1);
   }
   for (int k = 0; k < nb_frame; ++k) {
-    if (!AllouerImage(Noms[1][k].texte, 0, false)) {
-      SDL_Surface* m = Symetrie_Horizontale(AllouerImage(Noms[0][k].texte, 0, false));
-      if (m && StockerImage(Noms[1][k].texte, m) != 2) SDL_FreeSurface(m);
-    }
+    if (!AllouerImage(Noms[1][k].texte, 0, false))
+      StockerMiroir(Noms[1][k].texte, AllouerImage(Noms[0][k].texte, 0, false));
     Image[0][0][k] = AllouerImage(Noms[0][k].texte, 0, false);
     Image[0][1][k] = AllouerImage(Noms[1][k].texte, 0, false);
     Image[1][0][k] = AllouerImage(Noms[0][k].texte, 1, false);

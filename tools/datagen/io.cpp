@@ -64,14 +64,23 @@ static void straight(const Img& im, int i, uint8_t out[4]) {
   out[3] = to8(a);
 }
 
+// The game decodes hundreds of these pictures when a map is first loaded, so they are written to
+// be cheap to read rather than small: no row filter (the reader then only copies each row) and
+// zlib's fast levels, whose plain long matches over the transparent runs inflate several times
+// faster than the lazy matching of levels 4 and up. Level 3 against level 6 with every filter:
+// the tree's pictures take about a fifth more room and decode in a quarter of the time.
+static void cheapToDecode(png_structp png) {
+  png_set_compression_level(png, 3);
+  png_set_filter(png, 0, PNG_FILTER_NONE);
+}
+
 void writePNG(const std::string& rel, const Img& im, bool rgb) {
   FILE* f = openOut(rel);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) die("png " + rel);
   png_init_io(png, f);
-  png_set_compression_level(png, 6);
-  png_set_filter(png, 0, PNG_ALL_FILTERS);
+  cheapToDecode(png);
   png_set_IHDR(png, info, im.w, im.h, 8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -106,8 +115,7 @@ void writePNGKeyed(const std::string& rel, const Img& im, float gameOpacity) {
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) die("png " + rel);
   png_init_io(png, f);
-  png_set_compression_level(png, 6);
-  png_set_filter(png, 0, PNG_ALL_FILTERS);
+  cheapToDecode(png);
   png_set_IHDR(png, info, im.w, im.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_color_16 key{};

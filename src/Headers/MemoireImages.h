@@ -1,0 +1,26 @@
+// Pixel memory for the pictures of the image cache. They live to the end of the run and are written
+// whole as soon as they are made (decoded, mirrored or halved), so SDL's own allocation, which
+// clears every new surface, does the work twice; and a first load makes a few thousand of them,
+// each page of which the system hands over one fault at a time. Here the pixels come out of large
+// blocks asked for in huge pages where the system grants them, never cleared and never given back.
+#ifndef ORVANTIS_HEADERS_MEMOIREIMAGES_H
+#define ORVANTIS_HEADERS_MEMOIREIMAGES_H
+
+#include <SDL.h>
+
+#include <cstddef>
+
+// A w x h 32-bit surface with these channel masks (red, green, blue, alpha) whose pixels live in
+// the cache's memory: flags, format and clip rectangle as SDL_CreateRGBSurface gives them but for
+// SDL_PREALLOC (SDL_FreeSurface then frees the surface and leaves the pixels), rows of w * 4 bytes,
+// every pixel left for the caller to write. Null when w or h is not positive or too large for SDL.
+SDL_Surface* SurfaceDuCache(int w, int h, const Uint32 masques[4]);
+
+namespace memoire_images {
+extern bool actif;  // false: SurfaceDuCache makes SDL surfaces (cleared, freed with the surface)
+// Bytes handed out so far and bytes asked of the system (blocks), for the benchmarks and tests.
+std::size_t octets_donnes();
+std::size_t octets_reserves();
+}  // namespace memoire_images
+
+#endif
