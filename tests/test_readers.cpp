@@ -241,6 +241,64 @@ TEST(MemoryReaders, CatalogTextReadsAsTheCatalogFile) {
   }
 }
 
+// The names a catalog's text is cut into are the names of the entries its file reader makes, in
+// line order, for every catalog: line rules, folders, CR and the shadow list's N and R included.
+TEST(MemoryReaders, CatalogNamesAreTheNamesOfTheEntriesTheFileReaderMakes) {
+  struct Cas {
+    catalogues::Catalogue c;
+    void (*lecteur)();
+    const char* dossier_propre;  // the folder the entry itself puts before its name
+  };
+  const Cas cas[] = {
+      {catalogues::OBJETS, &LectureObjets, ""},
+      {catalogues::OBJETS_DESTRUCTIBLES, &LectureObjets_Destructibles, ""},
+      {catalogues::OBSTACLES, &LectureObstacles, ""},
+      {catalogues::OMBRES, &LectureOmbres, ""},
+      {catalogues::TERRESTRES, &LectureVehiculesTerrestres, ""},
+      {catalogues::AERIENS, &LectureVehiculesAeriens, ""},
+      {catalogues::POLYVALENTS, &LectureVehiculesPolyvalents, ""},
+      {catalogues::PERSOS, &LecturePersos, ""},
+      {catalogues::OBJETS_ANIMES, &LectureObjetsAnimes, "Objets_Animes/"},
+      {catalogues::HOMMES, &LectureHommes, "Hommes/"},
+      {catalogues::FEMMES, &LectureFemmes, "Femmes/"},
+  };
+  // A CR LF, a lone CR inside a line, capital and small n and r, an empty line, a final LF.
+  const std::string texte = "Nord\r\nb\rRn.png\n\nallie\nennemi\n";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(catalogues::NomCatalogue(c.c));
+    PaletteSandbox p;
+    std::string perso(23, '\0');
+    perso[22] = 1;
+    ASSERT_TRUE(writeBytes("ennemi", perso));
+    perso[22] = 0;
+    ASSERT_TRUE(writeBytes("allie", perso));
+    ASSERT_TRUE(writeBytes(catalogues::NomCatalogue(c.c), texte));
+    const std::vector<std::string> noms = catalogues::NomsEntrees(c.c, texte);
+    ASSERT_EQ(noms.size(), 6u);
+    std::vector<std::string> attendus;
+    for (const std::string& n : noms) attendus.push_back(c.dossier_propre + n);
+
+    std::vector<std::string> faits;
+    if (c.c == catalogues::HOMMES || c.c == catalogues::FEMMES) {
+      const int s = c.c == catalogues::FEMMES ? 1 : 0;
+      const int avant = Element::dernier_element[s];
+      c.lecteur();
+      for (int k = avant; k < Element::dernier_element[s]; ++k) {
+        faits.push_back(Element::Elements[s][k]->nom.c_str());
+        delete Element::Elements[s][k];
+        Element::Elements[s][k] = nullptr;
+      }
+      Element::dernier_element[s] = avant;
+      EXPECT_EQ(faits, attendus);
+      continue;
+    }
+    c.lecteur();
+    for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i)
+      faits.push_back(Objet_de_Reference::Objets_de_Reference[i]->Nom.c_str());
+    EXPECT_EQ(faits, attendus);
+  }
+}
+
 TEST(MemoryReaders, MissionListTextGivesTheLinesOfTheFile) {
   Sandbox box;
   const std::string textes[] = {

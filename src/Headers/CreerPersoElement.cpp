@@ -35,14 +35,18 @@ Element::Element(const char* name, int sex)
   const std::string base = std::string(s ? "Femmes/" : "Hommes/") + (name ? name : "");
   nom = base.c_str();
 
-  const std::string bras = base + "/Bras/rifle1.png";
-  Bras[0] = AllouerImage(bras.c_str(), 0, false);
-  Bras[1] = AllouerImage(bras.c_str(), 1, false);
+  // One path text for the sleeve and every layer, rewritten from the base each time instead of
+  // joined from pieces anew (a catalog makes up to 256 elements, each looking up 21 pictures).
+  std::string chemin;
+  chemin.reserve(base.size() + 24);
+  chemin.assign(base).append("/Bras/rifle1.png");
+  Bras[0] = AllouerImage(chemin.c_str(), 0, false);
+  Bras[1] = AllouerImage(chemin.c_str(), 1, false);
   existence_bras = Bras[0] != nullptr;
 
   for (int c = 0; c < NB_COUCHES; ++c) {
     if (!Dossiers[c]) continue;
-    const std::string chemin = base + "/" + Dossiers[c] + "/run1.png";
+    chemin.assign(base).append("/").append(Dossiers[c]).append("/run1.png");
     Images[0][0][c] = AllouerImage(chemin.c_str(), 0, false);
     Images[1][0][c] = AllouerImage(chemin.c_str(), 1, false);
     noms[c] = chemin.c_str();

@@ -76,9 +76,21 @@ enum Catalogue {
 };
 // The file a catalog is read from ("Objets.txt", ...).
 const char* NomCatalogue(Catalogue c);
-// The reader of a catalog on its text already in memory. The file readers read the file and hand
-// its text to this; when it does not open they hand an empty text, except the long lists other
-// than the shadows, which then read nothing at all.
+// Does the catalog follow the long-list line rules (obstacles, shadows, the three vehicle lists)?
+bool ListeLongue(Catalogue c);
+// The folder the catalog's lines are names in ("Obstacles/" and the three vehicle folders; empty
+// for the others, whose entries add their folder themselves).
+std::string_view DossierCatalogue(Catalogue c);
+// A catalog's text cut into the names of the entries it makes, in line order (line k gives name
+// k): the catalog's line rules, then its folder before every line. No entry is made; nothing
+// else is read. An unknown catalog gives no name.
+std::vector<std::string> NomsEntrees(Catalogue c, std::string_view texte);
+// Makes the entries of a catalog from those names, while their category has room: palette
+// entries (a soldier's camp comes from reading its character file) or look items.
+void CreerEntrees(Catalogue c, const std::vector<std::string>& noms);
+// The reader of a catalog on its text already in memory: CreerEntrees on NomsEntrees. The file
+// readers read the file and hand its text to this; when it does not open they hand an empty
+// text, except the long lists other than the shadows, which then read nothing at all.
 void LireCatalogue(Catalogue c, std::string_view texte);
 // Plugs the readers and the palette's key objects into the start-up steps and the look items'
 // catalog hooks. Done automatically when the program is linked with this module; calling it

@@ -22,20 +22,20 @@ bool lire_fichier(const char* nom, std::string& contenu) {
   return nom && platform::readPlainFile(nom, contenu);
 }
 
-// Makes one entry per line while the category (counted by `nb`) and the palette have room.
+// Makes one entry per name while the category (counted by `nb`) and the palette have room.
 template <class Entree>
-void creer_entrees(const std::vector<std::string>& lignes, const std::string& prefixe) {
-  for (const std::string& l : lignes) {
+void creer_entrees(const std::vector<std::string>& noms) {
+  for (const std::string& n : noms) {
     if (!Objet_de_Reference::place_pour(Entree::mise_en_page.nb_element)) break;
-    Entree* e = new Entree((prefixe + l).c_str());
+    Entree* e = new Entree(n.c_str());
     if (!e->enregistre) delete e;
   }
 }
 
-void lire_elements(std::string_view texte, int sexe) {
-  for (const std::string& l : catalogues::LignesCourtes(texte)) {
+void creer_elements(const std::vector<std::string>& noms, int sexe) {
+  for (const std::string& n : noms) {
     if (Element::dernier_element[sexe] >= Element::CAPACITE) break;
-    new Element(l.c_str(), sexe);
+    new Element(n.c_str(), sexe);
   }
 }
 
@@ -159,44 +159,76 @@ const char* catalogues::NomCatalogue(Catalogue c) {
   return c >= 0 && c < NB_CATALOGUES ? noms[c] : "";
 }
 
-void catalogues::LireCatalogue(Catalogue c, std::string_view texte) {
+std::string_view catalogues::DossierCatalogue(Catalogue c) {
+  switch (c) {
+    case OBSTACLES:
+      return "Obstacles/";
+    case TERRESTRES:
+      return "Vehicules/Terrestres/";
+    case AERIENS:
+      return "Vehicules/Aeriens/";
+    case POLYVALENTS:
+      return "Vehicules/Polyvalents/";
+    default:
+      return "";
+  }
+}
+
+bool catalogues::ListeLongue(Catalogue c) {
+  return c == OBSTACLES || c == OMBRES || c == TERRESTRES || c == AERIENS || c == POLYVALENTS;
+}
+
+std::vector<std::string> catalogues::NomsEntrees(Catalogue c, std::string_view texte) {
+  if (c < 0 || c >= NB_CATALOGUES) return {};
+  std::vector<std::string> noms = ListeLongue(c) ? LignesLongues(texte, c == OMBRES) : LignesCourtes(texte);
+  const std::string_view dossier = DossierCatalogue(c);
+  if (!dossier.empty())
+    for (std::string& n : noms) n.insert(0, dossier.data(), dossier.size());
+  return noms;
+}
+
+void catalogues::CreerEntrees(Catalogue c, const std::vector<std::string>& noms) {
   switch (c) {
     case OBJETS:
-      creer_entrees<Reference_Objet>(LignesCourtes(texte), "");
+      creer_entrees<Reference_Objet>(noms);
       break;
     case OBJETS_DESTRUCTIBLES:
-      creer_entrees<Reference_ObjetDestructible>(LignesCourtes(texte), "");
+      creer_entrees<Reference_ObjetDestructible>(noms);
       break;
     case OBSTACLES:
-      creer_entrees<Reference_Obstacle>(LignesLongues(texte, false), "Obstacles/");
+      creer_entrees<Reference_Obstacle>(noms);
       break;
     case OMBRES:
-      lire_ombres(LignesLongues(texte, true));
+      lire_ombres(noms);
       break;
     case TERRESTRES:
-      creer_entrees<Reference_Vehicules_Terrestres>(LignesLongues(texte, false), "Vehicules/Terrestres/");
+      creer_entrees<Reference_Vehicules_Terrestres>(noms);
       break;
     case AERIENS:
-      creer_entrees<Reference_Vehicules_Aeriens>(LignesLongues(texte, false), "Vehicules/Aeriens/");
+      creer_entrees<Reference_Vehicules_Aeriens>(noms);
       break;
     case POLYVALENTS:
-      creer_entrees<Reference_Vehicules_Polyvalents>(LignesLongues(texte, false), "Vehicules/Polyvalents/");
+      creer_entrees<Reference_Vehicules_Polyvalents>(noms);
       break;
     case PERSOS:
-      lire_persos(LignesCourtes(texte));
+      lire_persos(noms);
       break;
     case OBJETS_ANIMES:
-      creer_entrees<Reference_Objet_Animes>(LignesCourtes(texte), "");
+      creer_entrees<Reference_Objet_Animes>(noms);
       break;
     case HOMMES:
-      lire_elements(texte, 0);
+      creer_elements(noms, 0);
       break;
     case FEMMES:
-      lire_elements(texte, 1);
+      creer_elements(noms, 1);
       break;
     default:
       break;
   }
+}
+
+void catalogues::LireCatalogue(Catalogue c, std::string_view texte) {
+  CreerEntrees(c, NomsEntrees(c, texte));
 }
 
 void LectureObjets() { lire_depuis_fichier(catalogues::OBJETS); }

@@ -51,36 +51,46 @@ class Lecteur {
  public:
   explicit Lecteur(std::string_view d) : d_(d) {}
   bool fin() const { return fin_; }
-  bool octets(void* dest, size_t n) {
+  // The next n bytes, or null (and the end for good) when fewer are left. A record is taken in
+  // one piece and then decoded, with a single bounds check.
+  const Uint8* prendre(size_t n) {
     if (fin_ || d_.size() - pos_ < n) {
       fin_ = true;
-      return false;
+      return nullptr;
     }
-    if (n) std::memcpy(dest, d_.data() + pos_, n);
+    const Uint8* p = reinterpret_cast<const Uint8*>(d_.data()) + pos_;
     pos_ += n;
-    return true;
+    return p;
   }
-  bool u8(Uint8& v) { return octets(&v, 1); }
-  bool i16(int16_t& v) {
-    Uint8 b[2];
-    if (!octets(b, 2)) return false;
-    v = static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
-    return true;
+  static int16_t lire16(const Uint8* b) {
+    return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
+  }
+  static int32_t lire32(const Uint8* b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+  }
+  bool u8(Uint8& v) {
+    const Uint8* b = prendre(1);
+    if (b) v = b[0];
+    return b != nullptr;
   }
   bool i32(int32_t& v) {
-    Uint8 b[4];
-    if (!octets(b, 4)) return false;
-    v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                             (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
-    return true;
+    const Uint8* b = prendre(4);
+    if (b) v = lire32(b);
+    return b != nullptr;
   }
-  // One length byte and that many bytes; the field keeps its value when the text is cut.
+  // One length byte and that many bytes; the field keeps its value when the text is cut. The text
+  // stops at its first NUL, as the field holds a C string. A field that already holds that text
+  // is left alone (the default names come back on nearly every map).
   bool chaine(P_char& champ) {
     Uint8 l;
     if (!u8(l)) return false;
-    std::string t(l, '\0');
-    if (!octets(&t[0], l)) return false;
-    champ = t.c_str();
+    const Uint8* b = prendre(l);
+    if (!b) return false;
+    char t[256];
+    std::memcpy(t, b, l);
+    t[l] = '\0';
+    if (!champ.texte || std::strcmp(champ.texte, t) != 0) champ = t;
     return true;
   }
 
@@ -98,23 +108,29 @@ struct Enregistrement {
   int16_t vie = 0;
 };
 
-// The record list: N, then at most N complete records.
-std::vector<Enregistrement> lire_enregistrements(Lecteur& L) {
-  std::vector<Enregistrement> recs;
+// The record list: N, then at most N complete records, each handed to `f` as it is read (the
+// readers make their objects on the way, without a table of records in between).
+template <class F>
+void pour_chaque_enregistrement(Lecteur& L, F&& f) {
   int32_t n = 0;
-  if (!L.i32(n) || n <= 0) return recs;
+  if (!L.i32(n) || n <= 0) return;
   for (int32_t i = 0; i < n; ++i) {
+    // type, origin, x and y (4 bytes each, only the low 16 bits count); hit points after an
+    // objective marker.
+    const Uint8* b = L.prendre(10);
+    if (!b) break;
     Enregistrement r;
-    Uint8 origine;
-    int32_t x, y;
-    if (!L.u8(r.type) || !L.u8(origine) || !L.i32(x) || !L.i32(y)) break;
-    if (r.type == 0 && !L.i16(r.vie)) break;
-    r.origine = static_cast<signed char>(origine);
-    r.x = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFF));
-    r.y = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(y) & 0xFFFF));
-    recs.push_back(r);
+    r.type = b[0];
+    r.origine = static_cast<signed char>(b[1]);
+    r.x = Lecteur::lire16(b + 2);
+    r.y = Lecteur::lire16(b + 6);
+    if (r.type == 0) {
+      const Uint8* v = L.prendre(2);
+      if (!v) break;
+      r.vie = Lecteur::lire16(v);
+    }
+    f(r);
   }
-  return recs;
 }
 
 // The level properties after the records, in file order.
@@ -202,17 +218,19 @@ class IndexPalette {
 };
 
 // The character file of each soldier entry, read once per map: a map places many soldiers of the
-// same few entries, and the file does not change while the map is read.
+// same few entries, and the file does not change while the map is read. The entries of one map
+// are few: a short list looked through is cheaper than a hash table.
 class PersosLus {
  public:
   const Perso& lire(const Objet_de_Reference* e) {
-    auto it = lus_.find(e);
-    if (it == lus_.end()) it = lus_.emplace(e, LirePerso(e->Nom.c_str())).first;
-    return it->second;
+    for (const auto& [entree, perso] : lus_)
+      if (entree == e) return perso;
+    lus_.emplace_back(e, LirePerso(e->Nom.c_str()));
+    return lus_.back().second;
   }
 
  private:
-  std::unordered_map<const Objet_de_Reference*, Perso> lus_;
+  std::vector<std::pair<const Objet_de_Reference*, Perso>> lus_;
 };
 
 // Only plain files are maps: a name that designates a device ("/dev/zero" never ends), a pipe
@@ -324,39 +342,61 @@ void creer_objet_cle(const std::string& nom, SDL_Rect p, IndexPositions& positio
 // =============================================================================================
 // Writing
 
+namespace {
+// Little-endian into a byte buffer.
+void poser16(Uint8* b, int32_t v) {
+  b[0] = static_cast<Uint8>(v & 0xFF);
+  b[1] = static_cast<Uint8>((v >> 8) & 0xFF);
+}
+void poser32(Uint8* b, int64_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  b[0] = static_cast<Uint8>(u & 0xFF);
+  b[1] = static_cast<Uint8>((u >> 8) & 0xFF);
+  b[2] = static_cast<Uint8>((u >> 16) & 0xFF);
+  b[3] = static_cast<Uint8>((u >> 24) & 0xFF);
+}
+}  // namespace
+
 std::string EncoderMap() {
+  const int n = std::min<int>(Reference::derniere_Reference, static_cast<int>(Reference::References.size()));
   std::string o;
+  // Room for every record at its largest and the properties, so that the text never grows on the
+  // way; each record is laid out in a small buffer and appended whole.
+  o.reserve(4 + 12 * static_cast<size_t>(std::max(0, n)) + 2 + 4 + 4 + 4 + 5 * 256);
+  auto octets = [&](const Uint8* b, size_t l) { o.append(reinterpret_cast<const char*>(b), l); };
   auto u8 = [&](Uint8 v) { o.push_back(static_cast<char>(v)); };
-  auto i16 = [&](int32_t v) {
-    u8(static_cast<Uint8>(v & 0xFF));
-    u8(static_cast<Uint8>((v >> 8) & 0xFF));
-  };
   auto i32 = [&](int64_t v) {
-    const uint32_t u = static_cast<uint32_t>(v);
-    for (int k = 0; k < 4; ++k) u8(static_cast<Uint8>((u >> (8 * k)) & 0xFF));
+    Uint8 b[4];
+    poser32(b, v);
+    octets(b, 4);
   };
   // Texts longer than 255 bytes are cut to 255, with a matching length byte.
   auto chaine = [&](const P_char& t) {
-    std::string s = t.c_str();
-    if (s.size() > 255) s.resize(255);
-    u8(static_cast<Uint8>(s.size()));
-    o += s;
+    const size_t l = std::min<size_t>(std::strlen(t.c_str()), 255);
+    u8(static_cast<Uint8>(l));
+    o.append(t.c_str(), l);
   };
 
-  std::vector<Reference*> items;
-  const int n = std::min<int>(Reference::derniere_Reference, static_cast<int>(Reference::References.size()));
+  i32(0);  // the record count, known once the records are written
+  int64_t nb = 0;
   for (int i = 0; i < n; ++i) {
     Reference* r = Reference::References[static_cast<size_t>(i)];
-    if (r && r->type != Objet_de_Reference::SENTINELLE) items.push_back(r);
+    if (!r) continue;
+    const Uint8 type = r->type;
+    if (type == Objet_de_Reference::SENTINELLE) continue;
+    Uint8 b[12];
+    b[0] = type;
+    b[1] = static_cast<Uint8>(r->Origine);
+    const SDL_Rect p = r->position;
+    poser32(b + 2, p.x);
+    poser32(b + 6, p.y);
+    if (type == 0) poser16(b + 10, r->retourner_vie());
+    octets(b, type == 0 ? 12 : 10);
+    ++nb;
   }
-  i32(static_cast<int64_t>(items.size()));
-  for (Reference* r : items) {
-    u8(r->type);
-    u8(static_cast<Uint8>(r->Origine));
-    i32(r->position.x);
-    i32(r->position.y);
-    if (r->type == 0) i16(r->retourner_vie());
-  }
+  Uint8 compte[4];
+  poser32(compte, nb);
+  o.replace(0, 4, reinterpret_cast<const char*>(compte), 4);
   u8(static_cast<Uint8>(general::infiltration));
   u8(static_cast<Uint8>(general::Choix_perso));
   i32(general::effectifs_map[1]);
@@ -386,9 +426,9 @@ void LireMapOctets(std::string_view d) {
   Lecteur L(d);
   const IndexPalette& palette = IndexPalette::actuel();
   PersosLus persos;
-  for (const Enregistrement& r : lire_enregistrements(L)) {
+  pour_chaque_enregistrement(L, [&](const Enregistrement& r) {
     Objet_de_Reference* e = palette.trouver(r);
-    if (!e) continue;
+    if (!e) return;
     const SDL_Rect pos = Rect(r.x, r.y, 0, 0);
     if (r.type == 3 || r.type == 4) {
       Reference_Perso* p = new Reference_Perso(e, pos, persos.lire(e));
@@ -398,7 +438,7 @@ void LireMapOctets(std::string_view d) {
     } else {
       new Reference(e, pos);
     }
-  }
+  });
   lire_proprietes(L, false);
 }
 
@@ -410,13 +450,13 @@ void LireMap3(const char* n) {
 void LireMap3Octets(std::string_view d) {
   Lecteur L(d);
   const IndexPalette& palette = IndexPalette::actuel();
-  for (const Enregistrement& r : lire_enregistrements(L)) {
-    if (r.type != 7) continue;
+  pour_chaque_enregistrement(L, [&](const Enregistrement& r) {
+    if (r.type != 7) return;
     Objet_de_Reference* e = palette.trouver(r);
-    if (!e || "Divers/" + nom_entree(e) != "Divers/Debut.png") continue;
+    if (!e || "Divers/" + nom_entree(e) != "Divers/Debut.png") return;
     general::Debut_map.x = r.x;
     general::Debut_map.y = r.y;
-  }
+  });
   Uint8 b;
   if (!L.u8(b)) return;
   general::infiltration = static_cast<char>(b);
@@ -438,9 +478,9 @@ void LireMap2Octets(std::string_view d) {
   Lecteur L(d);
   const IndexPalette& palette = IndexPalette::actuel();
   IndexPositions positions;
-  for (const Enregistrement& r : lire_enregistrements(L)) {
+  pour_chaque_enregistrement(L, [&](const Enregistrement& r) {
     Objet_de_Reference* e = palette.trouver(r);
-    if (!e) continue;
+    if (!e) return;
     const SDL_Rect p = position_monde(r);
     const std::string nom = nom_entree(e);
     switch (r.type) {
@@ -495,7 +535,7 @@ void LireMap2Octets(std::string_view d) {
       default:
         break;
     }
-  }
+  });
   lire_proprietes(L, true);
 }
 
@@ -514,14 +554,13 @@ void CreerMap() {
 }
 
 void DesallouerMap() {
-  // Copy first: deleting an item writes the empty item into its slot.
-  std::vector<Reference*> items(
-      Reference::References.begin(),
-      Reference::References.begin() +
-          std::min<size_t>(Reference::References.size(),
-                           static_cast<size_t>(std::max(0, Reference::derniere_Reference))));
-  for (Reference* r : items)
+  // Deleting an item writes the empty item into its own slot only, once it has been read.
+  const size_t n = std::min<size_t>(Reference::References.size(),
+                                    static_cast<size_t>(std::max(0, Reference::derniere_Reference)));
+  for (size_t i = 0; i < n; ++i) {
+    Reference* r = Reference::References[i];
     if (r && r != Reference::Vide && r->type != Objet_de_Reference::SENTINELLE) delete r;
+  }
   Reference::References.clear();
   Reference::derniere_Reference = 0;
 }

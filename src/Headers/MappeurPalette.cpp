@@ -405,38 +405,37 @@ std::vector<Reference*> Reference::References;
 int Reference::derniere_Reference = 0;
 Reference* Reference::Vide = nullptr;
 
+// Every member touched here is checked in the sanitized builds, and a map makes one item per
+// record: each field is written once (Bliting() already made a live object that the table does
+// not own, with an empty frame and its own two empty pictures).
 Reference::Reference(Objet_de_Reference* entree, SDL_Rect pos)
-    : element_actuel(0), type(Objet_de_Reference::SENTINELLE), Origine(0), Nom(nullptr) {
+    : element_actuel(derniere_Reference), type(Objet_de_Reference::SENTINELLE), Origine(0), Nom(nullptr) {
   image = image_propre;
-  image_propre[0] = nullptr;
-  image_propre[1] = nullptr;
-  TramePrincipale = SDL_Rect{0, 0, 0, 0};
-  vivant = true;
-  Tas = false;
-  element_actuel = derniere_Reference;
-  References.resize(static_cast<size_t>(derniere_Reference));
+  position = pos;
+  if (References.size() != static_cast<size_t>(derniere_Reference))
+    References.resize(static_cast<size_t>(derniere_Reference));
   References.push_back(this);
   ++derniere_Reference;
-  position = pos;
   if (!entree) return;
-  if (entree->type != Objet_de_Reference::SENTINELLE && entree->image) {
-    image[0] = entree->image[0];
-    image[1] = entree->image[1];
-  }
+  const auto categorie = entree->type;
+  if (categorie != Objet_de_Reference::SENTINELLE)
+    if (SDL_Surface** images = entree->image) {
+      image_propre[0] = images[0];
+      image_propre[1] = images[1];
+    }
   Origine = static_cast<signed char>(entree->element_actuel);
   Nom = entree->Nom.texte;
-  type = static_cast<Uint8>(entree->type);
+  type = static_cast<Uint8>(categorie);
   TramePrincipale = entree->TramePrincipale;
   layer = 1;
 }
 
 Reference::~Reference() {
-  // A deleted item's slot holds the empty item, never a dangling pointer.
-  if (element_actuel >= 0 && element_actuel < static_cast<int32_t>(References.size()) &&
-      References[static_cast<size_t>(element_actuel)] == this)
-    References[static_cast<size_t>(element_actuel)] = (Vide == this) ? nullptr : Vide;
-  image_propre[0] = nullptr;
-  image_propre[1] = nullptr;
+  // A deleted item's slot holds the empty item, never a dangling pointer. (Its pictures belong to
+  // the image cache: Bliting forgets them.)
+  const int32_t i = element_actuel;
+  if (i >= 0 && i < static_cast<int32_t>(References.size()) && References[static_cast<size_t>(i)] == this)
+    References[static_cast<size_t>(i)] = (Vide == this) ? nullptr : Vide;
 }
 
 void Reference::comportement() {

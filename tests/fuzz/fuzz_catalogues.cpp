@@ -1,44 +1,55 @@
-// The eleven content catalogs on any text, read from memory: the first byte chooses the catalog,
-// the rest is its content (the character list names character files, some of which the seeds
-// point at a device or a pipe). The palette and the look items stay within their capacities,
-// the shadow list leaves the object table as it was, and everything made is released after
-// every input.
+// The eleven content catalogs on any text, cut into the names of their entries (what the
+// catalog readers read before they make anything): the first byte chooses the catalog, the rest
+// is its text. Every line gives exactly one name, under the catalog's folder; the names put back
+// together give the text again, less what the line rules drop (the CR of a CR LF in the short
+// lists, every CR in the long lists, every capital N and R in the shadow list). Making the
+// entries from the names is fuzz_catalogues_monde.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "fuzz/FuzzMonde.h"
+#include "Fonctions.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
-int elements_de_depart[2];
+
+// The text as the catalog's line rules keep it, its lines still joined by LF.
+std::string texte_garde(catalogues::Catalogue c, std::string_view texte) {
+  std::string t;
+  t.reserve(texte.size());
+  const bool longue = catalogues::ListeLongue(c);
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const char o = texte[i];
+    if (o == '\r' && (longue || (i + 1 < texte.size() && texte[i + 1] == '\n'))) continue;
+    if (c == catalogues::OMBRES && (o == 'N' || o == 'R')) continue;
+    t.push_back(o);
+  }
+  return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The palette leaves the fixture pictures and character files in the working folder.
-  if (fuzzmonde::preparer(fuzzmonde::SOLDATS | fuzzmonde::PALETTE)) {
-    ViderPalette();
-    elements_de_depart[0] = Element::dernier_element[0];
-    elements_de_depart[1] = Element::dernier_element[1];
-  }
   if (size == 0) return 0;
   const auto c = static_cast<catalogues::Catalogue>(data[0] % catalogues::NB_CATALOGUES);
-  const long objets_avant = Mapping::dernier_objet;
-  catalogues::LireCatalogue(c, fuzzsupport::bytes(data + 1, size - 1));
-  if (Objet_de_Reference::nb_Objet_de_reference > Objet_de_Reference::CAPACITE) std::abort();
-  for (int cat : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12})
-    if (MiseEnPage* m = MiseEnPageCategorie(cat))
-      if (m->nb_element < 0 || m->nb_element > Objet_de_Reference::MAX_PAR_CATEGORIE) std::abort();
-  for (int s = 0; s < 2; ++s)
-    if (Element::dernier_element[s] > Element::CAPACITE) std::abort();
-  if (Mapping::dernier_objet != objets_avant) std::abort();
-  ViderPalette();
-  // Look items made from the catalog go again (the fixture's own stay).
-  for (int s = 0; s < 2; ++s) {
-    while (Element::dernier_element[s] > elements_de_depart[s]) {
-      const int i = --Element::dernier_element[s];
-      delete Element::Elements[s][i];
-      Element::Elements[s][i] = nullptr;
-    }
+  const std::string_view texte = fuzzsupport::bytes(data + 1, size - 1);
+  const std::vector<std::string> noms = catalogues::NomsEntrees(c, texte);
+
+  size_t lignes = 1;
+  for (char o : texte) lignes += o == '\n';
+  if (noms.size() != lignes) std::abort();
+
+  const std::string_view dossier = catalogues::DossierCatalogue(c);
+  std::string rejoint;
+  rejoint.reserve(texte.size());
+  for (size_t k = 0; k < noms.size(); ++k) {
+    const std::string_view n = noms[k];
+    if (n.substr(0, dossier.size()) != dossier) std::abort();  // every name under the folder
+    if (k) rejoint.push_back('\n');
+    rejoint.append(n.substr(dossier.size()));
   }
+  if (rejoint != texte_garde(c, texte)) std::abort();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "Classes.h"
 #include "Headers.h"
 #include "Missions.h"
+#include "Objectifs.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Screenshot.h"
@@ -67,6 +68,9 @@ LevelSandbox::LevelSandbox() : ecran_(headlessScreen()), sauvegarde_(new Sauvega
   s.hero = general::hero;
   s.centre = Mapping::centre_scrolling;
   s.horloge_manuelle = platform::usingManualClock();
+  // The command-centre countdown belongs to the level that started it: the next level's set-up
+  // deletes it, so it must not be among the widgets set aside and registered again afterwards.
+  SupprimerCompteAReboursCC();
   // The frame pass draws every registered widget: those other tests left behind (an editor's
   // frame, a screen's texts) would cover the level.
   for (long i = 0; i < Interface::derniere_interface; ++i) s.widgets.push_back(Interface::Interfaces[i]);
