@@ -133,6 +133,22 @@ TEST_F(Soak, FirstMapIsNotWonWithoutTheHeroButIsWonWithHim) {
       << soak::NomIssue(ia.premiere_issue) << " after " << ia.secondes_premiere << " s";
 }
 
+// The AI-driven hero plays as a player: on the ford he pushes across the river to the enemy line
+// and kills there with his own head shots (the squad's rounds are never head shots).
+TEST_F(Soak, AiDrivenHeroPushesToTheEnemyAndKillsWithHeadShots) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_GE(cartes_.size(), 2u);
+  const long hs_avant = general::nb_hs, tues_avant = general::nb_tue;
+  const long minute = 60 * 1000 / PERIODE_PASSE_MS;
+  const soak::Resultat r = soak::SoakerCarte(cartes_[1], minute, false, soak::ModeHero::IA, true);
+  EXPECT_EQ(r.faute, "");
+  EXPECT_GT(general::nb_hs, hs_avant) << "no head shot in " << r.secondes_premiere << " s";
+  EXPECT_GE(general::nb_tue, general::nb_hs - hs_avant + tues_avant);
+  ASSERT_NE(Tramer::Hero, nullptr);
+  EXPECT_GT(Tramer::Hero->position.x, general::Debut_map.x + 1000) << "the hero stayed near his start";
+}
+
 INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return "carte" + std::to_string(i.param + 1);
