@@ -103,7 +103,8 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
         EXPECT_GT(std::labs(h->position.x - depart), 200);
         break;
       case soak::ModeHero::INACTIF:
-        EXPECT_LT(std::labs(h->position.x - depart), 20);
+        // He never walks; a blast may throw him back a step or two.
+        EXPECT_LT(std::labs(h->position.x - depart), 100);
         break;
       case soak::ModeHero::DEVANT:
         EXPECT_LE(ecart, 380) << "no enemy in sight of the hero";

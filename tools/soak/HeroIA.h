@@ -31,14 +31,16 @@ namespace soak {
 
 // How the stand-in player plays (pixels of the level; one step is one frame pass).
 struct JeuDuJoueur {
-  int demi_ecran = 480;       // he sees as far as the window shows on either side of him
-  int hauteur_vue = 150;      // and shoots at what stands about level with him
-  int portee_tir = 400;       // he holds the trigger on a target this near
-  int ecart_voulu = 280;      // and closes in no nearer than this
-  int vitesse_visee = 6;      // the reticle moves this much a step on each axis (a hand on a mouse)
-  int tolerance_visee = 6;    // he fires once the reticle is this near the head
-  int repli_pour_cent = 35;   // below this share of his life he falls back...
-  int retour_pour_cent = 85;  // ...until it is back to this
+  int demi_ecran = 480;      // he sees as far as the window shows on either side of him
+  int hauteur_vue = 150;     // and shoots at what stands about level with him
+  int portee_tir = 400;      // he holds the trigger on a target this near
+  int ecart_voulu = 280;     // and closes in no nearer than this
+  int vitesse_visee = 6;     // the reticle moves this much a step on each axis (a hand on a mouse)
+  int tolerance_visee = 6;   // he fires once the reticle is this near the head
+  int repli_pour_cent = 35;  // below this share of his life he falls back...
+  int retour_pour_cent = 85;
+  int munitions_basses =
+      40;  // with fewer rounds left he picks up a rifle lying in sight  // ...until it is back to this
 };
 
 class HeroParIA {
@@ -290,6 +292,36 @@ class HeroParIA {
     return false;
   }
 
+  // A weapon lying on the floor in sight and about level with him (not rockets: his rifle is what
+  // he trades), the nearest first.
+  static ArmeSol* arme_au_sol(Tramer* t) {
+    const JeuDuJoueur& j = memoire().jeu;
+    ArmeSol* meilleure = nullptr;
+    for (long i = 0; i < Mapping::dernier_objet; ++i) {
+      ArmeSol* a = dynamic_cast<ArmeSol*>(Mapping::Objets[i]);
+      if (!a || !a->vivant || !a->Arme || lance_roquettes(a->Arme) || munitions(a->Arme) <= 0) continue;
+      if (std::labs(cx(a) - cx(t)) > j.demi_ecran || std::labs(cy(a) - cy(t)) > j.hauteur_vue) continue;
+      if (!meilleure || std::labs(cx(a) - cx(t)) < std::labs(cx(meilleure) - cx(t))) meilleure = a;
+    }
+    return meilleure;
+  }
+
+  // Short of rounds, he walks onto a rifle lying near and presses the pick-up key there; true
+  // while he is busy with it.
+  static bool ramasser(Tramer* t) {
+    if (!t->ArmePrincipale || lance_roquettes(t->ArmePrincipale)) return false;
+    if (munitions(t->ArmePrincipale) >= memoire().jeu.munitions_basses) return false;
+    ArmeSol* a = arme_au_sol(t);
+    if (!a) return false;
+    if (t->CollisionavecHero(a)) {
+      t->interraction2();
+      corps(t, false);
+    } else {
+      marcher_vers(t, cx(a));
+    }
+    return true;
+  }
+
   static void jouer(Tramer* t) {
     Memoire& m = memoire();
     if (m.corps != t) {
@@ -311,6 +343,8 @@ class HeroParIA {
         return;
       }
     }
+
+    if (ramasser(t)) return;
 
     Tramer* e = ennemi_a_l_ecran(t);
     Mapping* o = e ? static_cast<Mapping*>(e) : cible_a_detruire(t);
