@@ -31,16 +31,17 @@ namespace soak {
 
 // How the stand-in player plays (pixels of the level; one step is one frame pass).
 struct JeuDuJoueur {
-  int demi_ecran = 480;      // he sees as far as the window shows on either side of him
-  int hauteur_vue = 150;     // and shoots at what stands about level with him
-  int portee_tir = 400;      // he holds the trigger on a target this near
-  int ecart_voulu = 280;     // and closes in no nearer than this
-  int vitesse_visee = 6;     // the reticle moves this much a step on each axis (a hand on a mouse)
-  int tolerance_visee = 6;   // he fires once the reticle is this near the head
-  int repli_pour_cent = 35;  // below this share of his life he falls back...
-  int retour_pour_cent = 85;
-  int munitions_basses =
-      40;  // with fewer rounds left he picks up a rifle lying in sight  // ...until it is back to this
+  int demi_ecran = 480;       // he sees as far as the window shows on either side of him
+  int hauteur_vue = 150;      // and shoots at what stands about level with him
+  int portee_tir = 400;       // he holds the trigger on a target this near
+  int ecart_voulu = 280;      // and closes in no nearer than this
+  int vitesse_visee = 6;      // the reticle moves this much a step on each axis (a hand on a mouse)
+  int tolerance_visee = 6;    // he fires once the reticle is this near the head
+  int repli_pour_cent = 35;   // below this share of his life he falls back...
+  int retour_pour_cent = 85;  // ...until it is back to this
+  int munitions_basses = 40;  // with fewer rounds left he picks up a rifle lying in sight
+  int coups_sans_effet = 12;  // after this many rounds at one target he closes in on it
+  int contact = 120;          // that near (and, with nothing left to fire, knife in hand)
 };
 
 class HeroParIA {
@@ -83,9 +84,12 @@ class HeroParIA {
     Tramer* corps = nullptr;  // the body he played last step (a new level or a hand-over resets him)
     bool repli = false;
     bool visee_placee = false;
-    long vx = 0, vy = 0;  // where the reticle points, in level pixels
-    long x_avant = 0;     // where he stood when he last meant to walk
-    int sur_place = 0;    // steps he meant to walk without getting anywhere
+    long vx = 0, vy = 0;             // where the reticle points, in level pixels
+    long x_avant = 0;                // where he stood when he last meant to walk
+    int sur_place = 0;               // steps he meant to walk without getting anywhere
+    const Mapping* cible = nullptr;  // what he is shooting at
+    long coups = 0;                  // rounds fired at it so far
+    long munitions_avant = 0;
   };
   static Memoire& memoire() {
     static Memoire m;
@@ -365,12 +369,29 @@ class HeroParIA {
 
     choisir_arme(t, e);
     face_a(t, cx(o));
+    // Rounds that do not bring it down (a block in the way, a ledge) make him close in; with
+    // nothing left to fire he goes in with the knife.
+    if (m.cible != o) {
+      m.cible = o;
+      m.coups = 0;
+    } else if (munitions(t->ArmePrincipale) < m.munitions_avant) {
+      m.coups += m.munitions_avant - munitions(t->ArmePrincipale);
+    }
+    m.munitions_avant = munitions(t->ArmePrincipale);
+    const bool a_sec = munitions(t->ArmePrincipale) == 0 &&
+                       munitions(Inventaire ? Inventaire[0] : nullptr) == 0;
+    const bool au_contact = a_sec || m.coups > m.jeu.coups_sans_effet;
     // The head of a soldier (above the line where a hit counts as a head shot), the middle of a thing.
     const long hx = cx(o);
     const long hy = e ? e->position.y + e->relever_decalage_y() + 12 : cy(o);
     const bool sur_la_tete = viser(t, hx, hy);
     const long d = t->calcul_distance(o);
-    const bool approcher = d > m.jeu.ecart_voulu && !m.repli;
+    const bool approcher = d > (au_contact ? m.jeu.contact : m.jeu.ecart_voulu) && !m.repli;
+    if (a_sec) {
+      if (d < 199 && debout_sur_place(t)) t->tirer2();  // the knife strikes within reach
+      corps(t, approcher);
+      return;
+    }
     if (sur_la_tete && d <= m.jeu.portee_tir && debout_sur_place(t)) t->tirer();
     const short avant_y = t->cible.y;
     corps(t, approcher);
