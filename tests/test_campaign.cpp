@@ -393,11 +393,19 @@ TEST_P(CarteDeCampagne, LoadsWithEverythingItsDescriptionPlaces) {
 
   // Command centres, lifts, water.
   int centres[3] = {0, 0, 0};
+  // Where the description stands each centre (its foot; the map file keeps positions in
+  // half-size pixels, so an odd one comes back a pixel higher).
+  std::multiset<int> bas_des_centres;
+  for (const auto& a : c.articles)
+    if (a.genre == "cc") bas_des_centres.insert((a.bas - 100) / 2 * 2 + 100);
   for (int i = 0; i < cc::nb_cc; ++i) {
     ASSERT_NE(cc::CCs[i], nullptr);
     ASSERT_TRUE(cc::CCs[i]->camp >= 0 && cc::CCs[i]->camp <= 2);
     ++centres[cc::CCs[i]->camp];
-    EXPECT_EQ(cc::CCs[i]->position.y + 100, 520);  // standing on the walking line
+    // On the walking line (520) unless the description raises it.
+    auto pied = bas_des_centres.find(cc::CCs[i]->position.y + 100);
+    EXPECT_NE(pied, bas_des_centres.end()) << "a centre's foot at " << cc::CCs[i]->position.y + 100;
+    if (pied != bas_des_centres.end()) bas_des_centres.erase(pied);
   }
   EXPECT_EQ(centres[0], c.compter("cc", "allie"));
   EXPECT_EQ(centres[1], c.compter("cc", "ennemi"));

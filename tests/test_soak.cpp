@@ -103,7 +103,8 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
         EXPECT_GT(std::labs(h->position.x - depart), 200);
         break;
       case soak::ModeHero::INACTIF:
-        EXPECT_LT(std::labs(h->position.x - depart), 20);
+        // He never walks; a blast may throw him back a step or two.
+        EXPECT_LT(std::labs(h->position.x - depart), 100);
         break;
       case soak::ModeHero::DEVANT:
         EXPECT_LE(ecart, 380) << "no enemy in sight of the hero";
@@ -131,6 +132,20 @@ TEST_F(Soak, FirstMapIsNotWonWithoutTheHeroButIsWonWithHim) {
   EXPECT_EQ(ia.faute, "");
   EXPECT_EQ(ia.premiere_issue, soak::Issue::GAGNEE)
       << soak::NomIssue(ia.premiere_issue) << " after " << ia.secondes_premiere << " s";
+}
+
+// The AI-driven hero plays as a player: on the ford he crosses the river to the enemy line and
+// kills there with his own head shots (the squad's rounds are never head shots).
+TEST_F(Soak, AiDrivenHeroPushesToTheEnemyAndKillsWithHeadShots) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_GE(cartes_.size(), 2u);
+  const long hs_avant = general::nb_hs, tues_avant = general::nb_tue;
+  const long minute = 60 * 1000 / PERIODE_PASSE_MS;
+  const soak::Resultat r = soak::SoakerCarte(cartes_[1], minute, false, soak::ModeHero::IA, true);
+  EXPECT_EQ(r.faute, "");
+  EXPECT_GT(general::nb_hs, hs_avant) << "no head shot in " << r.secondes_premiere << " s";
+  EXPECT_GE(general::nb_tue, general::nb_hs - hs_avant + tues_avant);
 }
 
 INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9),

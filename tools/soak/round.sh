@@ -1,0 +1,24 @@
+#!/bin/bash
+# One balance round of the campaign: every map played with the hero idle for 5 minutes, played by
+# the AI for 12 minutes and left standing at the front for 90 seconds, each run stopped at its
+# outcome, four processes at a time; prints one line per map.
+#   tools/soak/round.sh [build folder] [output folder] [maps...]
+B=${1:-build}
+O=${2:-$B/soak-round}
+shift 2 2>/dev/null
+MAPS=${*:-1 2 3 4 5 6 7 8 9}
+mkdir -p "$O"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+for m in $MAPS; do
+  echo "$B/tools/soak/orvantis_soak $B/data 7500 $m --hero idle --stop-at-outcome > $O/idle-$m.txt"
+  echo "$B/tools/soak/orvantis_soak $B/data 18000 $m --hero ai --stop-at-outcome > $O/ai-$m.txt"
+  echo "$B/tools/soak/orvantis_soak $B/data 2250 $m --hero stand-at-front --stop-at-outcome > $O/front-$m.txt"
+done | xargs -P 4 -I{} sh -c '{}'
+champ() { grep -o "$2=[^ ]*" "$O/$1" | head -1 | cut -d= -f2; }
+printf '%-5s %-10s | %-26s | %-18s\n' map "idle 5 min" "ai: outcome at s (deaths)" "front: death at s"
+for m in $MAPS; do
+  nom=$(grep -o 'Cartes/[^ .]*' "$O/ai-$m.txt" | head -1 | cut -d/ -f2)
+  printf '%-5s %-10s | %-7s %7s s (%s)        | %s (%s)\n' "$nom" "$(champ idle-$m.txt outcome)" \
+    "$(champ ai-$m.txt outcome)" "$(champ ai-$m.txt game_seconds)" "$(champ ai-$m.txt hero_deaths)" \
+    "$(champ front-$m.txt first_hero_death)" "$(champ front-$m.txt outcome)"
+done
