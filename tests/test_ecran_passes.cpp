@@ -83,16 +83,11 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   en_cours = EnCours{&p, false, boucle_crochets::check_statut_de_jeu};
   boucle_crochets::check_statut_de_jeu = &apres_passe;
   // Both runs start from the same campaign (the first run's kills would otherwise earn the
-  // experience that makes the second run's dead drop their weapons) and fresh respawn windows.
+  // experience that makes the second run's dead drop their weapons) and fresh respawn windows,
+  // opened on the clock's new start.
   const soak::NouvelleCampagne campagne;
-  Tramer::limite[0] = Tramer::limite[1] = 0;
-  Tramer::TLimites.remise_a_zero();
   soak::HeroParIA hero_par_ia;
-  // Both runs with a new campaign's hero: the experience won in the first run would let the second
-  // one's enemies drop their weapons.
-  const soak::NouvelleCampagne campagne;
   platform::useManualClock(0);
-  // Both runs from the same respawn window, opened on the clock's new start.
   Tramer::limite[0] = Tramer::limite[1] = 0;
   Tramer::TLimites.remise_a_zero();
   platform::resetScript();
