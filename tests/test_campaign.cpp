@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -406,6 +407,21 @@ TEST_P(CarteDeCampagne, LoadsWithEverythingItsDescriptionPlaces) {
     auto pied = bas_des_centres.find(cc::CCs[i]->position.y + 100);
     EXPECT_NE(pied, bas_des_centres.end()) << "a centre's foot at " << cc::CCs[i]->position.y + 100;
     if (pied != bas_des_centres.end()) bas_des_centres.erase(pied);
+    // A raised centre stands on something drawn under it (a watchtower, a platform), never in
+    // the air: a prop or an obstacle whose top is the centre's foot, under the centre's width.
+    const SDL_Rect& p = cc::CCs[i]->position;
+    if (p.y + 100 < 510) {
+      bool porte = false;
+      for (long k = 0; k < Mapping::dernier_objet && !porte; ++k) {
+        const Mapping* o = Mapping::Objets[k];
+        if (!o || o == cc::CCs[i] || !o->image || !o->image[0]) continue;
+        if (!dynamic_cast<const Objets_Animes*>(o) && !dynamic_cast<const Obstacle*>(o)) continue;
+        const int gauche = o->position.x, droite = o->position.x + o->image[0]->w;
+        porte = std::abs(o->position.y - (p.y + 100)) <= 4 && gauche < p.x + 100 && droite > p.x;
+      }
+      EXPECT_TRUE(porte) << "the centre at x " << p.x << " floats " << 520 - (p.y + 100)
+                         << " px above the ground with nothing under it";
+    }
   }
   EXPECT_EQ(centres[0], c.compter("cc", "allie"));
   EXPECT_EQ(centres[1], c.compter("cc", "ennemi"));

@@ -291,7 +291,32 @@ static void genProps() {
              rgb(80, 240, 120));
     writePNG("Objets_Animes/ecran" + num(k + 1) + ".png", im);
   }
-  writeList("Objets_Animes.txt", {"drapeau", "feu/", "ecran"});
+  // The steel watchtower that carries a raised command post: its deck is the post's floor, 331 px
+  // above the feet line (the post's bottom at world y 190), as wide as the post; a warning light
+  // blinks on its top.
+  for (int k = 0; k < 2; ++k) {
+    const float h = 331, w = 100;
+    Img im(static_cast<int>(w), static_cast<int>(h));
+    Pen p(im);
+    const Col acier = rgb(92, 98, 106), sombre = rgb(58, 62, 68);
+    const float haut_g = 26, haut_d = w - 26, bas_g = 6, bas_d = w - 6;
+    auto gauche = [&](float y) { return haut_g + (bas_g - haut_g) * (y - 8) / (h - 8); };
+    auto droite = [&](float y) { return haut_d + (bas_d - haut_d) * (y - 8) / (h - 8); };
+    for (float y = 48; y < h; y += 54) {  // cross bracing, one bay every 54 px
+      const float y0 = y - 54 < 8 ? 8 : y - 54;
+      p.line({gauche(y0), y0}, {droite(y), y}, 3, sombre);
+      p.line({droite(y0), y0}, {gauche(y), y}, 3, sombre);
+      p.line({gauche(y), y}, {droite(y), y}, 4, acier);
+    }
+    p.line({haut_g, 8}, {bas_g, h - 2}, 7, acier);  // the legs
+    p.line({haut_d, 8}, {bas_d, h - 2}, 7, acier);
+    p.rectO(0, 0, w, 9, rgb(110, 116, 124), 1);  // the deck
+    p.rect(bas_g - 5, h - 6, 14, 6, sombre);     // footings
+    p.rect(bas_d - 9, h - 6, 14, 6, sombre);
+    p.circle({haut_d - 2, 16}, 4, k == 0 ? rgb(255, 60, 40) : rgb(110, 40, 36));
+    writePNG("Objets_Animes/tour" + num(k + 1) + ".png", im);
+  }
+  writeList("Objets_Animes.txt", {"drapeau", "feu/", "ecran", "tour"});
 }
 
 // ------------------------------------------------------------------ backdrops
