@@ -180,6 +180,9 @@ class Tramer : public Mapping {
   void finir_tir();
   void courir();  // back to standing unless airborne
   Armes* changerdarme(Armes* actuelle, Armes** liste, int n);
+  // The main-weapon key: the weapon in hand and the next of the inventory trade places (every 250
+  // ms at most, never through a scope), and the loadout records both.
+  void changer_arme_principale();
   void PrendreArme(Armes* arme);
   bool CollisionavecHero(Mapping* objet);
   short Esca_collision();

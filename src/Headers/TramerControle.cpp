@@ -286,6 +286,17 @@ void Tramer::interraction2() {
 
 // --------------------------------------------------------------------------- the body step
 
+void Tramer::changer_arme_principale() {
+  if (!ArmePrincipale || ArmePrincipale->cycle.cycle(250) != 3 || action == ACTION_LUNETTE || !Inventaire ||
+      !Inventaire[0])
+    return;
+  general::pistolet_choisi = IndiceArsenal(ArmePrincipale);
+  ArmePrincipale = changerdarme(ArmePrincipale, Inventaire, 1);
+  ArmePrincipale->cycle.remise_a_zero();
+  general::fusil_choisi = IndiceArsenal(ArmePrincipale);
+  if (ArmePrincipale->get_type() == 2) action = ACTION_COURIR;
+}
+
 void Tramer::finir_tir() {
   switch (action) {
     case 1:
@@ -335,14 +346,7 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     if (touche(controles::C_RAMASSER)) interraction2();
     // 5. Weapon switching.
     if (Souris[5] || touche(controles::C_ARMEP)) {
-      if (ArmePrincipale && ArmePrincipale->cycle.cycle(250) == 3 && action != 11 && Inventaire &&
-          Inventaire[0]) {
-        general::pistolet_choisi = IndiceArsenal(ArmePrincipale);
-        ArmePrincipale = changerdarme(ArmePrincipale, Inventaire, 1);
-        ArmePrincipale->cycle.remise_a_zero();
-        general::fusil_choisi = IndiceArsenal(ArmePrincipale);
-        if (ArmePrincipale->get_type() == 2) action = 0;
-      }
+      changer_arme_principale();
     } else if (Souris[4] || touche(controles::C_ARMES)) {
       if (ArmeSecondaire && ArmeSecondaire->cycle.cycle(250) == 3 && Inventaire2) {
         ArmeSecondaire = changerdarme(ArmeSecondaire, Inventaire2, 2);

@@ -128,16 +128,9 @@ class HeroParIA {
     return a ? static_cast<long>(a->charge_actuelle) + a->nb_munition : 0;
   }
 
-  // The weapon-swap key, as the game handles it (the main weapon and the spare trade places).
-  static void changer_arme(Tramer* t) {
-    if (!t->ArmePrincipale || !Inventaire || !Inventaire[0]) return;
-    if (t->ArmePrincipale->cycle.cycle(250) != 3 || t->action == ACTION_LUNETTE) return;
-    general::pistolet_choisi = IndiceArsenal(t->ArmePrincipale);
-    t->ArmePrincipale = t->changerdarme(t->ArmePrincipale, Inventaire, 1);
-    t->ArmePrincipale->cycle.remise_a_zero();
-    general::fusil_choisi = IndiceArsenal(t->ArmePrincipale);
-    if (t->ArmePrincipale->get_type() == 2) t->action = ACTION_COURIR;
-  }
+  // The weapon-swap key, through the game's own handling (the main weapon and the spare trade
+  // places).
+  static void changer_arme(Tramer* t) { t->changer_arme_principale(); }
 
   static bool lance_roquettes(const Armes* a) {
     return a && dynamic_cast<const LanceRoquette*>(a) != nullptr;
