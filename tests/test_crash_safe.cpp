@@ -14,9 +14,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Fonctions.h"
 #include "Headers.h"
@@ -546,8 +548,9 @@ TEST(LeftoverTempFiles, StartUpCleansTheFoldersTheGameWritesTo) {
   writeBytes("mission7.txt", "../ailleurs-" + std::to_string(getpid()) + "/m7.map");
   const std::string ailleurs = "../ailleurs-" + std::to_string(getpid());
   ASSERT_EQ(mkdir(ailleurs.c_str(), 0755), 0);
-  const std::vector<std::string> retires = {"Systeme1.sav" + t, "Soldats/fusilier" + t, "Cartes/m1.map" + t,
-                                            "Cartes/Nord/m2.map" + t, ailleurs + "/m7.map" + t};
+  const std::vector<std::string> retires = {
+      "Systeme1.sav" + t,       "Soldats/fusilier" + t,   "Cartes/m1.map" + t,
+      "Cartes/Nord/m2.map" + t, ailleurs + "/m7.map" + t, "Captures/orvantis-20261231-235959.png" + t};
   const std::vector<std::string> gardes = {"Armes/arme" + t, "Cartes/Sud/m3.map" + t};
   for (const auto& f : retires) writeBytes(f, "litter");
   for (const auto& f : gardes) writeBytes(f, "not in a folder the game writes to");
@@ -555,6 +558,49 @@ TEST(LeftoverTempFiles, StartUpCleansTheFoldersTheGameWritesTo) {
   for (const auto& f : retires) EXPECT_FALSE(fileExists(f)) << f;
   for (const auto& f : gardes) EXPECT_TRUE(fileExists(f)) << f;
   std::remove(ailleurs.c_str());
+}
+
+// A screenshot is made under the writer's temp name and only then given its own: killed at any
+// step, what it leaves beside the shots is gone after the start-up clean-up, and a shot under its
+// own name is always whole.
+TEST(LeftoverTempFiles, AScreenshotKilledAtAnyStepLeavesNothingTheStartUpKeeps) {
+  Sandbox box;
+  g_vraies = platform::fileOperations();
+  const std::string image(64 * 1024, 'p');
+  const std::string nom = "Captures/orvantis-20261231-235959.png";
+  bool finie = false;
+  long arret = 0;
+  for (; !finie && arret < 20; ++arret) {
+    std::error_code ec;
+    std::filesystem::remove_all("Captures", ec);
+    ASSERT_EQ(mkdir("Captures", 0755), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      g_pas = 0;
+      g_arret = arret;
+      platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
+      _exit(platform::createFileAtomically(nom, image) ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    if (WIFEXITED(statut)) {
+      EXPECT_EQ(WEXITSTATUS(statut), 0);
+      finie = true;
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+      NettoyerFichiersTemporaires();
+    }
+    std::vector<std::string> restes;
+    for (const auto& e : std::filesystem::directory_iterator("Captures")) restes.push_back(e.path().string());
+    EXPECT_LE(restes.size(), 1u) << "kill at step " << arret << " left " << restes.back();
+    for (const std::string& f : restes) {
+      EXPECT_EQ(f, nom) << "kill at step " << arret;
+      EXPECT_EQ(readBytes(f), image) << "kill at step " << arret;
+    }
+  }
+  EXPECT_TRUE(finie) << "the screenshot never ended";
+  EXPECT_GE(arret, 2) << "the screenshot was never killed half-way";
 }
 
 // The game itself, started in a folder holding a killed save's leftover: the file goes away

@@ -194,8 +194,9 @@ bool EcrireFichierJeu(const std::string& nom, const void* octets, std::size_t ta
 bool EcrireFichierJeu(const std::string& nom, const std::string& contenu);
 // At start-up: removes the temp files that writers killed before their last step left behind
 // (platform::removeStaleTempFiles) in the folders the game writes to: the working folder (slots,
-// key file) and the folders of the characters of "Persos.txt" and of the maps of the mission
-// lists, which the editors write. Returns the number of files removed.
+// key file), the screenshots' folder "Captures" and the folders of the characters of "Persos.txt"
+// and of the maps of the mission lists, which the editors write. Returns the number of files
+// removed.
 int NettoyerFichiersTemporaires();
 
 // ===================================================================================

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Avis.h"
+#include "Capture.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "platform/AtomicFile.h"
@@ -36,7 +37,9 @@ constexpr std::size_t DOSSIERS_MAX = 64;
 }  // namespace
 
 int NettoyerFichiersTemporaires() {
-  std::set<std::string> dossiers = {"."};
+  // The game's own folder, the screenshots' and those of the files the mission lists and the
+  // soldier catalog name (where the editors save maps and characters).
+  std::set<std::string> dossiers = {".", DOSSIER_CAPTURES};
   std::vector<std::string> listes = {"Persos.txt"};
   for (int m = 1; m <= 7; ++m) {
     listes.push_back("Mission" + std::to_string(m) + ".txt");

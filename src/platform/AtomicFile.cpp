@@ -48,17 +48,14 @@ FileOperations& fileOperations() {
 
 std::string tempFileName(const std::string& path, long pid) { return path + ".tmp" + std::to_string(pid); }
 
-bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
-  if (path.empty()) {
-    errno = ENOENT;
-    return false;
-  }
-  const std::string tmp = tempFileName(path, static_cast<long>(getpid()));
-  // The temporary file is always a new one of our own: a leftover of that name (even a link)
-  // is removed first, and the exclusive create never follows a link.
+namespace {
+// Writes `size` bytes into `tmp`, a new file of this writer's own, and flushes them to disk: a
+// leftover of that name (even a link) is removed first, and the exclusive create never follows a
+// link. 0 when done, otherwise the cause (the file may then be left half-written).
+int writeNewFile(const std::string& tmp, const void* data, std::size_t size) {
   ::unlink(tmp.c_str());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   const char* p = static_cast<const char*>(data);
   std::size_t left = size;
   int erreur = 0;
@@ -78,6 +75,17 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
   }
   if (!erreur && ::fsync(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && !erreur) erreur = errno;
+  return erreur;
+}
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string tmp = tempFileName(path, static_cast<long>(getpid()));
+  int erreur = writeNewFile(tmp, data, size);
   // rename() replaces the directory entry itself: when `path` is a link (a player's folder mirrors
   // the installed data through links), the link is replaced by the player's own file and the file
   // it pointed to is left as it was.
@@ -91,12 +99,19 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
 bool createFileAtomically(const std::string& path, const std::string& content, bool* existed) {
   if (existed) *existed = false;
   if (path.empty()) return false;
-  const std::string tmp = path + ".new" + std::to_string(static_cast<long>(getpid()));
-  if (!writeFileAtomically(tmp, content)) return false;
+  // Written under the same temp name as a replaced file, so that what a kill leaves is removed by
+  // the start-up clean-up like any other writer's leftover.
+  const std::string tmp = tempFileName(path, static_cast<long>(getpid()));
+  const int erreur = writeNewFile(tmp, content.data(), content.size());
+  if (erreur) {
+    fileOperations().unlink(tmp.c_str());
+    errno = erreur;
+    return false;
+  }
   // link() gives the complete file its name only when the name is free.
-  bool made = ::link(tmp.c_str(), path.c_str()) == 0;
+  bool made = fileOperations().link(tmp.c_str(), path.c_str()) == 0;
   const int why = made ? 0 : errno;
-  ::unlink(tmp.c_str());
+  fileOperations().unlink(tmp.c_str());
   if (made) return true;
   if (why == EEXIST) {
     if (existed) *existed = true;

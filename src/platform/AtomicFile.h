@@ -14,7 +14,8 @@ namespace platform {
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // Creates a new file in one step and never replaces one: false when `path` already exists (then
-// `existed` is set) or when the content cannot be written.
+// `existed` is set) or when the content cannot be written. The content is first written under
+// the temp name of tempFileName below, so a kill leaves the same leftover as a replaced file.
 bool createFileAtomically(const std::string& path, const std::string& content, bool* existed = nullptr);
 // Reads a whole file; false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::string& content);
