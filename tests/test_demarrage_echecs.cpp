@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -117,6 +118,19 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
         std::exit(demarrage::lancer());
       },
       testing::ExitedWithCode(1), "^Orvantis: cannot start the video: No available video device\n$");
+  // No display at all and no driver asked for: the video layer would fall back on drawing letters
+  // in the terminal (or find nothing); either way there is no window to play in.
+  EXPECT_EXIT(
+      {
+        SDL_Quit();
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("DISPLAY", ":4093", 1);
+        if (!std::freopen("/dev/null", "w", stdout)) std::exit(2);  // what the letters would draw
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::exit(demarrage::lancer());
+      },
+      testing::ExitedWithCode(1),
+      "^Orvantis: cannot (open the 960x544 window: no graphical display|start the video: ).+\n$");
   // A data tree whose font is missing.
   Sandbox box;
   EXPECT_EXIT(
