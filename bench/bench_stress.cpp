@@ -50,7 +50,7 @@ void BM_Stress_Passe(benchmark::State& state) {
   monde_crochets::hero_en_lunette = &lunette_guettee;
 
   for (int i = 0; i < PASSES_CHAUFFE; ++i) {
-    platform::advanceClock(10);
+    platform::advanceClock(PERIODE_PASSE_MS);  // a pass of the level on the game clock
     TravailDePasse();
   }
   double comportement = 0.0, dessin = 0.0;
@@ -62,7 +62,7 @@ void BM_Stress_Passe(benchmark::State& state) {
       depuis_mesure = 1;
       state.ResumeTiming();
     }
-    platform::advanceClock(10);
+    platform::advanceClock(PERIODE_PASSE_MS);  // a pass of the level on the game clock
     guetter = true;
     instant_camera = 0.0;
     const double t0 = banc::travail_ns();

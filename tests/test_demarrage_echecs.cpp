@@ -5,12 +5,18 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Headers.h"
+#include "sound/fsound.h"
 #include "support/Sandbox.h"
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
 
 using namespace testsupport;
 
@@ -117,6 +123,19 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
         std::exit(demarrage::lancer());
       },
       testing::ExitedWithCode(1), "^Orvantis: cannot start the video: No available video device\n$");
+  // No display at all and no driver asked for: the video layer would fall back on drawing letters
+  // in the terminal (or find nothing); either way there is no window to play in.
+  EXPECT_EXIT(
+      {
+        SDL_Quit();
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("DISPLAY", ":4093", 1);
+        if (!std::freopen("/dev/null", "w", stdout)) std::exit(2);  // what the letters would draw
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::exit(demarrage::lancer());
+      },
+      testing::ExitedWithCode(1),
+      "^Orvantis: cannot (open the 960x544 window: no graphical display|start the video: ).+\n$");
   // A data tree whose font is missing.
   Sandbox box;
   EXPECT_EXIT(
@@ -127,4 +146,21 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
         std::exit(demarrage::lancer());
       },
       testing::ExitedWithCode(1), "^Orvantis: cannot open the font police.ttf: .+\n$");
+}
+
+// Without a sound device the start goes on: the window and the font open, the game is silent.
+TEST(DemarrageEchoue, WithoutASoundDeviceTheGameStartsSilent) {
+  const std::string donnees = ORVANTIS_DATA_DIR;
+  if (!fileExists(donnees + "/police.ttf")) GTEST_SKIP() << "the demo data tree was not generated";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SDL_Quit();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "aucun_pilote", 1);
+        if (chdir(donnees.c_str()) != 0) std::exit(2);
+        const bool demarre = initialisation();
+        std::exit(demarre && general::ecran && general::Police && !sound::audioOpen() ? 0 : 3);
+      },
+      testing::ExitedWithCode(0), "");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Armes.h"
 #include "Headers.h"
 #include "Tramer.h"
 #include "input/Gamepad.h"
@@ -148,6 +149,38 @@ TEST(Gamepad, ButtonsPressTheLevelsButtonsAndAssignedKeys) {
   EXPECT_EQ(saut, (std::vector<bool>{false, false, false, true, false}));
 }
 
+// A real hero fires his weapon from the pad: a short pull of the right trigger or a press of the
+// right shoulder is one shot; the trigger inside its dead zone is none.
+TEST(Gamepad, TheTriggerOrTheRightShoulderFiresTheHerosWeapon) {
+  struct Cas {
+    const char* source;
+    SDL_Event appui, relache;
+    int tirs;
+  };
+  const Cas cas[] = {
+      {"right shoulder", bouton(5, true), bouton(5, false), 1},
+      {"right trigger", axe(5, 32767), axe(5, -32768), 1},
+      {"trigger in the dead zone", axe(5, 8000), axe(5, -32768), 0},
+  };
+  for (const Cas& c : cas) {
+    LevelSandbox niveau;
+    SoldierKit kit;
+    Touches.effacer();
+    Souris.effacer();
+    Tramer* hero = kit.hero(300);
+    ASSERT_NE(hero, nullptr);
+    hero->cible = {700, 300, 0, 0};
+    Manette pad;
+    const int pleine = hero->ArmePrincipale->charge_actuelle;
+    const long f = platform::frameCount();
+    platform::scheduleEvent(f + 4, c.appui);
+    platform::scheduleEvent(f + 5, c.relache);
+    ASSERT_EQ(niveau.passes(20), 20);
+    EXPECT_EQ(pleine - hero->ArmePrincipale->charge_actuelle, c.tirs) << c.source;
+    EXPECT_FALSE(Souris[1]) << c.source;
+  }
+}
+
 // Stick values at the dead zone's edge, for the directions and for the pointer.
 TEST(Gamepad, DeadZoneEdge) {
   Seam seam;
@@ -264,5 +297,56 @@ TEST(Gamepad, MappingFile) {
     gamepad::mapping() = gamepad::Mapping{};
     EXPECT_FALSE(gamepad::loadMapping(nom)) << nom;
     EXPECT_TRUE(gamepad::mapping() == gamepad::Mapping{}) << nom;
+  }
+}
+
+// The screens a level opens, played with the pad alone through the real frame loop: Start opens
+// the pause menu, which the hat and A walk (down to "Retry the level", then Return); Back opens the
+// order screen, whose view the left stick scrolls like the player's keys, and Back closes it again.
+TEST(Gamepad, PlaysTheScreensALevelOpens) {
+  struct Cas {
+    const char* ecran;
+    std::vector<std::pair<int, SDL_Event>> evenements;  // (frames after the start, event)
+    bool recommencer;
+    int passes_du_niveau;  // behaviour steps of the level within 40 frames
+    long defilement;       // how far the order screen's view moved to the right
+  };
+  const Cas cas[] = {
+      {"pause",
+       {{1, bouton(7, true)},
+        {2, bouton(7, false)},
+        {4, chapeau(SDL_HAT_DOWN)},
+        {5, chapeau(SDL_HAT_CENTERED)},
+        {7, bouton(0, true)},
+        {8, bouton(0, false)}},
+       true,
+       2,
+       0},
+      // The order screen shows nine of the 40 frames; the level plays the other 31.
+      {"order screen",
+       {{1, bouton(6, true)},
+        {2, bouton(6, false)},
+        {4, axe(0, 30000)},
+        {7, axe(0, 0)},
+        {9, bouton(6, true)},
+        {10, bouton(6, false)}},
+       false,
+       31,
+       60},
+  };
+  for (const Cas& c : cas) {
+    LevelSandbox niveau;
+    Manette pad;
+    int pas = 0;
+    niveau.ajouter(0, 0, 4, 4, 0)->action = [&pas](ObjetTest&) { ++pas; };
+    general::Scrolling = general::origine;
+    const long f = platform::frameCount();
+    for (const auto& [apres, e] : c.evenements) platform::scheduleEvent(f + apres, e);
+    niveau.passes(40);
+    EXPECT_EQ(niveau.recommencer(), c.recommencer) << c.ecran;
+    EXPECT_EQ(pas, c.passes_du_niveau) << c.ecran << ": left with the pad when the level plays on";
+    EXPECT_EQ(general::Scrolling.x, c.defilement) << c.ecran;
+    EXPECT_FALSE(Touches[controles::C_ORDRE]) << c.ecran;
+    EXPECT_FALSE(Touches[controles::C_DROITE]) << c.ecran;
   }
 }

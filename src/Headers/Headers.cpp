@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -383,11 +384,29 @@ bool echec(const char* quoi, const char* raison) {
 constexpr int ESSAIS_VIDEO = 4;
 constexpr long PAUSE_ESSAI_VIDEO_MS = 250;
 
-bool demarrer_video() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return true;
+// When it finds no display, the video layer falls back by itself on drawing the game with letters
+// in the terminal it was started from (the "caca" and "aalib" drivers): no window anyone could play
+// in. Asked for by name (SDL_VIDEODRIVER) they are left to whoever asked.
+bool pilote_de_terminal() {
+  if (std::getenv("SDL_VIDEODRIVER")) return false;
+  char nom[32] = "";
+  if (!SDL_VideoDriverName(nom, sizeof nom)) return false;
+  return std::strcmp(nom, "caca") == 0 || std::strcmp(nom, "aalib") == 0;
+}
+const char* const SANS_ECRAN = "no graphical display (DISPLAY is not set or its X server cannot be reached)";
+
+enum class Video { Ouverte, Echec, SansEcran };
+
+Video demarrer_video() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return Video::Ouverte;
   for (int essai = 1;; ++essai) {
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-    if (essai == ESSAIS_VIDEO) return false;
+    bool terminal = false;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      terminal = pilote_de_terminal();
+      if (!terminal) return Video::Ouverte;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (essai == ESSAIS_VIDEO) return terminal ? Video::SansEcran : Video::Echec;
     platform::delay(PAUSE_ESSAI_VIDEO_MS);
   }
 }
@@ -395,7 +414,9 @@ bool demarrer_video() {
 // Without the video or the window the game cannot show anything; without the font no menu can be
 // read: both stop the start. Without a sound device the game runs silent (FSOUND_Init refuses).
 bool ouvrir_fenetre() {
-  if (!demarrer_video()) return echec("cannot start the video", SDL_GetError());
+  const Video video = demarrer_video();
+  if (video == Video::SansEcran) return echec("cannot open the 960x544 window", SANS_ECRAN);
+  if (video == Video::Echec) return echec("cannot start the video", SDL_GetError());
   SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
   if (icone) {
     SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy

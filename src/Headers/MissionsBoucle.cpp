@@ -48,7 +48,7 @@ void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
 }
 
 void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisCourts& appuis) {
-  // A pad plays the player's keys here; the screens opened from here are menus again.
+  // A pad plays the player's keys here and in the order screens; the pause menu is a menu again.
   gamepad::LevelInput pad_du_niveau;
   while (platform::pollEvent(&general::event)) {
     const SDL_Event& e = general::event;
@@ -65,13 +65,15 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
         break;
       case SDL_KEYDOWN: {
         const long sym = e.key.keysym.sym;
-        gamepad::MenuInput pad_des_ecrans;
+        // The order screens read the player's keys (the order key closes them, the walking keys
+        // scroll them), so the pad keeps playing those keys there.
         if (sym == controles::C_ORDRE) {
           if (boucle_crochets::selectionner_cibleur) boucle_crochets::selectionner_cibleur();
         } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {
           if (boucle_crochets::selectionner_cibleur2) boucle_crochets::selectionner_cibleur2();
         }
         if (sym == controles::C_MENU && boucle_crochets::Pause) {
+          gamepad::MenuInput pad_du_menu;  // the pause menu walks with the menus' keys
           const int r = boucle_crochets::Pause();
           if (r == 1) recommencer = true;
           if (r == 2) cont = false;
