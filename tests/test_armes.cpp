@@ -35,8 +35,13 @@ bool TirerA(Armes& a, long t, bool illimite = false) {
   return Compter<Tir>() > avant;
 }
 
+// A fresh arsenal: one built by an earlier test (or a level played there) may have had its
+// holstered weapon swapped by a hero.
 struct ArsenalConstruit {
-  ArsenalConstruit() { InitierPersos(); }
+  ArsenalConstruit() {
+    LibererArsenal();
+    InitierPersos();
+  }
   ~ArsenalConstruit() { LibererArsenal(); }
 };
 

@@ -55,6 +55,7 @@ struct EnCours {
   int (*verifier)() = nullptr;
 };
 EnCours en_cours;
+bool en_cours_sans_raccourcis = false;
 
 int apres_passe() {
   Trace& p = *en_cours.p;
@@ -67,6 +68,13 @@ int apres_passe() {
   const int issue = en_cours.verifier ? en_cours.verifier() : 1;
   if (issue != 1 && p.passes < DERNIERE) p.decidee = true;
   if (issue != 1 || p.passes >= DERNIERE) general::continuer = false;
+  if (en_cours_sans_raccourcis) {
+    // The plain way for the next pass: every piece and turret turned afresh, and the whole screen
+    // grey before it is drawn, covered by a backdrop or not.
+    rotations_soldats::vider();
+    rotations_vehicules::vider();
+    SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
+  }
   return 1;
 }
 
@@ -74,9 +82,7 @@ int apres_passe() {
 Trace jouer(int mission, int ligne, bool raccourcis) {
   Trace p;
   images_rapides::actif = raccourcis;
-  rotations_soldats::actif = raccourcis;
-  rotations_vehicules::actif = raccourcis;
-  passe_de_jeu::gris_toujours = !raccourcis;
+  en_cours_sans_raccourcis = !raccourcis;
   rotations_soldats::vider();
   rotations_vehicules::vider();
   images_rapides::compteurs() = images_rapides::Compteurs();
@@ -103,8 +109,8 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = en_cours.verifier;
   p.compteurs = images_rapides::compteurs();
-  images_rapides::actif = rotations_soldats::actif = rotations_vehicules::actif = true;
-  passe_de_jeu::gris_toujours = false;
+  images_rapides::actif = true;
+  en_cours_sans_raccourcis = false;
   rotations_soldats::vider();
   rotations_vehicules::vider();
   LibererNiveau();

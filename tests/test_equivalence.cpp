@@ -51,16 +51,18 @@ TEST(EquivalenceRotations, KeptPiecesDrawLikeFreshRotationsOnRandomAims) {
     const int k = static_cast<int>(alea() % 12);
     t->cible.x = static_cast<Sint16>(t->position.x - 400 + 70 * k);
     t->cible.y = static_cast<Sint16>(t->position.y - 300 + 50 * ((k * 7) % 12));
-    rotations_soldats::actif = false;
-    const std::vector<Uint8> frais = dessiner(niveau, t);
-    rotations_soldats::actif = true;
+    // Kept: what the store holds from the aims before, then this aim's pieces once kept.
     const std::vector<Uint8> premier = dessiner(niveau, t);
     const std::vector<Uint8> garde = dessiner(niveau, t);
+    // Fresh: every piece turned now and drawn by SDL's own blit, as if nothing were ever kept.
+    rotations_soldats::vider();
+    images_rapides::actif = false;
+    const std::vector<Uint8> frais = dessiner(niveau, t);
+    images_rapides::actif = true;
     ASSERT_EQ(frais, premier) << "aim " << essai;
     ASSERT_EQ(frais, garde) << "aim " << essai;
     if (niveau.pixel(300 + 40, testsupport::SoldierKit::SOL + 60) != 0x5A6E82) ++differents_du_fond;
   }
-  rotations_soldats::actif = true;
   rotations_soldats::vider();
   EXPECT_GT(differents_du_fond, 0);  // the soldier was really drawn
 }
@@ -107,17 +109,17 @@ TEST(EquivalenceRotations, KeptTurretTurnsDrawLikeFreshTurnsOnRandomAims) {
     const int k = static_cast<int>(alea() % 10);
     v->cible.x = static_cast<Sint16>(v->position.x - 300 + 80 * k);
     v->cible.y = static_cast<Sint16>(v->position.y - 250 + 60 * ((k * 3) % 10));
-    rotations_vehicules::actif = false;
-    const std::vector<Uint8> frais = dessiner_vehicule();
-    rotations_vehicules::actif = true;
     const std::vector<Uint8> premier = dessiner_vehicule();
     const std::vector<Uint8> garde = dessiner_vehicule();
+    rotations_vehicules::vider();
+    images_rapides::actif = false;
+    const std::vector<Uint8> frais = dessiner_vehicule();
+    images_rapides::actif = true;
     ASSERT_EQ(frais, premier) << "aim " << essai;
     ASSERT_EQ(frais, garde) << "aim " << essai;
     if (!precedent.empty() && precedent != frais) ++changements;
     precedent = frais;
   }
-  rotations_vehicules::actif = true;
   rotations_vehicules::vider();
   EXPECT_GT(changements, 20);  // the turrets were drawn, and turned with the aim
   Vehicule::ReinitialiserVehicules();

@@ -141,6 +141,31 @@ TEST_F(IA, NoEnemyLeftEndsTheFiringFormAndNoRoundLeaves) {
   }
 }
 
+// On an infiltration map, a searching enemy soldier whose foe is out of sight (behind it) walks on:
+// caught in a firing form, it stops firing there too and keeps its posture.
+TEST_F(IA, ASearchingSoldierWithNothingInSightStopsFiring) {
+  general::infiltration = 1;
+  struct Cas {
+    int tir, posture;
+  } cas[] = {{ACTION_TIRER, ACTION_COURIR}, {ACTION_TIRER_ACCROUPI, ACTION_ACCROUPI}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tir);
+    Tramer* moi = soldat("ennemi", 1000, 0);
+    Tramer* e = soldat("allie", 500, 1);  // behind it, facing away: neither sees the other
+    e->posseder_arme = false;
+    moi->statut = 3;
+    moi->action = static_cast<short>(c.tir);
+    Armes* arme = moi->ArmePrincipale;
+    ASSERT_NE(arme, nullptr);
+    const int balles = arme->charge_actuelle + arme->nb_munition;
+    for (int i = 0; i < 30; ++i) frame(niveau);
+    EXPECT_EQ(moi->action, c.posture);
+    EXPECT_EQ(arme->charge_actuelle + arme->nb_munition, balles) << "rounds fired at no one";
+    moi->vivant = e->vivant = false;
+    moi->affichage = e->affichage = false;
+  }
+}
+
 // --------------------------------------------------------------------------- aiming
 
 TEST_F(IA, AimConvergesTenPixelsPerFrameAndWaitsOnAVerticalLine) {

@@ -81,19 +81,25 @@ bool cible_de(const SDL_Surface* s, Cible& c) {
   return cible_de(m, s->flags, f->alpha, c);
 }
 
-// A new surface laid out as SDL_DisplayFormatAlpha lays out the conversion of a picture of this
-// kind (masks, flags, surface alpha), its pixels still to be written; null when it cannot be made.
-SDL_Surface* surface_cible(const Cible& c, int w, int h, bool au_cache) {
-  SDL_Surface* r = au_cache ? SurfaceDuCache(w, h, c.masques)
-                            : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, c.masques[0], c.masques[1],
-                                                   c.masques[2], c.masques[3]);
+// A new 32-bit surface with these masks, flags and surface alpha (in the cache's memory or SDL's
+// own), its pixels still to be written; null when it cannot be made so.
+SDL_Surface* surface_de(const Uint32 masques[4], Uint32 flags, Uint8 alpha, int w, int h, bool au_cache) {
+  SDL_Surface* r = au_cache ? SurfaceDuCache(w, h, masques)
+                            : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, masques[0], masques[1],
+                                                   masques[2], masques[3]);
   if (!r) return nullptr;
-  SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
-  if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
+  SDL_SetAlpha(r, flags & (SDL_SRCALPHA | SDL_RLEACCELOK), alpha);
+  if ((r->flags & ~SDL_PREALLOC) != (flags & ~SDL_PREALLOC) || r->format->alpha != alpha) {
     SDL_FreeSurface(r);
     return nullptr;
   }
   return r;
+}
+
+// A new surface laid out as SDL_DisplayFormatAlpha lays out the conversion of a picture of this
+// kind (masks, flags, surface alpha), its pixels still to be written; null when it cannot be made.
+SDL_Surface* surface_cible(const Cible& c, int w, int h, bool au_cache) {
+  return surface_de(c.masques, c.flags, c.alpha, w, h, au_cache);
 }
 
 // Each 8-bit channel moved from its place in the source to its place in the target.
@@ -203,16 +209,7 @@ void convertir_lignes(const SDL_Surface* s, SDL_Surface* r, const CibleOpaque& c
 
 SDL_Surface* surface_opaque(const CibleOpaque& c, int w, int h, bool au_cache = false) {
   const Uint32 masques[4] = {c.masques[0], c.masques[1], c.masques[2], 0};
-  SDL_Surface* r = au_cache
-                       ? SurfaceDuCache(w, h, masques)
-                       : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, masques[0], masques[1], masques[2], 0);
-  if (!r) return nullptr;
-  SDL_SetAlpha(r, c.flags & (SDL_SRCALPHA | SDL_RLEACCELOK), c.alpha);
-  if ((r->flags & ~SDL_PREALLOC) != (c.flags & ~SDL_PREALLOC) || r->format->alpha != c.alpha) {
-    SDL_FreeSurface(r);
-    return nullptr;
-  }
-  return r;
+  return surface_de(masques, c.flags, c.alpha, w, h, au_cache);
 }
 
 bool cible_opaque(const SDL_Surface* s, CibleOpaque& c) {

@@ -47,10 +47,9 @@ struct Compteurs {
 Compteurs& compteurs();
 }  // namespace images_rapides
 
-// Turned vehicle turrets kept between frames (VehiculesDessin.cpp): `actif` false turns them
-// afresh on every frame (for the tests that compare both); `vider` frees the kept ones.
+// Turned vehicle turrets kept between frames (VehiculesDessin.cpp); `vider` frees the kept ones,
+// so that the next drawing turns every turret afresh.
 namespace rotations_vehicules {
-extern bool actif;
 void vider();
 }  // namespace rotations_vehicules
 #endif

@@ -27,9 +27,6 @@ void BoucleDeJeu(bool& recommencer, bool& cont);
 // The drawing work of one pass: the screen filled grey (122, 122, 122), left out when a backdrop
 // will cover all of it (FondCouvreEcran), then BlitingMapping(). Benchmarks time exactly this.
 void TravailDePasse();
-namespace passe_de_jeu {
-extern bool gris_toujours;  // true: the grey fill on every pass, covered or not (the plain way)
-}  // namespace passe_de_jeu
 
 // Pace of the level: a pass lasts PERIODE_PASSE_MS on the game clock. Movement is counted in pixels
 // per pass (a walk of 20 px, a fall of 16 px, a lift of 10 px), so the pass period is the game's

@@ -95,13 +95,9 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
 
 }  // namespace
 
-namespace passe_de_jeu {
-bool gris_toujours = false;
-}  // namespace passe_de_jeu
-
 void TravailDePasse() {
   // Where no backdrop covers the screen, what is left uncovered shows grey.
-  if (general::ecran && (passe_de_jeu::gris_toujours || !FondCouvreEcran(general::ecran)))
+  if (general::ecran && !FondCouvreEcran(general::ecran))
     SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
   BlitingMapping();
 }

@@ -75,9 +75,8 @@ long ReleverSlotImage(const char* nom);
 bool EstImageDuCache(SDL_Surface* s);
 
 // Rotated arm and weapon pieces of the soldiers are kept between frames (TramerDessin.cpp);
-// `actif` false rotates them afresh every frame, `vider` drops what is kept.
+// `vider` drops what is kept, so that the next drawing turns every piece afresh.
 namespace rotations_soldats {
-extern bool actif;
 void vider();
 }  // namespace rotations_soldats
 

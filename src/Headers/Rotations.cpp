@@ -12,10 +12,10 @@ std::size_t CacheRotations::Hachage::operator()(const Cle& c) const {
   return static_cast<std::size_t>(h ^ c.alpha);
 }
 
-SDL_Surface* CacheRotations::tourner(SDL_Surface* s, double angle, bool garder, bool& a_liberer) {
+SDL_Surface* CacheRotations::tourner(SDL_Surface* s, double angle, bool& a_liberer) {
   a_liberer = false;
   if (!s) return nullptr;
-  if (!garder || !EstImageDuCache(s)) {
+  if (!EstImageDuCache(s)) {
     a_liberer = true;
     return TournerImage(s, angle, 1.0);
   }

@@ -18,10 +18,10 @@ class CacheRotations {
   CacheRotations(const CacheRotations&) = delete;
   CacheRotations& operator=(const CacheRotations&) = delete;
 
-  // s turned by angle (null for a null source). With `garder` false, or for a picture that is not
-  // from the image cache, the copy is made afresh and `a_liberer` tells the caller to free it.
-  // Never empties the store: copies handed out stay valid until vider_si_plein() or vider().
-  SDL_Surface* tourner(SDL_Surface* s, double angle, bool garder, bool& a_liberer);
+  // s turned by angle (null for a null source). For a picture that is not from the image cache
+  // the copy is made afresh and `a_liberer` tells the caller to free it. Never empties the store:
+  // copies handed out stay valid until vider_si_plein() or vider().
+  SDL_Surface* tourner(SDL_Surface* s, double angle, bool& a_liberer);
   // Empties the store once it has grown past its budget; call it where no kept copy is in use.
   void vider_si_plein() {
     if (octets_ > budget_) vider();

@@ -47,13 +47,12 @@ CacheRotations& rotations() {
 }
 
 SDL_Surface* tourner(SDL_Surface* s, double angle, bool& a_liberer) {
-  return rotations().tourner(s, angle, rotations_soldats::actif, a_liberer);
+  return rotations().tourner(s, angle, a_liberer);
 }
 
 }  // namespace
 
 namespace rotations_soldats {
-bool actif = true;
 void vider() { rotations().vider(); }
 }  // namespace rotations_soldats
 

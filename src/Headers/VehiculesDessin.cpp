@@ -34,7 +34,7 @@ CacheRotations& tourelles() {
 // drawn before the next is asked for, so the store may be emptied right before a turn.
 SDL_Surface* tourelle_tournee(SDL_Surface* s, double angle, bool& a_liberer) {
   tourelles().vider_si_plein();
-  return tourelles().tourner(s, angle, rotations_vehicules::actif, a_liberer);
+  return tourelles().tourner(s, angle, a_liberer);
 }
 
 SDL_Surface* de(SDL_Surface*** t, int dir) {
@@ -46,7 +46,6 @@ SDL_Surface* de(SDL_Surface*** t, int dir) {
 }  // namespace
 
 namespace rotations_vehicules {
-bool actif = true;
 void vider() { tourelles().vider(); }
 }  // namespace rotations_vehicules
 
