@@ -403,11 +403,24 @@ Bilan ecrire_carte(const Carte& c) {
 
 std::vector<Carte> lire_cartes() {
   std::vector<Carte> cartes;
+  // ORVANTIS_CAMPAIGN_MAPS names a folder of map descriptions read instead of the built-in ones
+  // (same file names), so that a balance trial needs no rebuild.
+  const char* dossier_cartes = std::getenv("ORVANTIS_CAMPAIGN_MAPS");
   for (int i = 0; i < NB_CARTES; ++i) {
     Carte c;
     std::string erreur;
-    if (!campagne::LireCarteTexte(CARTES_TEXTES[i], c, erreur))
-      echec(std::string(CARTES_SOURCES[i]) + ": " + erreur);
+    std::string texte = CARTES_TEXTES[i];
+    if (dossier_cartes && *dossier_cartes) {
+      const char* nom = std::strrchr(CARTES_SOURCES[i], '/');
+      const std::string chemin = std::string(dossier_cartes) + "/" + (nom ? nom + 1 : CARTES_SOURCES[i]);
+      FILE* f = std::fopen(chemin.c_str(), "rb");
+      if (!f) echec("cannot read " + chemin);
+      texte.clear();
+      char tampon[4096];
+      for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) texte.append(tampon, n);
+      std::fclose(f);
+    }
+    if (!campagne::LireCarteTexte(texte, c, erreur)) echec(std::string(CARTES_SOURCES[i]) + ": " + erreur);
     cartes.push_back(c);
   }
   std::sort(cartes.begin(), cartes.end(), [](const Carte& a, const Carte& b) {
