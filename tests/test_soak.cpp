@@ -148,6 +148,45 @@ TEST_F(Soak, AiDrivenHeroPushesToTheEnemyAndKillsWithHeadShots) {
   EXPECT_GE(general::nb_tue, general::nb_hs - hs_avant + tues_avant);
 }
 
+// Every map can be lost by its own rules: with every allied soldier, the hero included, struck
+// down as soon as he stands, the allied strength runs out (on the infiltration map the hero is
+// lost at once) and the level's outcome check gives the level lost.
+namespace abattage {
+void (*pas_du_jeu)(Tramer*) = nullptr;
+
+Tramer* un_ennemi_debout() {
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (t && t->camp == 1 && t->vivant && t->stats.pv_restants > 0) return t;
+  }
+  return nullptr;
+}
+
+void pas(Tramer* t) {
+  pas_du_jeu(t);
+  if (!t || t->camp != 0 || !t->affichage || !t->vivant || t->stats.pv_restants <= 0) return;
+  // The blow comes from a living enemy, as any hit does (a refused hit lets its attacker "fly on").
+  if (Tramer* e = un_ennemi_debout()) t->recevoirdegats(30000, e, e->direction, 0.0, 0);
+}
+}  // namespace abattage
+
+TEST_P(Soak, EveryMapCanBeLostByItsOwnRules) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_LT(static_cast<size_t>(GetParam()), cartes_.size());
+  abattage::pas_du_jeu = tramer_crochets::comportement_ia;
+  ASSERT_NE(abattage::pas_du_jeu, nullptr);
+  tramer_crochets::comportement_ia = &abattage::pas;
+  const long six_minutes = 360 * 1000 / PERIODE_PASSE_MS;
+  const soak::Resultat r = soak::SoakerCarte(cartes_[static_cast<size_t>(GetParam())], six_minutes, false,
+                                             soak::ModeHero::INACTIF, true);
+  tramer_crochets::comportement_ia = abattage::pas_du_jeu;
+  EXPECT_EQ(r.faute, "");
+  EXPECT_EQ(r.premiere_issue, soak::Issue::PERDUE)
+      << r.carte.fichier << ": " << soak::NomIssue(r.premiere_issue) << " after " << r.secondes_premiere
+      << " s";
+}
+
 INSTANTIATE_TEST_SUITE_P(NeufCartes, Soak, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return "carte" + std::to_string(i.param + 1);
