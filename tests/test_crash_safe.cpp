@@ -374,6 +374,32 @@ int unlink_compte(const char* a) {
   return g_vraies.unlink(a);
 }
 
+// Runs `action` (true when it did its job) in a child process whose file operations go through
+// the counting seam, killed right before its step `arret`: true when the child got to its end
+// (and succeeded), false when the kill came first.
+template <class Action>
+bool JouerTueAuPas(long arret, Action action) {
+  const pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return true;
+  }
+  if (pid == 0) {
+    g_pas = 0;
+    g_arret = arret;
+    platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
+    _exit(action() ? 0 : 1);
+  }
+  int statut = 0;
+  EXPECT_EQ(waitpid(pid, &statut, 0), pid);
+  if (WIFEXITED(statut)) {
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+    return true;
+  }
+  EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+  return false;
+}
+
 std::string contenu_slot(int j) { return "slot " + std::to_string(j); }
 std::string contenu_compagnon(int j) { return "companion " + std::to_string(j); }
 
@@ -443,24 +469,14 @@ TEST(CrashSafeFiles, DeletingASlotKilledAtAnyStepNeverHidesAnotherSave) {
     long arret = 0;
     for (; !finie && arret < 200; ++arret) {
       poser_slots(c);
-      const pid_t pid = fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        g_pas = 0;
-        g_arret = arret;
-        platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
-        int nombre = Relever_Nb_Partie();
-        SupprimerSauvegarde(c.supprime, nombre);
-        _exit(nombre == c.nombre - 1 ? 0 : 1);
-      }
-      int statut = 0;
-      ASSERT_EQ(waitpid(pid, &statut, 0), pid);
-      if (WIFEXITED(statut)) {
-        EXPECT_EQ(WEXITSTATUS(statut), 0);
+      if (JouerTueAuPas(arret, [&] {
+            int nombre = Relever_Nb_Partie();
+            SupprimerSauvegarde(c.supprime, nombre);
+            return nombre == c.nombre - 1;
+          })) {
         finie = true;
         break;
       }
-      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
       verifier_apres_kill(c, arret);
       // The start-up clean-up takes away what the killed deletion left half-made.
       platform::removeStaleTempFiles(".");
@@ -574,23 +590,10 @@ TEST(LeftoverTempFiles, AScreenshotKilledAtAnyStepLeavesNothingTheStartUpKeeps) 
     std::error_code ec;
     std::filesystem::remove_all("Captures", ec);
     ASSERT_EQ(mkdir("Captures", 0755), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      g_pas = 0;
-      g_arret = arret;
-      platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
-      _exit(platform::createFileAtomically(nom, image) ? 0 : 1);
-    }
-    int statut = 0;
-    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
-    if (WIFEXITED(statut)) {
-      EXPECT_EQ(WEXITSTATUS(statut), 0);
+    if (JouerTueAuPas(arret, [&] { return platform::createFileAtomically(nom, image); }))
       finie = true;
-    } else {
-      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+    else
       NettoyerFichiersTemporaires();
-    }
     std::vector<std::string> restes;
     for (const auto& e : std::filesystem::directory_iterator("Captures")) restes.push_back(e.path().string());
     EXPECT_LE(restes.size(), 1u) << "kill at step " << arret << " left " << restes.back();
