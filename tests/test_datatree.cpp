@@ -614,6 +614,34 @@ TEST_F(DataTree, MenuPicturesKeepTitlesAndListsClear) {
   }
 }
 
+TEST_F(DataTree, PauseHidesATimedLevelsCountdownUnderItsWexCounter) {
+  // the pause's "Actual Wex : " counter is written at (600, 30) and a timed level's countdown
+  // stands at (600, 40) under it: the pause picture, drawn between them, must hide the countdown
+  // wholly, or the two lines are read one through the other
+  Surf pause = load("Menus/Pause/pause.png");
+  ASSERT_TRUE(pause);
+  TTF_Font* f = TTF_OpenFont(P("police.ttf").c_str(), 18);
+  ASSERT_NE(f, nullptr);
+  int wCompte = 0, wWex = 0, h = 0;
+  TTF_SizeText(f, "99 min 59 sec", &wCompte, &h);
+  TTF_SizeText(f, "Actual Wex : 99999", &wWex, nullptr);
+  const int saut = TTF_FontLineSkip(f);
+  TTF_CloseFont(f);
+  ASSERT_GT(wCompte, 0);
+  struct Ligne {
+    const char* what;
+    int x, y, w, h;
+  };
+  for (const Ligne& l : {Ligne{"countdown", 600, 40, wCompte, std::max(h, saut)},
+                         Ligne{"Wex counter", 600, 30, wWex, std::max(h, saut)}}) {
+    SCOPED_TRACE(l.what);
+    int clairs = 0;
+    for (int y = l.y; y < l.y + l.h; ++y)
+      for (int x = l.x; x < l.x + l.w; ++x) clairs += alphaAt(pause.get(), x, y) != 255;
+    EXPECT_EQ(clairs, 0) << "the pause picture lets the level show through under the " << l.what;
+  }
+}
+
 TEST_F(DataTree, EditorStripRestsThingsOnTheWalkingLine) {
   Surf strip = load("Sol/base.png");
   ASSERT_TRUE(strip);

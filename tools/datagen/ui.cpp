@@ -239,7 +239,10 @@ static void genMenus() {
     Img im(960, 544);
     panel(im, 16, 86, 288, 72);    // Continue / Retry / Quit from (30, 88), under the life count
     panel(im, 326, 80, 600, 300);  // objectives from (376, 100)
-    panel(im, 590, 20, 200, 40);   // current weapon experience at (600, 30)
+    // Current weapon experience at (600, 30). A timed level's countdown stands at (600, 40): the
+    // two lines would be written one over the other, so this panel is opaque and tall enough to
+    // hide the frozen countdown while the counter is shown.
+    panel(im, 590, 20, 200, 48, withA(kPanel, 1.0f));
     text(im, "Pause", 450, 14, 32, kAccent, 1, true);
     writePNG("Menus/Pause/pause.png", im);
   }

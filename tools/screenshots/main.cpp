@@ -3,7 +3,9 @@
 // Works in a private copy of the data tree (the walk through the menus writes a save slot, the
 // editors write the map and the character they open), headless, on the driven clock, with nothing
 // but scripted input. It saves, at half size:
-//   title, slots, menu, missions, hero, loadout, rifles, cinematic, level  (a new game, mission 1)
+//   title, slots, menu, missions, hero, loadout, rifles, cinematic, level, pause
+//                                                                          (a new game, mission 1)
+//   controls                                                               (the key rows)
 //   editor, editor-properties, creator                                     (the title's m-a-p-e-r chord)
 //   map-<name> for every map of the campaign's mission lists               (the real level run)
 //   contact-sheet (soldiers, vehicles, weapons drawn by the game)
@@ -52,6 +54,8 @@ bool parcours(const std::string& sortie) {
   s.appeler(&shots::RemettrePassesNiveau).entree();  // Start the Mission
   s.attendre(60).photo("cinematic");
   s.niveau(20).souris(800, 330).niveau(160).photo("level");
+  // The menu key pauses the level: the pause picture lies over the frozen level and its HUD.
+  s.entree().attendre(20).photo("pause");
   s.quitter();
   return s.jouer([] { demarrage::EcranTitre(); });
 }
@@ -73,6 +77,13 @@ bool editeurs(const std::string& sortie, const std::string& carte, const std::st
   s.attendre(20).entree();
   s.attendre(40).quitter();
   return s.jouer([] { demarrage::EcranTitre(); });
+}
+
+// The main menu's "Controls" page: the fourteen key rows over the menu background and its title.
+bool commandes(const std::string& sortie) {
+  shots::Scenario s(sortie);
+  s.attendre(20).photo("controls").tape(SDLK_ESCAPE, 27);
+  return s.jouer([] { Assignations(); });
 }
 
 // "Cartes/m1-1.map" -> "m1-1".
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
 
   const std::string dossier = sortie.string();
   if (pret) ok = parcours(dossier) && ok;
+  if (pret) ok = commandes(dossier) && ok;
   // The editor adds ".map" to the name typed.
   std::string premiere = LireNomMap(0, 0);
   if (premiere.size() > 4 && premiere.compare(premiere.size() - 4, 4, ".map") == 0)
