@@ -49,13 +49,7 @@ SDL_Surface* image(std::mt19937& alea, const Genre& k) {
   return s;
 }
 
-std::vector<Uint8> octets(const SDL_Surface* s) {
-  std::vector<Uint8> v;
-  const Uint8* p = static_cast<const Uint8*>(s->pixels);
-  for (int y = 0; y < s->h; ++y)
-    v.insert(v.end(), p + y * s->pitch, p + y * s->pitch + s->w * s->format->BytesPerPixel);
-  return v;
-}
+std::vector<Uint8> octets(const SDL_Surface* s) { return testsupport::pixelBytes(s); }
 
 TEST(FormatEcran, RowConversionGivesWhatSdlGivesForEveryKindOfPicture) {
   testsupport::headlessScreen();

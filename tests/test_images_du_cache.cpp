@@ -25,13 +25,7 @@
 
 namespace {
 
-std::vector<Uint8> octets(const SDL_Surface* s) {
-  std::vector<Uint8> v;
-  const Uint8* p = static_cast<const Uint8*>(s->pixels);
-  for (int y = 0; y < s->h; ++y)
-    v.insert(v.end(), p + y * s->pitch, p + y * s->pitch + s->w * s->format->BytesPerPixel);
-  return v;
-}
+std::vector<Uint8> octets(const SDL_Surface* s) { return testsupport::pixelBytes(s); }
 
 // Everything a drawing or a reading of the picture depends on: size, pitch, format, flags (but
 // SDL_PREALLOC, which only says who frees the pixels), colour key, surface alpha, clip rectangle

@@ -189,6 +189,15 @@ TEST(KeptPaletteIndex, FollowsEntriesReplacedOrRenumbered) {
   DesallouerMap();
 }
 
+// The two characters the palette's soldier catalog names in these cases: an enemy and an ally.
+static void ecrire_persos_de_palette() {
+  std::string perso(23, '\0');
+  perso[22] = 1;
+  ASSERT_TRUE(writeBytes("ennemi", perso));
+  perso[22] = 0;
+  ASSERT_TRUE(writeBytes("allie", perso));
+}
+
 TEST(MemoryReaders, CatalogTextReadsAsTheCatalogFile) {
   struct Cas {
     catalogues::Catalogue c;
@@ -207,11 +216,7 @@ TEST(MemoryReaders, CatalogTextReadsAsTheCatalogFile) {
     SCOPED_TRACE(c.fichier);
     EXPECT_STREQ(catalogues::NomCatalogue(c.c), c.fichier);
     PaletteSandbox p;
-    std::string perso(23, '\0');
-    perso[22] = 1;
-    ASSERT_TRUE(writeBytes("ennemi", perso));
-    perso[22] = 0;
-    ASSERT_TRUE(writeBytes("allie", perso));
+    ecrire_persos_de_palette();
     ASSERT_TRUE(writeBytes(c.fichier, c.texte));
     switch (c.c) {
       case catalogues::OBJETS:
@@ -267,11 +272,7 @@ TEST(MemoryReaders, CatalogNamesAreTheNamesOfTheEntriesTheFileReaderMakes) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(catalogues::NomCatalogue(c.c));
     PaletteSandbox p;
-    std::string perso(23, '\0');
-    perso[22] = 1;
-    ASSERT_TRUE(writeBytes("ennemi", perso));
-    perso[22] = 0;
-    ASSERT_TRUE(writeBytes("allie", perso));
+    ecrire_persos_de_palette();
     ASSERT_TRUE(writeBytes(catalogues::NomCatalogue(c.c), texte));
     const std::vector<std::string> noms = catalogues::NomsEntrees(c.c, texte);
     ASSERT_EQ(noms.size(), 6u);

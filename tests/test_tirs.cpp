@@ -357,16 +357,22 @@ TEST(Impacts, BloodPlaysItsFramesAndEnds) {
   EXPECT_EQ(Compter<Sang>(), 0);
 }
 
-// Blood of a hit from the left sits on the target's right edge; once the target turns round it
-// is drawn mirrored on the other edge, following the body.
-TEST(Impacts, BloodIsMirroredOntoTheOtherEdgeOnceItsTargetTurns) {
-  LevelSandbox niveau;
-  constexpr Uint32 ROUGE = 0xC80000u, VERT = 0x00C800u;
+// Two blood frames of 20 x 10, red on their left half and green on their right, so that a
+// drawing shows which way round it was made.
+static void ecrire_sang_rouge_et_vert() {
   std::vector<Uint32> px(20 * 10);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? 0xC80000FFu : 0x00C800FFu;
   ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/1.png", 20, 10, px));
   ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/2.png", 20, 10, px));
+}
+
+// Blood of a hit from the left sits on the target's right edge; once the target turns round it
+// is drawn mirrored on the other edge, following the body.
+TEST(Impacts, BloodIsMirroredOntoTheOtherEdgeOnceItsTargetTurns) {
+  LevelSandbox niveau;
+  constexpr Uint32 ROUGE = 0xC80000u, VERT = 0x00C800u;
+  ecrire_sang_rouge_et_vert();
   Cible blesse(niveau, 300, 200, 40, 60, 1);
   new Sang("Sang/", 0, &blesse, SDL_Rect{310, 220, 0, 0}, 2);
   Passes(niveau, 1, 10);
@@ -390,11 +396,7 @@ TEST(Impacts, BloodIsMirroredOntoTheOtherEdgeOnceItsTargetTurns) {
 // following frames draw that very picture instead of making one each time.
 TEST(Impacts, BloodOnATurnedTargetDrawsOneKeptMirrorPerFrame) {
   LevelSandbox niveau;
-  std::vector<Uint32> px(20 * 10);
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? 0xC80000FFu : 0x00C800FFu;
-  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/1.png", 20, 10, px));
-  ASSERT_TRUE(testsupport::writePNGFromRGBA("Sang/Droite/2.png", 20, 10, px));
+  ecrire_sang_rouge_et_vert();
   Cible blesse(niveau, 300, 200, 40, 60, 1);
   Sang* s = new Sang("Sang/", 0, &blesse, SDL_Rect{310, 220, 0, 0}, 2);
   Passes(niveau, 1, 10);

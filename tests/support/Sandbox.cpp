@@ -146,4 +146,12 @@ SDL_Surface* headlessScreen() {
   return s;
 }
 
+std::vector<Uint8> pixelBytes(const SDL_Surface* s) {
+  std::vector<Uint8> v;
+  const Uint8* p = static_cast<const Uint8*>(s->pixels);
+  for (int y = 0; y < s->h; ++y)
+    v.insert(v.end(), p + y * s->pitch, p + y * s->pitch + s->w * s->format->BytesPerPixel);
+  return v;
+}
+
 }  // namespace testsupport

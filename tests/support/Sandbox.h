@@ -41,6 +41,9 @@ bool writePNGFromRGBA(const std::string& rel, int w, int h, const std::vector<Ui
 // Writes a short 16-bit mono 44.1 kHz WAV (a sine of `ms` milliseconds).
 bool writeWAV(const std::string& rel, int ms = 50);
 // Writes raw bytes to a file.
+// The bytes of a surface's pixels, row by row without the pitch's padding.
+std::vector<Uint8> pixelBytes(const SDL_Surface* s);
+
 bool writeBytes(const std::string& rel, const std::string& bytes);
 std::string readBytes(const std::string& rel);
 bool fileExists(const std::string& rel);
