@@ -1,7 +1,5 @@
 #include "input/Gamepad.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace gamepad {
 
@@ -274,16 +273,11 @@ class Adaptateur : public platform::InputAdapter {
 
 // A plain file of at most 4 KiB, read whole; false for anything else (a device, a pipe, a folder).
 bool lire_petit_fichier(const std::string& chemin, std::string& contenu) {
-  struct stat st;
-  if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 4096) return false;
-  FILE* f = std::fopen(chemin.c_str(), "rb");
-  if (!f) return false;
-  char tampon[4097];
-  const size_t n = std::fread(tampon, 1, sizeof tampon, f);
-  std::fclose(f);
-  if (n > 4096) return false;
-  contenu.assign(tampon, n);
-  return true;
+  // A remapping is a few lines: a longer file is not one.
+  if (!platform::readPlainFile(chemin, contenu, 4097)) return false;
+  if (contenu.size() <= 4096) return true;
+  contenu.clear();
+  return false;
 }
 
 }  // namespace
