@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Armes.h"
+#include "Fonctions.h"
 #include "Headers.h"
 #include "Tramer.h"
 #include "input/Gamepad.h"
@@ -298,6 +299,25 @@ TEST(Gamepad, MappingFile) {
     EXPECT_FALSE(gamepad::loadMapping(nom)) << nom;
     EXPECT_TRUE(gamepad::mapping() == gamepad::Mapping{}) << nom;
   }
+}
+
+// The key screen writes "Touches.sp" when it closes; while a pad plays, the pad's remapping is
+// written beside it with the same writer, and without a pad nothing more is written.
+TEST(Gamepad, TheRemappingIsWrittenWithTheKeysWhileAPadPlays) {
+  testsupport::Sandbox dossier;
+  {
+    Manette sans_pad(false);
+    ASSERT_TRUE(SauvegarderAssign());
+    EXPECT_TRUE(testsupport::fileExists("Touches.sp"));
+    EXPECT_FALSE(testsupport::fileExists("Manette.sp"));
+  }
+  Manette pad;
+  gamepad::Mapping m;
+  m.buttonA = 3;
+  m.deadZone = 9000;
+  gamepad::mapping() = m;
+  ASSERT_TRUE(SauvegarderAssign());
+  EXPECT_EQ(testsupport::readBytes("Manette.sp"), gamepad::formatMapping(m));
 }
 
 // The screens a level opens, played with the pad alone through the real frame loop: Start opens

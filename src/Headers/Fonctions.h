@@ -255,6 +255,9 @@ extern const long TouchesParDefaut[14];
 // the tick count / 1000 + general::temps_de_jeu.
 extern int (*ReleverTempsdeJeu)();
 int TempsDeJeu();  // the hook, or the default rule
+// Called by SauvegarderAssign once the key file is written: the pad module writes its own
+// remapping beside it while a pad plays (null without the pad module).
+extern void (*EcrireManette)();
 }  // namespace sauvegarde
 
 #endif

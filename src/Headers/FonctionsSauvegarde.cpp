@@ -14,6 +14,7 @@ namespace sauvegarde {
 const long TouchesParDefaut[14] = {100, 113, 32, 115, 122, 276, 275, 122, 116, 99, 101, 118, 114, 13};
 
 int (*ReleverTempsdeJeu)() = nullptr;
+void (*EcrireManette)() = nullptr;
 
 int TempsDeJeu() {
   if (ReleverTempsdeJeu) return ReleverTempsdeJeu();
@@ -141,7 +142,9 @@ void LectureSysteme(int mission, int map) {
 bool SauvegarderAssign() {
   Uint8 o[TAILLE_FICHIER_TOUCHES];
   sauvegarde::EncoderAssign(o);
-  return EcrireFichierJeu("Touches.sp", o, sizeof o);
+  const bool ecrit = EcrireFichierJeu("Touches.sp", o, sizeof o);
+  if (sauvegarde::EcrireManette) sauvegarde::EcrireManette();
+  return ecrit;
 }
 
 void ChargerAssign() {

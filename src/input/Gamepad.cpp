@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "Fonctions.h"
 #include "Headers.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -360,4 +361,10 @@ void charger_manette() {
   gamepad::openFirstPad();
 }
 const bool branche_manette = (demarrage::ChargerManette = &charger_manette, true);
+// With the keys, while a pad plays: its remapping, so that the file beside "Touches.sp" holds the
+// mapping in force (a hand-made file is written back with its odd lines dropped).
+void ecrire_manette() {
+  if (gamepad::enabled()) gamepad::saveMapping();
+}
+const bool branche_ecriture = (sauvegarde::EcrireManette = &ecrire_manette, true);
 }  // namespace
