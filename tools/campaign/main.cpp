@@ -25,6 +25,7 @@
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Roster.h"
+#include "platform/PlainFile.h"
 
 // The map descriptions, built in by the build (CartesIntegrees.cpp).
 extern const char* const CARTES_TEXTES[];
@@ -413,12 +414,7 @@ std::vector<Carte> lire_cartes() {
     if (dossier_cartes && *dossier_cartes) {
       const char* nom = std::strrchr(CARTES_SOURCES[i], '/');
       const std::string chemin = std::string(dossier_cartes) + "/" + (nom ? nom + 1 : CARTES_SOURCES[i]);
-      FILE* f = std::fopen(chemin.c_str(), "rb");
-      if (!f) echec("cannot read " + chemin);
-      texte.clear();
-      char tampon[4096];
-      for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) texte.append(tampon, n);
-      std::fclose(f);
+      if (!platform::readPlainFile(chemin, texte)) echec("cannot read " + chemin);
     }
     if (!campagne::LireCarteTexte(texte, c, erreur)) echec(std::string(CARTES_SOURCES[i]) + ": " + erreur);
     cartes.push_back(c);
