@@ -381,6 +381,36 @@ TEST(Armes, CopiesByKind) {
   EXPECT_EQ(c8->donnerOmbre(), nullptr);
 }
 
+// A soldier's weapon is a copy of a model built at start-up. How long ago that was (the menus, the
+// levels played before, a loaded machine) must not change the copy: a model's run-out timer
+// gives a copy that is exactly as ready as a weapon just built, while a copy of a weapon that has
+// just fired keeps waiting out its interval.
+TEST(Armes, CopyTimersDoNotDependOnWhenTheModelWasBuilt) {
+  LevelSandbox niveau;
+  struct Cas {
+    long construit, copie;
+  } cas[] = {{0, 500}, {0, 60000}, {1000, 900000}, {40000, 40001}};
+  for (const Cas& c : cas) {
+    platform::useManualClock(c.construit);
+    Armes modele("RK-AR", 1, 15, 80, 150, 38, 0, 500);
+    platform::useManualClock(c.copie);
+    std::unique_ptr<Armes> copie(Reproduire_Arme(&modele));
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(c.copie - copie->cycle.duree_de_depart, 300) << "model built at " << c.construit;
+    EXPECT_TRUE(copie->cycle.en_cours);
+    EXPECT_TRUE(TirerA(*copie, c.copie));
+  }
+  // Fired 100 ms ago: the copy still has 50 ms to wait.
+  platform::useManualClock(5000);
+  Armes tireur("RK-AR", 1, 15, 80, 150, 38, 0, 500);
+  ASSERT_TRUE(TirerA(tireur, 5000));
+  platform::useManualClock(5100);
+  std::unique_ptr<Armes> copie(Reproduire_Arme(&tireur));
+  EXPECT_FALSE(TirerA(*copie, 5100));
+  EXPECT_FALSE(TirerA(*copie, 5150));
+  EXPECT_TRUE(TirerA(*copie, 5151));
+}
+
 TEST(Armes, UnknownKindCopiesToNull) {
   LevelSandbox niveau;
   struct Inconnue : Armes {

@@ -78,6 +78,8 @@ class Armes {
   short get_recharge() { return recharge; }
   short get_charge_actuelle() { return charge_actuelle; }
   short get_temps_de_recharge() { return temps_de_recharge; }
+  // How far back the timer of a new (ready) weapon starts: two fire intervals.
+  long duree_expiree() const { return 2L * frequence; }
   bool get_snipe() { return snipe; }
   short get_id() { return id; }
   char* get_nom() { return nom_arme.texte; }

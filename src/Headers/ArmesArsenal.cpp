@@ -6,6 +6,7 @@
 #include "CreerPerso.h"
 #include "Headers.h"
 #include "OuvrirImage.h"
+#include "platform/Clock.h"
 
 // ---------------------------------------------------------------------------------------------
 // Firearms of kinds 1 and 2
@@ -121,8 +122,15 @@ short Aura::Tirer(SDL_Rect, bool, bool, double, bool, bool) { return 0; }
 Armes* Reproduire_Arme(Armes* a) {
   if (!a) return nullptr;
   switch (a->get_type2()) {
-    case 0:
-      return new Armes(*a);
+    case 0: {
+      Armes* c = new Armes(*a);
+      // The timer state comes along, but a timer that ran out long ago (a model of the arsenal,
+      // never fired since start-up) counts as just run out, as a new weapon's does: how long ago
+      // depends on how long the menus and earlier levels took, and must not change the level.
+      if (c->cycle.en_cours && c->cycle.cycle(c->duree_expiree()) == 3)
+        c->cycle.duree_de_depart = platform::ticks() - c->duree_expiree();
+      return c;
+    }
     case 1: {
       // The shotgun copy keeps the default magazine size and no sniper flag; its facings swap.
       FusilaPompe* c = new FusilaPompe(a->nom_arme.texte, a->type, a->force, a->vitesse, a->frequence, 6,

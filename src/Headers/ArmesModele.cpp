@@ -69,7 +69,7 @@ Armes::~Armes() {}
 
 void Armes::TimerExpire() {
   cycle.en_cours = true;
-  cycle.duree_de_depart = platform::ticks() - 2L * frequence;
+  cycle.duree_de_depart = platform::ticks() - duree_expiree();
 }
 
 void Armes::lancer(SDL_Rect) {}

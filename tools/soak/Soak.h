@@ -24,6 +24,7 @@
 
 #include "FichiersAbsents.h"
 #include "Armes.h"
+#include "Empreinte.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -96,6 +97,9 @@ struct Resultat {
   long morts_hero_premiere = 0;
   double secondes_mort_hero = -1.0;  // game seconds to the hero's first death in it (-1: none)
   std::string faute;                 // empty when nothing went wrong
+  // Fingerprints at the last pass played: the whole world, and the last frame shown.
+  std::uint64_t empreinte_monde = 0;
+  std::uint64_t empreinte_ecran = 0;
   bool en_cours() const { return coupees > 0; }
 };
 
@@ -215,8 +219,13 @@ struct Etat {
   long morts_hero = 0;            // its deaths in the current run
   bool laisser_victoire = false;  // let a won run go through its real end (save, closing cinematic)
   int (*verifier)() = nullptr;    // the game's own outcome check
+  // Seen last pass, by object. A deleted object leaves both lists at once (see oublier_detruit):
+  // the allocator may hand its address to the next shot or soldier in the same pass, which must
+  // count as new.
   std::unordered_set<Mapping*> projectiles;
-  std::unordered_map<Tramer*, bool> vivants;
+  std::unordered_map<Mapping*, bool> vivants;
+  long detail_passes = 0;      // the first passes also describe every object in the trace
+  std::FILE* trace = nullptr;  // when set: one line per pass, its number and the world's fingerprint
 };
 
 inline Etat& etat() {
@@ -227,6 +236,19 @@ inline Etat& etat() {
 inline bool est_projectile(Mapping* m) {
   return dynamic_cast<Tir*>(m) || dynamic_cast<TirV*>(m) || dynamic_cast<Rocket*>(m) ||
          dynamic_cast<RocketV*>(m) || dynamic_cast<Grenades*>(m);
+}
+
+// A world object is being deleted: a soldier still alive in the last pass has vanished alive
+// (a death); a shot leaves the list of those already counted.
+inline void oublier_detruit(Mapping* m) {
+  Etat& e = etat();
+  if (!e.r) return;
+  e.projectiles.erase(m);
+  auto v = e.vivants.find(m);
+  if (v != e.vivants.end()) {
+    if (v->second) ++e.r->morts;
+    e.vivants.erase(v);
+  }
 }
 
 // The soldier the player controls: after a hand-over, the ally the camera follows.
@@ -250,7 +272,7 @@ inline void compter(Etat& e) {
     if (!e.projectiles.count(o)) ++e.r->tirs;
   }
   e.projectiles.swap(vus);
-  std::unordered_map<Tramer*, bool> maintenant;
+  std::unordered_map<Mapping*, bool> maintenant;
   long debout = 0;
   for (long i = 0; i < Tramer::nb_persos; ++i) {
     Tramer* t = Tramer::Persos[i];
@@ -258,7 +280,7 @@ inline void compter(Etat& e) {
     const bool vivant = t->vivant && t->stats.pv_restants > 0;
     if (vivant) ++debout;
     maintenant[t] = vivant;
-    auto avant = e.vivants.find(t);
+    auto avant = e.vivants.find(static_cast<Mapping*>(t));
     if (avant != e.vivants.end() && avant->second && !vivant) ++e.r->morts;
   }
   for (const auto& [t, vivant] : e.vivants)
@@ -310,6 +332,10 @@ inline int verifier_et_compter() {
   const int issue = e.verifier ? e.verifier() : 1;
   ++e.r->passes;
   compter(e);
+  if (e.trace) {
+    std::fprintf(e.trace, "%ld %016llx\n", e.r->passes, static_cast<unsigned long long>(EmpreinteMonde()));
+    if (e.r->passes <= e.detail_passes) DecrireMonde(e.trace);
+  }
   if (e.r->passes == 10000) e.r->vmrss_10000 = VmRSS();
   if (e.r->parties == 1) {
     e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
@@ -318,6 +344,11 @@ inline int verifier_et_compter() {
       e.r->secondes_mort_hero = e.r->secondes_premiere;
     if (issue == 0) e.r->premiere_issue = Issue::GAGNEE;
     if (issue == 2) e.r->premiere_issue = Issue::PERDUE;
+  }
+  const bool derniere = issue != 1 || e.r->passes >= e.objectif;
+  if (derniere) {
+    e.r->empreinte_monde = EmpreinteMonde();
+    e.r->empreinte_ecran = EmpreinteImage(general::ecran);
   }
   if (issue != 1) {
     e.issue = issue;
@@ -344,7 +375,8 @@ inline int verifier_et_compter() {
 // end (the campaign advanced and saved in the current folder, the closing cinematic) and the soak
 // stops there; with `arret_a_l_issue` the soak stops at the first decided run.
 inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire = false,
-                            ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false) {
+                            ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false,
+                            std::FILE* trace = nullptr) {
   Resultat r;
   r.carte = c;
   detail::Etat& e = detail::etat();
@@ -353,6 +385,8 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   e.objectif = passes;
   e.laisser_victoire = laisser_victoire;
   e.mode = mode;
+  e.trace = trace;
+  if (const char* d = std::getenv("ORVANTIS_TRACE_DETAIL")) e.detail_passes = std::atol(d);
   e.verifier = boucle_crochets::check_statut_de_jeu;
   if (!e.verifier) {
     r.faute = "no outcome check plugged into the frame loop";
@@ -361,6 +395,7 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
   std::optional<HeroParIA> pilote;
   if (mode == ModeHero::IA) pilote.emplace();
+  monde_crochets::ajouter_avant_destruction(&detail::oublier_detruit);
   // A map plays the same whatever was played before it in the process: the same draw of the shots'
   // random recoil, fresh respawn windows (the level reset keeps their counts), and a new
   // campaign's hero and loadout (the save slot, when there is one, still has the last word in the
@@ -399,6 +434,7 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
     if (r.passes == avant && ++passes_sans_progres > 3) r.faute = "the level run ends before its first pass";
   }
   r.vmrss_fin = VmRSS();
+  monde_crochets::retirer_avant_destruction(&detail::oublier_detruit);
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = e.verifier;

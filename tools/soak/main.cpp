@@ -1,4 +1,4 @@
-// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]
+// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] [--trace-state=FILE]
 //
 // Plays each campaign map (or only [map]: its number 1-9 in play order, or its file name such as
 // "m1-1" / "Cartes/m1-1.map") with every soldier driven by the AI, for <passes> frame passes of
@@ -10,7 +10,10 @@
 // game seconds (at the decision, or at the end when still going on) and the hero's deaths in it.
 // Exits 1 when a map faults, stops early, has no shot fired (or, from 10,000 passes on, no
 // death), or when its resident memory grows by 5 % or more between pass 10,000 and the end; 2 on
-// bad arguments.
+// bad arguments. At the end of its line each map gets `state=` (a fingerprint of the whole world at
+// the last pass) and `screen=` (of the last frame shown): the same command gives the same two
+// fingerprints whatever the machine is doing. --trace-state=FILE writes the world's fingerprint after
+// every pass, to find the first pass where two runs part.
 #include <SDL.h>
 
 #include <cstdio>
@@ -37,7 +40,8 @@ bool choisie(const soak::Carte& c, int rang, const std::string& filtre) {
 
 int usage(const char* nom) {
   std::fprintf(stderr,
-               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]\n",
+               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] "
+               "[--trace-state=FILE]\n",
                nom);
   return 2;
 }
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> places;
   soak::ModeHero mode = soak::ModeHero::IA;
   bool arret_a_l_issue = false;
+  std::FILE* trace = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--hero") {
@@ -53,6 +58,12 @@ int main(int argc, char** argv) {
       ++i;
     } else if (a.rfind("--hero=", 0) == 0) {
       if (!soak::LireModeHero(a.substr(7), mode)) return usage(argv[0]);
+    } else if (a.rfind("--trace-state=", 0) == 0) {
+      trace = std::fopen(a.substr(14).c_str(), "w");
+      if (!trace) {
+        std::fprintf(stderr, "cannot write %s\n", a.substr(14).c_str());
+        return 2;
+      }
     } else if (a == "--stop-at-outcome") {
       arret_a_l_issue = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -91,7 +102,7 @@ int main(int argc, char** argv) {
     const soak::Carte& c = cartes[i];
     if (!choisie(c, static_cast<int>(i + 1), filtre)) continue;
     ++jouees;
-    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue);
+    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue, trace);
     const double g = soak::Croissance(r);
     std::string verdict = "ok";
     if (!r.faute.empty())
@@ -109,13 +120,16 @@ int main(int argc, char** argv) {
     std::printf(
         "%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s "
         "game_seconds=%.1f "
-        "hero_deaths=%ld\n",
+        "hero_deaths=%ld state=%016llx screen=%016llx\n",
         c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
         r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(), premiere_mort,
-        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere);
+        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere,
+        static_cast<unsigned long long>(r.empreinte_monde),
+        static_cast<unsigned long long>(r.empreinte_ecran));
     std::fflush(stdout);
   }
   soak::Terminer();
+  if (trace) std::fclose(trace);
   if (jouees == 0) {
     std::fprintf(stderr, "no map matches %s\n", filtre.c_str());
     return 2;
