@@ -1,4 +1,4 @@
-// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] [--trace-state=FILE]
+// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] [--trace-state=FILE] [--spin-cores]
 //
 // Plays each campaign map (or only [map]: its number 1-9 in play order, or its file name such as
 // "m1-1" / "Cartes/m1-1.map") with every soldier driven by the AI, for <passes> frame passes of
@@ -13,12 +13,16 @@
 // bad arguments. At the end of its line each map gets `state=` (a fingerprint of the whole world at
 // the last pass) and `screen=` (of the last frame shown): the same command gives the same two
 // fingerprints whatever the machine is doing. --trace-state=FILE writes the world's fingerprint after
-// every pass, to find the first pass where two runs part.
+// every pass, to find the first pass where two runs part. --spin-cores keeps every core busy with
+// spinning threads while the maps play.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Soak.h"
@@ -36,6 +40,28 @@ bool choisie(const soak::Carte& c, int rang, const std::string& filtre) {
   return filtre == court;
 }
 
+// Threads that keep every core of the machine busy while the maps play (--spin-cores): the
+// fingerprints must come out the same as on a quiet machine.
+class CoeursOccupes {
+ public:
+  CoeursOccupes() {
+    const unsigned n = std::thread::hardware_concurrency();
+    for (unsigned i = 0; i < (n ? n : 4); ++i)
+      fils_.emplace_back([this] {
+        volatile unsigned long x = 0;
+        while (!fin_.load(std::memory_order_relaxed)) x = x + 1;
+      });
+  }
+  ~CoeursOccupes() {
+    fin_ = true;
+    for (std::thread& t : fils_) t.join();
+  }
+
+ private:
+  std::atomic<bool> fin_{false};
+  std::vector<std::thread> fils_;
+};
+
 }  // namespace
 
 int usage(const char* nom) {
@@ -51,6 +77,7 @@ int main(int argc, char** argv) {
   soak::ModeHero mode = soak::ModeHero::IA;
   bool arret_a_l_issue = false;
   std::FILE* trace = nullptr;
+  bool occuper = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--hero") {
@@ -64,6 +91,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", a.substr(14).c_str());
         return 2;
       }
+    } else if (a == "--spin-cores") {
+      occuper = true;
     } else if (a == "--stop-at-outcome") {
       arret_a_l_issue = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -92,6 +121,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no campaign maps in %s (mission lists missing)\n", places[0].c_str());
     return 1;
   }
+  std::optional<CoeursOccupes> charge;
+  if (occuper) charge.emplace();
   int echecs = 0, jouees = 0;
   std::printf("hero: %s\n", mode == soak::ModeHero::IA
                                 ? "ai"
@@ -128,6 +159,7 @@ int main(int argc, char** argv) {
         static_cast<unsigned long long>(r.empreinte_ecran));
     std::fflush(stdout);
   }
+  charge.reset();
   soak::Terminer();
   if (trace) std::fclose(trace);
   if (jouees == 0) {
