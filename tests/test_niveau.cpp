@@ -644,6 +644,23 @@ TEST_F(Cinematique, AHeldPictureIsNotDrawnAgainOnEveryPass) {
   for (size_t i = 0; i < marque.size(); ++i) EXPECT_EQ(marque[i], vert) << i;
 }
 
+// The fade-in climbs by 10 every 20 ms of its own timer: from opacity 100 to full in 16 steps,
+// about 320 ms on the game clock, whatever the pace of the player's passes.
+TEST_F(Cinematique, FadeInReachesFullOpacityInAbout320Ms) {
+  long premier = -1, plein = -1;
+  platform::setFrameHook([&](long) {
+    const Uint32 p = niveau_.pixel(480, 272);
+    const int r = (p >> 16) & 255;
+    if (premier < 0) premier = platform::ticks();
+    if (plein < 0 && r >= 250) plein = platform::ticks();
+  });
+  platform::scheduleKey(100, SDLK_ESCAPE, true);
+  EXPECT_FALSE(JouerCinoche("film"));
+  ASSERT_GE(premier, 0);
+  ASSERT_GE(plein, 0) << "the picture never reached full opacity";
+  EXPECT_NEAR(plein - premier, 320, 25);
+}
+
 TEST_F(Cinematique, EscapeOrThePropKeySkipsTheRest) {
   for (long touche : {controles::C_ECHAP, controles::C_PROP}) {
     vues_.clear();
