@@ -117,7 +117,7 @@ bool createFileAtomically(const std::string& path, const std::string& content, b
     if (existed) *existed = true;
     return false;
   }
-  if (why != EPERM && why != ENOTSUP && why != EXDEV) return false;
+  if (!linksUnsupported(why)) return false;
   // A file system without hard links: an exclusive create still never replaces a file, though a
   // crash may then leave this one short.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
@@ -183,6 +183,12 @@ bool linkOver(const std::string& from, const std::string& to) {
     return false;
   }
   return true;
+}
+
+bool linksUnsupported(int error) { return error == EPERM || error == ENOTSUP || error == EXDEV; }
+
+bool renameOver(const std::string& from, const std::string& to) {
+  return fileOperations().rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {
