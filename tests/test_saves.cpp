@@ -237,6 +237,42 @@ TEST_F(Saves, DamagedKeyFiles) {
   for (int i = 0; i < 14; ++i) EXPECT_EQ(*controles::Assigns[i], attendus[i]) << i;
 }
 
+namespace {
+std::string code_du_fichier(long c) {
+  return octets({static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                 static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 24) & 0xFF)});
+}
+
+// Reads a key file of one code per action and gives back the assignments it left, after checking
+// that the codes are written back as they were kept.
+std::vector<long> charger_codes(const std::vector<long>& lus) {
+  std::string f;
+  for (long c : lus) f += code_du_fichier(c);
+  EXPECT_TRUE(writeBytes("Touches.sp", f));
+  for (int i = 0; i < 14; ++i) *controles::Assigns[i] = -5;
+  ChargerAssign();
+  std::vector<long> garde;
+  for (int i = 0; i < 14; ++i) garde.push_back(*controles::Assigns[i]);
+  EXPECT_TRUE(SauvegarderAssign());
+  const std::string ecrit = readBytes("Touches.sp");
+  EXPECT_EQ(ecrit.size(), 56u);
+  for (int i = 0; i < 14 && ecrit.size() == 56u; ++i)
+    EXPECT_EQ(ecrit.substr(4 * i, 4), code_du_fichier(garde[i])) << i;
+  return garde;
+}
+}  // namespace
+
+// Every screen takes the screenshot key for itself: an action given F12 in the file could never
+// be used, so it gets its default key, as for any code the game cannot use.
+TEST_F(Saves, AnActionAssignedTheScreenshotKeyGetsItsDefault) {
+  const long F12 = SDLK_F12;
+  const std::vector<long> lus = {F12, 'a', F12,     SDLK_F11, 's', F12, 275,
+                                 F12, 't', SDLK_F1, F12,      'v', 'r', F12};
+  const std::vector<long> attendus = {100, 'a', 32,      SDLK_F11, 's', 276, 275,
+                                      122, 't', SDLK_F1, 101,      'v', 'r', 13};
+  EXPECT_EQ(charger_codes(lus), attendus);
+}
+
 TEST_F(Saves, StartUpRestoresTheKeys) {
   ASSERT_NE(demarrage::ChargerAssign, nullptr);
   controles::C_MENU = 'p';

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Capture.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "platform/AtomicFile.h"
@@ -116,7 +117,8 @@ void DecoderAssign(const Uint8* octets, std::size_t taille) {
     }
     long code = static_cast<long>(v);
     // A code no key can deliver would index the key tables out of range: keep the default key.
-    if (code < 0 || code >= NB_CODES_TOUCHES) code = TouchesParDefaut[i];
+    // So for the screenshot key, which every screen takes before the action could see it.
+    if (code < 0 || code >= NB_CODES_TOUCHES || code == TOUCHE_CAPTURE) code = TouchesParDefaut[i];
     if (controles::Assigns[i]) *controles::Assigns[i] = code;
   }
 }
