@@ -612,8 +612,8 @@ TEST(LeftoverTempFiles, TheGameRemovesThemWhenItStarts) {
   const std::string jeu = std::string(ORVANTIS_DATA_DIR) + "/../orvantis";
   ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
   Sandbox box;
-  // The folder is a data tree to the game (its font and title picture), so it starts right here.
-  for (const char* f : {"police.ttf", "Start.png"})
+  // The folder is a data tree to the game (its font and object picture), so it starts right here.
+  for (const char* f : {"police.ttf", "default.png"})
     ASSERT_EQ(symlink((std::string(ORVANTIS_DATA_DIR) + "/" + f).c_str(), f), 0) << f;
   const std::string reste = "Systeme0.sav.tmp" + std::to_string(pid_fini());
   ASSERT_TRUE(writeBytes(reste, "half a save"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,9 +46,11 @@ std::vector<std::string> contenu(const std::string& dossier) {
   return v;
 }
 
-// The two files that mark a data tree.
-void arbre(const std::string& dossier, bool police, bool titre) {
+// The two files that mark a data tree: the font and the base picture of every world object (the
+// title picture is not one of them: without it the menus are only drawn on grey).
+void arbre(const std::string& dossier, bool police, bool objets, bool titre = true) {
   if (police) writeBytes(dossier + "police.ttf", "font");
+  if (objets) writeBytes(dossier + "default.png", "png");
   if (titre) writeBytes(dossier + "Start.png", "png");
 }
 
@@ -56,25 +59,29 @@ void arbre(const std::string& dossier, bool police, bool titre) {
 TEST(DossierDonnees, FoundHereOrBesideTheExecutableElseNothingHappens) {
   struct Cas {
     const char* nom;
-    bool ici_police, ici_titre;    // in the working directory
-    bool data_police, data_titre;  // in bin/data, beside the executable bin/orvantis
+    bool ici_police, ici_objets;    // in the working directory
+    bool data_police, data_objets;  // in bin/data, beside the executable bin/orvantis
     bool trouve;
     const char* dossier_final;  // relative to the sandbox
+    bool titre = true;          // "Start.png" in both
   };
   const Cas cas[] = {
       {"tree here", true, true, true, true, true, "run"},
       {"tree beside the program", false, false, true, true, true, "bin/data"},
       {"half a tree here, whole beside", true, false, true, true, true, "bin/data"},
       {"font only beside", false, false, true, false, false, "run"},
-      {"title only here and beside", false, true, false, true, false, "run"},
+      {"object picture only here and beside", false, true, false, true, false, "run"},
       {"nothing anywhere", false, false, false, false, false, "run"},
+      {"title only, here and beside", false, false, false, false, false, "run", true},
+      {"tree here without its title picture", true, true, true, true, true, "run", false},
+      {"tree beside without its title picture", false, false, true, true, true, "bin/data", false},
   };
   for (const Cas& c : cas) {
     Sandbox box;
     makeParents("run/x");
     makeParents("bin/data/x");
-    arbre("run/", c.ici_police, c.ici_titre);
-    arbre("bin/data/", c.data_police, c.data_titre);
+    arbre("run/", c.ici_police, c.ici_objets, c.titre);
+    arbre("bin/data/", c.data_police, c.data_objets, c.titre);
     ASSERT_EQ(chdir("run"), 0);
     const std::vector<std::string> avant = contenu(box.path());
     std::string message = "old";
@@ -163,4 +170,38 @@ TEST(DemarrageEchoue, WithoutASoundDeviceTheGameStartsSilent) {
         std::exit(demarre && general::ecran && general::Police && !sound::audioOpen() ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// The game started in a data tree that lacks its title picture: it finds the tree, plays its logos,
+// and its title and save-slot screens answer as usual on a plain background; a screenshot taken on
+// the slot screen shows the run got that far, and the window closed by the script ends it with
+// status 0.
+TEST(DossierDonnees, AGameWithoutItsTitlePictureStartsAndRuns) {
+  const std::string donnees = ORVANTIS_DATA_DIR;
+  const std::string jeu = donnees + "/../orvantis";
+  if (!fileExists(donnees + "/police.ttf")) GTEST_SKIP() << "the demo data tree was not generated";
+  ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
+  Sandbox box;
+  // The whole tree by links, but for "Start.png" (and the folder the game writes shots into), and
+  // the program copied away from the build's own tree, which it would otherwise fall back on.
+  makeParents("jeu/Captures/x");
+  makeParents("bin/x");
+  DIR* d = opendir(donnees.c_str());
+  ASSERT_NE(d, nullptr);
+  while (dirent* e = readdir(d)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == ".." || n == "Start.png" || n == "Captures") continue;
+    ASSERT_EQ(symlink((donnees + "/" + n).c_str(), ("jeu/" + n).c_str()), 0) << n;
+  }
+  closedir(d);
+  ASSERT_EQ(std::system(("cp " + jeu + " bin/orvantis").c_str()), 0);
+  ASSERT_TRUE(writeBytes("script.txt", "wait 600\ntap return\nwait 20\ntap f12\nwait 5\nquit\n"));
+  const std::string commande =
+      "cd jeu && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+      "ASAN_OPTIONS=detect_leaks=0 ORVANTIS_INPUT_SCRIPT=../script.txt timeout 120 "
+      "../bin/orvantis > ../sortie.txt 2>&1";
+  const int statut = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(statut)) << statut;
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << readBytes("sortie.txt");
+  EXPECT_EQ(contenu("jeu/Captures").size(), 1u) << "no screenshot from the slot screen";
 }

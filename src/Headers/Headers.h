@@ -207,7 +207,7 @@ extern void (*EcranTitre)();
 // Program start as the entry point runs it; returns 0, or 1 when start-up failed.
 int lancer();
 // The data tree the game runs in: the working directory when it holds "police.ttf" and
-// "Start.png", else the "data" folder beside the executable (the build's generated tree), into
+// "default.png", else the "data" folder beside the executable (the build's generated tree), into
 // which the game changes. When neither holds it, false, with `message` saying where it looked and
 // how to make the data; nothing has been written.
 bool aller_aux_donnees(const char* executable, std::string& message);
