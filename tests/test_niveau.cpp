@@ -292,6 +292,24 @@ TEST_F(Niveau, HeroNameFollowsTheHeroChoice) {
   }
 }
 
+// A picture the game once found missing is looked for again when a level starts: a map maker who
+// adds it while the game runs sees it in the next level.
+TEST_F(Niveau, AStartingLevelLooksAgainForPicturesFoundMissingBefore) {
+  ASSERT_TRUE(writePNG("modele.png", 3, 3, 9, 9, 9));
+  EXPECT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr);
+  testsupport::makeParents("Objets/ajoutee.png");
+  // Put in place behind the game's back (a rename tells the caches nothing).
+  ASSERT_EQ(std::rename("modele.png", "Objets/ajoutee.png"), 0);
+  ASSERT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr) << "the name is not known missing";
+  static SDL_Surface* vue;
+  vue = nullptr;
+  niveau_crochets::Creer_Objectifs = [] { vue = AllouerImage("Objets/ajoutee.png", 0, false); };
+  g_issues = {0};
+  EXPECT_EQ(JouerMap(0, 0), 0);
+  ASSERT_NE(vue, nullptr) << "the level did not find the new picture";
+  EXPECT_EQ(vue->w, 3);
+}
+
 // ------------------------------------------------------------------------------ level end
 
 TEST_F(Niveau, WonLevelAdvancesSavesAndShowsTheClosingCinematic) {
