@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -49,7 +50,10 @@ bool demarrage::aller_aux_donnees(const char* executable, std::string& message) 
   return false;
 }
 
+void demarrage::preparer_processus() { std::signal(SIGXFSZ, SIG_IGN); }
+
 int demarrage::demarrer(const char* executable) {
+  preparer_processus();
   std::string message;
   if (!aller_aux_donnees(executable, message)) {
     std::fprintf(stderr, "%s\n", message.c_str());

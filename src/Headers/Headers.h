@@ -211,7 +211,11 @@ int lancer();
 // which the game changes. When neither holds it, false, with `message` saying where it looked and
 // how to make the data; nothing has been written.
 bool aller_aux_donnees(const char* executable, std::string& message);
-// The entry point: aller_aux_donnees (its message on stderr, 1 when it fails), then lancer().
+// What the process needs before anything is written: a file-size limit (ulimit -f) refuses a
+// write with EFBIG, so that a save fails and says so, instead of ending the game with SIGXFSZ.
+void preparer_processus();
+// The entry point: preparer_processus(), aller_aux_donnees (its message on stderr, 1 when it
+// fails), then lancer().
 int demarrer(const char* executable);
 }  // namespace demarrage
 
