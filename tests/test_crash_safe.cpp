@@ -387,7 +387,7 @@ bool JouerTueAuPas(long arret, Action action) {
   if (pid == 0) {
     g_pas = 0;
     g_arret = arret;
-    platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
+    platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte, g_vraies.syncFolder};
     _exit(action() ? 0 : 1);
   }
   int statut = 0;

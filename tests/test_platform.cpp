@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -16,6 +17,8 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace testsupport;
 
@@ -98,6 +101,63 @@ TEST(AtomicFile, ReplacesWholeAndKeepsOldOnFailure) {
   EXPECT_FALSE(platform::readWholeFile("nope", content));
   ASSERT_TRUE(platform::readWholeFile("slot.sav", content));
   EXPECT_EQ(content, "new");
+}
+
+// The new name of a written file is made durable too: after the rename (or the link of a new
+// file) the folder holding it is flushed to disk, so a power cut just after a save cannot bring
+// the old file back. A write that fails flushes nothing.
+namespace {
+std::vector<std::string> g_journal;
+platform::FileOperations g_reelles;
+int journal_rename(const char* a, const char* b) {
+  g_journal.push_back(std::string("rename ") + b);
+  return g_reelles.rename(a, b);
+}
+int journal_link(const char* a, const char* b) {
+  g_journal.push_back(std::string("link ") + b);
+  return g_reelles.link(a, b);
+}
+int journal_unlink(const char* a) {
+  g_journal.push_back(std::string("unlink ") + a);
+  return g_reelles.unlink(a);
+}
+int journal_sync(const char* dossier) {
+  g_journal.push_back(std::string("sync ") + dossier);
+  return g_reelles.syncFolder(dossier);
+}
+}  // namespace
+
+TEST(AtomicFile, TheFolderIsFlushedAfterTheNewNameIsMade) {
+  Sandbox box;
+  ASSERT_EQ(mkdir("a", 0755), 0);
+  ASSERT_EQ(mkdir("a/b", 0755), 0);
+  g_reelles = platform::fileOperations();
+  platform::fileOperations() = {&journal_link, &journal_rename, &journal_unlink, &journal_sync};
+  const std::string pid = std::to_string(static_cast<long>(getpid()));
+  struct Cas {
+    std::string chemin, dossier;
+  };
+  const Cas cas[] = {{"slot.sav", "."}, {"a/b/carte.map", "a/b"}, {box.file("a/perso"), box.file("a")}};
+  for (const Cas& c : cas) {
+    g_journal.clear();
+    EXPECT_TRUE(platform::writeFileAtomically(c.chemin, std::string("contenu")));
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"rename " + c.chemin, "sync " + c.dossier})) << c.chemin;
+    g_journal.clear();
+    EXPECT_TRUE(platform::createFileAtomically(c.chemin + ".png", "image"));
+    EXPECT_EQ(g_journal,
+              (std::vector<std::string>{"link " + c.chemin + ".png", "unlink " + c.chemin + ".png.tmp" + pid,
+                                        "sync " + c.dossier}))
+        << c.chemin;
+  }
+  // Failed writes: no folder to flush.
+  g_journal.clear();
+  EXPECT_FALSE(platform::writeFileAtomically("absent/slot.sav", std::string("x")));
+  EXPECT_FALSE(platform::createFileAtomically("slot.sav.png", "deja la"));
+  platform::fileOperations() = g_reelles;
+  for (const std::string& e : g_journal) EXPECT_NE(e.rfind("sync", 0), 0u) << e;
+  // The real flush of a folder works, and says so when there is no folder.
+  EXPECT_EQ(g_reelles.syncFolder("a/b"), 0);
+  EXPECT_NE(g_reelles.syncFolder("absent"), 0);
 }
 
 // Reading a file from outside: a plain file gives its bytes up to the limit asked for, and

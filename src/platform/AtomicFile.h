@@ -46,6 +46,8 @@ struct FileOperations {
   int (*link)(const char* from, const char* to);
   int (*rename)(const char* from, const char* to);
   int (*unlink)(const char* path);
+  // Flushes a folder's entries to disk (0 when done), so a name just made survives a power cut.
+  int (*syncFolder)(const char* folder);
 };
 FileOperations& fileOperations();
 }  // namespace platform
