@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
@@ -15,6 +17,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -226,3 +229,67 @@ TEST(Screenshot, SavesTheSurfaceAsAReadablePNG) {
   EXPECT_EQ(px(6, 2), (std::array<int, 3>{250, 0, 5}));
   SDL_FreeSurface(back);
 }
+
+// Encoding a picture when memory runs out at any point (the address space capped a little above
+// what the process already holds, from next to nothing to more than the encoding needs): the
+// encoder either gives a whole PNG or says it could not, and the program goes on. It never ends
+// the program, whatever allocation fails first, inside the PNG library or out of it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+namespace {
+long taille_virtuelle_ko() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char ligne[256];
+  long ko = -1;
+  while (std::fgets(ligne, sizeof ligne, f))
+    if (std::sscanf(ligne, "VmSize: %ld kB", &ko) == 1) break;
+  std::fclose(f);
+  return ko;
+}
+}  // namespace
+
+TEST(Screenshot, EncodingWithoutEnoughMemoryFailsCleanly) {
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 960, 544, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(s, nullptr);
+  // Noise: the PNG is about as large as the pixels, so the encoder needs megabytes.
+  Uint32 graine = 12345;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      graine = graine * 1103515245u + 12345u;
+      ligne[x] = graine >> 8;
+    }
+  }
+  int reussis = 0;
+  for (long marge_ko : {0L, 64L, 256L, 1024L, 1536L, 2048L, 3072L, 4096L, 6144L, 65536L}) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const long ko = taille_virtuelle_ko();
+      if (ko <= 0) _exit(4);
+      rlimit limite;
+      if (getrlimit(RLIMIT_AS, &limite) != 0) _exit(4);
+      limite.rlim_cur = static_cast<rlim_t>(ko + marge_ko) * 1024;
+      if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(4);
+      // The child never goes back into the test runner: whatever happens ends it here.
+      try {
+        std::string png;
+        const bool ok = platform::encodeSurfacePNG(s, png);
+        if (!ok) _exit(png.empty() ? 0 : 5);
+        _exit(png.size() > 8 && png.compare(1, 3, "PNG") == 0 ? 1 : 6);
+      } catch (...) {
+        _exit(7);  // the shortage escaped the encoder
+      }
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut)) << "ended by signal " << (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0)
+                                   << " with " << marge_ko << " kB to spare";
+    EXPECT_LE(WEXITSTATUS(statut), 1)
+        << "status " << WEXITSTATUS(statut) << " with " << marge_ko << " kB to spare";
+    reussis += WEXITSTATUS(statut) == 1;
+  }
+  SDL_FreeSurface(s);
+  EXPECT_GE(reussis, 1) << "never encoded, even with 64 MB to spare";
+}
+#endif
