@@ -387,7 +387,7 @@ bool JouerTueAuPas(long arret, Action action) {
   if (pid == 0) {
     g_pas = 0;
     g_arret = arret;
-    platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte};
+    platform::fileOperations() = {&link_compte, &rename_compte, &unlink_compte, g_vraies.syncFolder};
     _exit(action() ? 0 : 1);
   }
   int statut = 0;
@@ -612,8 +612,8 @@ TEST(LeftoverTempFiles, TheGameRemovesThemWhenItStarts) {
   const std::string jeu = std::string(ORVANTIS_DATA_DIR) + "/../orvantis";
   ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
   Sandbox box;
-  // The folder is a data tree to the game (its font and title picture), so it starts right here.
-  for (const char* f : {"police.ttf", "Start.png"})
+  // The folder is a data tree to the game (its font and object picture), so it starts right here.
+  for (const char* f : {"police.ttf", "default.png"})
     ASSERT_EQ(symlink((std::string(ORVANTIS_DATA_DIR) + "/" + f).c_str(), f), 0) << f;
   const std::string reste = "Systeme0.sav.tmp" + std::to_string(pid_fini());
   ASSERT_TRUE(writeBytes(reste, "half a save"));
@@ -641,20 +641,74 @@ TEST(LeftoverTempFiles, TheGameRemovesThemWhenItStarts) {
   EXPECT_EQ(readBytes("Systeme0.sav"), std::string(22, '\0'));
 }
 
-// A folder where files cannot have a second name (some file systems refuse hard links): the
-// deletion stops before its first step and every save stays listed.
-TEST(CrashSafeFiles, DeletingASlotWhereNoSecondNameCanBeMadeLosesNothing) {
+// A folder where files cannot have a second name (some file systems refuse hard links, with one
+// cause or another): the deletion moves the saves above down by renaming them, and ends exactly
+// as it does where links work. Links that stop working half-way hand over to the renames too.
+// Any other failure of a step still stops the deletion where it is, with every save listed.
+namespace {
+int g_liens_permis = 0;  // links that still work before the refusals begin
+int g_refus = EPERM;
+int lien_refuse(const char* a, const char* b) {
+  if (g_liens_permis > 0) {
+    --g_liens_permis;
+    return g_vraies.link(a, b);
+  }
+  errno = g_refus;
+  return -1;
+}
+}  // namespace
+
+TEST(CrashSafeFiles, DeletingASlotWhereNoSecondNameCanBeMadeRenamesTheSavesDown) {
   Sandbox box;
-  const platform::FileOperations vraies = platform::fileOperations();
+  g_vraies = platform::fileOperations();
+  struct Cas {
+    Suppression s;
+    int refus;
+    int liens_permis;
+  };
+  const Cas cas[] = {{{3, 0, 7}, EPERM, 0},  {{3, 1, 5}, ENOTSUP, 0}, {{4, 0, 13}, EXDEV, 0},
+                     {{5, 1, 22}, EPERM, 2}, {{2, 1, 3}, EPERM, 0},   {{5, 3, 31}, EPERM, 1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("slots " + std::to_string(c.s.nombre) + ", deleting " + std::to_string(c.s.supprime) +
+                 ", refusal " + std::to_string(c.refus) + " after " + std::to_string(c.liens_permis));
+    poser_slots(c.s);
+    g_refus = c.refus;
+    g_liens_permis = c.liens_permis;
+    platform::fileOperations().link = &lien_refuse;
+    int nombre = Relever_Nb_Partie();
+    SupprimerSauvegarde(c.s.supprime, nombre);
+    platform::fileOperations() = g_vraies;
+    EXPECT_EQ(nombre, c.s.nombre - 1);
+    EXPECT_EQ(Relever_Nb_Partie(), c.s.nombre - 1);
+    int i = 0;
+    for (int j = 0; j < c.s.nombre; ++j) {
+      if (j == c.s.supprime) continue;
+      EXPECT_EQ(readBytes(sauvegarde::NomSysteme(i)), contenu_slot(j)) << i;
+      const bool compagnon = (c.s.compagnons & (1u << j)) != 0;
+      EXPECT_EQ(fileExists(sauvegarde::NomPartie(i)), compagnon) << i;
+      if (compagnon) {
+        EXPECT_EQ(readBytes(sauvegarde::NomPartie(i)), contenu_compagnon(j)) << i;
+      }
+      ++i;
+    }
+    EXPECT_FALSE(fileExists(sauvegarde::NomSysteme(c.s.nombre - 1)));
+    EXPECT_FALSE(fileExists(sauvegarde::NomPartie(c.s.nombre - 1)));
+    for (const std::string& f : fichiers_du_dossier()) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
+  }
+}
+
+TEST(CrashSafeFiles, DeletingASlotWhoseStepFailsOtherwiseLosesNothing) {
+  Sandbox box;
+  g_vraies = platform::fileOperations();
   const Suppression c{3, 0, 7};
   poser_slots(c);
   platform::fileOperations().link = [](const char*, const char*) {
-    errno = EPERM;
+    errno = EIO;
     return -1;
   };
   int nombre = Relever_Nb_Partie();
   SupprimerSauvegarde(c.supprime, nombre);
-  platform::fileOperations() = vraies;
+  platform::fileOperations() = g_vraies;
   EXPECT_EQ(nombre, 3);
   EXPECT_EQ(Relever_Nb_Partie(), 3);
   for (int j = 0; j < 3; ++j) {

@@ -235,3 +235,22 @@ TEST(CharacterCreator, SexChoiceAndNewCharacterFromTheProperties) {
   ASSERT_EQ(f.size(), 23u);
   EXPECT_EQ(octet(f, 0), 1);
 }
+
+// A picture the game once found missing is looked for again when the creator opens: a look item
+// drawn while the game runs shows in it.
+TEST(CharacterCreator, OpeningItLooksAgainForPicturesFoundMissingBefore) {
+  Createur c;
+  ASSERT_TRUE(writePNG("modele.png", 3, 3, 9, 9, 9));
+  EXPECT_EQ(AllouerImage("Hommes/Nouveau/haut-1/run1.png", 0, false), nullptr);
+  makeParents("Hommes/Nouveau/haut-1/run1.png");
+  // Put in place behind the game's back (a rename tells the caches nothing).
+  ASSERT_EQ(std::rename("modele.png", "Hommes/Nouveau/haut-1/run1.png"), 0);
+  ASSERT_EQ(AllouerImage("Hommes/Nouveau/haut-1/run1.png", 0, false), nullptr) << "not known missing";
+  c.s.attendre(15).entree();  // the sex of a new character: Homme
+  c.s.attendre(30).tape(SDLK_RETURN, 13);
+  creerPerso("Nouveau_venu");
+  ASSERT_FALSE(c.s.emballe);
+  SDL_Surface* s = AllouerImage("Hommes/Nouveau/haut-1/run1.png", 0, false);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 3);
+}

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Avis.h"
+#include "Fonctions.h"
 #include "Headers.h"
 #include "sound/fsound.h"
 #include "support/Sandbox.h"
@@ -45,9 +51,11 @@ std::vector<std::string> contenu(const std::string& dossier) {
   return v;
 }
 
-// The two files that mark a data tree.
-void arbre(const std::string& dossier, bool police, bool titre) {
+// The two files that mark a data tree: the font and the base picture of every world object (the
+// title picture is not one of them: without it the menus are only drawn on grey).
+void arbre(const std::string& dossier, bool police, bool objets, bool titre = true) {
   if (police) writeBytes(dossier + "police.ttf", "font");
+  if (objets) writeBytes(dossier + "default.png", "png");
   if (titre) writeBytes(dossier + "Start.png", "png");
 }
 
@@ -56,25 +64,29 @@ void arbre(const std::string& dossier, bool police, bool titre) {
 TEST(DossierDonnees, FoundHereOrBesideTheExecutableElseNothingHappens) {
   struct Cas {
     const char* nom;
-    bool ici_police, ici_titre;    // in the working directory
-    bool data_police, data_titre;  // in bin/data, beside the executable bin/orvantis
+    bool ici_police, ici_objets;    // in the working directory
+    bool data_police, data_objets;  // in bin/data, beside the executable bin/orvantis
     bool trouve;
     const char* dossier_final;  // relative to the sandbox
+    bool titre = true;          // "Start.png" in both
   };
   const Cas cas[] = {
       {"tree here", true, true, true, true, true, "run"},
       {"tree beside the program", false, false, true, true, true, "bin/data"},
       {"half a tree here, whole beside", true, false, true, true, true, "bin/data"},
       {"font only beside", false, false, true, false, false, "run"},
-      {"title only here and beside", false, true, false, true, false, "run"},
+      {"object picture only here and beside", false, true, false, true, false, "run"},
       {"nothing anywhere", false, false, false, false, false, "run"},
+      {"title only, here and beside", false, false, false, false, false, "run", true},
+      {"tree here without its title picture", true, true, true, true, true, "run", false},
+      {"tree beside without its title picture", false, false, true, true, true, "bin/data", false},
   };
   for (const Cas& c : cas) {
     Sandbox box;
     makeParents("run/x");
     makeParents("bin/data/x");
-    arbre("run/", c.ici_police, c.ici_titre);
-    arbre("bin/data/", c.data_police, c.data_titre);
+    arbre("run/", c.ici_police, c.ici_objets, c.titre);
+    arbre("bin/data/", c.data_police, c.data_objets, c.titre);
     ASSERT_EQ(chdir("run"), 0);
     const std::vector<std::string> avant = contenu(box.path());
     std::string message = "old";
@@ -161,6 +173,97 @@ TEST(DemarrageEchoue, WithoutASoundDeviceTheGameStartsSilent) {
         if (chdir(donnees.c_str()) != 0) std::exit(2);
         const bool demarre = initialisation();
         std::exit(demarre && general::ecran && general::Police && !sound::audioOpen() ? 0 : 3);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// The game started in a data tree that lacks its title picture: it finds the tree, plays its logos,
+// and its title and save-slot screens answer as usual on a plain background; a screenshot taken on
+// the slot screen shows the run got that far, and the window closed by the script ends it with
+// status 0.
+TEST(DossierDonnees, AGameWithoutItsTitlePictureStartsAndRuns) {
+  const std::string donnees = ORVANTIS_DATA_DIR;
+  const std::string jeu = donnees + "/../orvantis";
+  if (!fileExists(donnees + "/police.ttf")) GTEST_SKIP() << "the demo data tree was not generated";
+  ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
+  Sandbox box;
+  // The whole tree by links, but for "Start.png" (and the folder the game writes shots into), and
+  // the program copied away from the build's own tree, which it would otherwise fall back on.
+  makeParents("jeu/Captures/x");
+  makeParents("bin/x");
+  DIR* d = opendir(donnees.c_str());
+  ASSERT_NE(d, nullptr);
+  while (dirent* e = readdir(d)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == ".." || n == "Start.png" || n == "Captures") continue;
+    ASSERT_EQ(symlink((donnees + "/" + n).c_str(), ("jeu/" + n).c_str()), 0) << n;
+  }
+  closedir(d);
+  ASSERT_EQ(std::system(("cp " + jeu + " bin/orvantis").c_str()), 0);
+  ASSERT_TRUE(writeBytes("script.txt", "wait 600\ntap return\nwait 20\ntap f12\nwait 5\nquit\n"));
+  const std::string commande =
+      "cd jeu && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+      "ASAN_OPTIONS=detect_leaks=0 ORVANTIS_INPUT_SCRIPT=../script.txt timeout 120 "
+      "../bin/orvantis > ../sortie.txt 2>&1";
+  const int statut = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(statut)) << statut;
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << readBytes("sortie.txt");
+  EXPECT_EQ(contenu("jeu/Captures").size(), 1u) << "no screenshot from the slot screen";
+}
+
+// A file-size limit of 0 (ulimit -f 0): every save fails, and the game goes on, showing why,
+// instead of being ended by the limit's signal. The program's own run: a new game writes the
+// first slot, which cannot be written, then the window is closed by the script.
+TEST(DemarrageEchoue, UnderAFileSizeLimitASaveFailsAndTheGameGoesOn) {
+  const std::string donnees = ORVANTIS_DATA_DIR;
+  const std::string jeu = donnees + "/../orvantis";
+  if (!fileExists(donnees + "/police.ttf")) GTEST_SKIP() << "the demo data tree was not generated";
+  ASSERT_EQ(access(jeu.c_str(), X_OK), 0) << jeu;
+  Sandbox box;
+  makeParents("jeu/Captures/x");
+  DIR* d = opendir(donnees.c_str());
+  ASSERT_NE(d, nullptr);
+  while (dirent* e = readdir(d)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == ".." || n == "Captures" || n.rfind("Systeme", 0) == 0 || n == "Touches.sp") continue;
+    ASSERT_EQ(symlink((donnees + "/" + n).c_str(), ("jeu/" + n).c_str()), 0) << n;
+  }
+  closedir(d);
+  // The title screen, the slot screen's "New Game" (which saves the new slot), the main menu.
+  ASSERT_TRUE(writeBytes("script.txt", "wait 600\ntap return\nwait 20\ntap return\nwait 20\nquit\n"));
+  // Whatever the game prints goes to a device: a file would be refused by the limit too.
+  const std::string commande =
+      "cd jeu && (ulimit -f 0 && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+      "ASAN_OPTIONS=detect_leaks=0 ORVANTIS_INPUT_SCRIPT=../script.txt timeout -s KILL 120 " +
+      jeu + ") > /dev/null 2>&1";
+  const int statut = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(statut)) << statut;
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "128 + " << WEXITSTATUS(statut) - 128 << " would be a signal";
+  EXPECT_FALSE(fileExists("jeu/Systeme0.sav"));
+  std::vector<std::string> restes = contenu("jeu");
+  for (const std::string& f : restes) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
+}
+
+// The same in this process (a child of it): after the start-up's preparation, a save under a
+// file-size limit of 0 returns false with EFBIG and the player reads why over the screen.
+TEST(DemarrageEchoue, UnderAFileSizeLimitTheSaveSaysWhyItFailed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Sandbox box;
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        demarrage::preparer_processus();
+        rlimit zero;
+        if (getrlimit(RLIMIT_FSIZE, &zero) != 0) std::exit(2);
+        zero.rlim_cur = 0;
+        if (setrlimit(RLIMIT_FSIZE, &zero) != 0) std::exit(2);
+        general::fichier_utilise = 0;
+        errno = 0;
+        const bool ecrit = SauvegardeSysteme();
+        const int erreur = errno;
+        // (Nothing printed: under the limit the test's own capture of it could not be written.)
+        const bool avis = AvisEnCours() == "Could not save: Systeme0.sav: File too large";
+        std::exit(!ecrit && erreur == EFBIG && avis && !fileExists("Systeme0.sav") ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -559,3 +559,22 @@ TEST(MapEditor, UndoAfterSaveThenSaveWritesTheEarlierMap) {
   EXPECT_FALSE(mappeur::Annuler());
   DesallouerMap();
 }
+
+// A picture the game once found missing is looked for again when the editor opens: a map maker
+// who adds it while the game runs sees it there.
+TEST(MapEditor, OpeningItLooksAgainForPicturesFoundMissingBefore) {
+  Editeur e;
+  ASSERT_TRUE(testsupport::writePNG("modele.png", 3, 3, 9, 9, 9));
+  EXPECT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr);
+  testsupport::makeParents("Objets/ajoutee.png");
+  // Put in place behind the game's back (a rename tells the caches nothing).
+  ASSERT_EQ(std::rename("modele.png", "Objets/ajoutee.png"), 0);
+  ASSERT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr) << "the name is not known missing";
+  e.nommer("vue");
+  e.sortir();
+  EXPECT_EQ(Mappeur(), 0);
+  EXPECT_FALSE(e.s.emballe);
+  SDL_Surface* s = AllouerImage("Objets/ajoutee.png", 0, false);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 3);
+}

@@ -292,6 +292,24 @@ TEST_F(Niveau, HeroNameFollowsTheHeroChoice) {
   }
 }
 
+// A picture the game once found missing is looked for again when a level starts: a map maker who
+// adds it while the game runs sees it in the next level.
+TEST_F(Niveau, AStartingLevelLooksAgainForPicturesFoundMissingBefore) {
+  ASSERT_TRUE(writePNG("modele.png", 3, 3, 9, 9, 9));
+  EXPECT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr);
+  testsupport::makeParents("Objets/ajoutee.png");
+  // Put in place behind the game's back (a rename tells the caches nothing).
+  ASSERT_EQ(std::rename("modele.png", "Objets/ajoutee.png"), 0);
+  ASSERT_EQ(AllouerImage("Objets/ajoutee.png", 0, false), nullptr) << "the name is not known missing";
+  static SDL_Surface* vue;
+  vue = nullptr;
+  niveau_crochets::Creer_Objectifs = [] { vue = AllouerImage("Objets/ajoutee.png", 0, false); };
+  g_issues = {0};
+  EXPECT_EQ(JouerMap(0, 0), 0);
+  ASSERT_NE(vue, nullptr) << "the level did not find the new picture";
+  EXPECT_EQ(vue->w, 3);
+}
+
 // ------------------------------------------------------------------------------ level end
 
 TEST_F(Niveau, WonLevelAdvancesSavesAndShowsTheClosingCinematic) {
@@ -644,6 +662,23 @@ TEST_F(Cinematique, AHeldPictureIsNotDrawnAgainOnEveryPass) {
   for (size_t i = 0; i < marque.size(); ++i) EXPECT_EQ(marque[i], vert) << i;
 }
 
+// The fade-in climbs by 10 every 20 ms of its own timer: from opacity 100 to full in 16 steps,
+// about 320 ms on the game clock, whatever the pace of the player's passes.
+TEST_F(Cinematique, FadeInReachesFullOpacityInAbout320Ms) {
+  long premier = -1, plein = -1;
+  platform::setFrameHook([&](long) {
+    const Uint32 p = niveau_.pixel(480, 272);
+    const int r = (p >> 16) & 255;
+    if (premier < 0) premier = platform::ticks();
+    if (plein < 0 && r >= 250) plein = platform::ticks();
+  });
+  platform::scheduleKey(100, SDLK_ESCAPE, true);
+  EXPECT_FALSE(JouerCinoche("film"));
+  ASSERT_GE(premier, 0);
+  ASSERT_GE(plein, 0) << "the picture never reached full opacity";
+  EXPECT_NEAR(plein - premier, 320, 25);
+}
+
 TEST_F(Cinematique, EscapeOrThePropKeySkipsTheRest) {
   for (long touche : {controles::C_ECHAP, controles::C_PROP}) {
     vues_.clear();
@@ -745,6 +780,81 @@ TEST_F(Niveau, AMapFullOfSoldiersStillLeavesRoomForTheHeroAndItsCompanion) {
     EXPECT_EQ(g_effectifs.ennemis, c.ennemis_attendus);
     EXPECT_EQ(g_effectifs.compagnon, c.compagnon);
     EXPECT_LE(g_effectifs.persos, Tramer::CAPACITE);
+    vider_monde();
+  }
+  ViderPalette();
+}
+
+namespace {
+long g_allies = 0;
+void compter_allies() {
+  compter_effectifs();
+  g_allies = 0;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i)
+    if (Tramer::Persos[i] && Tramer::Persos[i]->camp == 0) ++g_allies;
+}
+}  // namespace
+
+// A soldier of the map named after a hero ("Varkon", "Lisk") may bring the other hero along, so
+// near the table's capacity the loader counts two places for it: where one plain soldier still
+// fits, such a record is skipped, and the hero with its companion still find their places.
+TEST_F(Niveau, AHeroNamedSoldierOfTheMapCountsItsCompanionsPlace) {
+  testsupport::SoldierKit::ecrire("Ennemi1", testsupport::SoldierKit::perso(1));
+  testsupport::SoldierKit::ecrire("Allie1", testsupport::SoldierKit::perso(0));
+  Reference_Ennemi* ennemi = new Reference_Ennemi("Ennemi1");
+  Reference_Allie* varkon = new Reference_Allie("Varkon");
+  Reference_Allie* lisk = new Reference_Allie("Lisk");
+  Reference_Allie* allie = new Reference_Allie("Allie1");
+  const long C = Tramer::CAPACITE;
+  struct Cas {
+    Reference_Allie* dernier;  // the record after the enemies
+    long ennemis;
+    int choix;    // 1: both heroes fight together
+    long persos;  // soldiers once the hero is made
+    long allies;  // of them on the player's side
+  };
+  const Cas cas[] = {
+      {varkon, C - 3, 1, C - 1, 2},  // skipped; the hero and its companion
+      {lisk, C - 3, 0, C - 2, 1},    // skipped even when it would come alone
+      {allie, C - 3, 0, C - 1, 2},   // a plain soldier takes the one place left
+      {varkon, C - 4, 1, C - 1, 3},  // room for two: it comes with its companion, then the hero
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.dernier->Nom.c_str()) + " after " + std::to_string(c.ennemis) +
+                 " enemies, hero choice " + std::to_string(c.choix));
+    ecrire_carte([&] {
+      Carte k;
+      k.choix = c.choix;
+      return k;
+    }());
+    const std::string proprietes = readBytes("a.map");
+    ASSERT_GE(proprietes.size(), 4u);
+    std::string enregistrements;
+    auto i32 = [&](long v) {
+      for (int k = 0; k < 4; ++k)
+        enregistrements.push_back(static_cast<char>((static_cast<unsigned long>(v) >> (8 * k)) & 0xFF));
+    };
+    auto soldat = [&](int type, const Objet_de_Reference* e, long x) {
+      enregistrements.push_back(static_cast<char>(type));
+      enregistrements.push_back(static_cast<char>(e->element_actuel));
+      i32(x);
+      i32(300);
+    };
+    i32(c.ennemis + 1);
+    for (long i = 0; i < c.ennemis; ++i) soldat(3, ennemi, 400 + 3 * i);
+    soldat(4, c.dernier, 200);
+    ASSERT_TRUE(writeBytes("a.map", enregistrements + proprietes.substr(4)));
+    general::perso_choisi = 0;
+    g_effectifs = Effectifs{};
+    g_allies = -1;
+    niveau_crochets::Creer_Objectifs = &compter_allies;
+    g_passes = 0;
+    g_issues = {0};
+    JouerMap(0, 0);
+    EXPECT_TRUE(g_effectifs.hero) << "the map gave no hero";
+    EXPECT_EQ(g_effectifs.ennemis, c.ennemis);
+    EXPECT_EQ(g_effectifs.persos, c.persos);
+    EXPECT_EQ(g_allies, c.allies);
     vider_monde();
   }
   ViderPalette();

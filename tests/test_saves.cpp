@@ -233,8 +233,58 @@ TEST_F(Saves, DamagedKeyFiles) {
                  static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 24) & 0xFF)});
   writeBytes("Touches.sp", f);
   ChargerAssign();
-  const long attendus[14] = {100, 113, 32, 65535, 0, 'k', 275, 122, 5, 6, 7, 8, 9, 10};
+  const long attendus[14] = {100, 113, 65536, 65535, 0, 'k', 275, 122, 5, 6, 7, 8, 9, 10};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(*controles::Assigns[i], attendus[i]) << i;
+}
+
+namespace {
+std::string code_du_fichier(long c) {
+  return octets({static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                 static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 24) & 0xFF)});
+}
+
+// Reads a key file of one code per action and gives back the assignments it left, after checking
+// that the codes are written back as they were kept.
+std::vector<long> charger_codes(const std::vector<long>& lus) {
+  std::string f;
+  for (long c : lus) f += code_du_fichier(c);
+  EXPECT_TRUE(writeBytes("Touches.sp", f));
+  for (int i = 0; i < 14; ++i) *controles::Assigns[i] = -5;
+  ChargerAssign();
+  std::vector<long> garde;
+  for (int i = 0; i < 14; ++i) garde.push_back(*controles::Assigns[i]);
+  EXPECT_TRUE(SauvegarderAssign());
+  const std::string ecrit = readBytes("Touches.sp");
+  EXPECT_EQ(ecrit.size(), 56u);
+  for (int i = 0; i < 14 && ecrit.size() == 56u; ++i)
+    EXPECT_EQ(ecrit.substr(4 * i, 4), code_du_fichier(garde[i])) << i;
+  return garde;
+}
+}  // namespace
+
+// Every screen takes the screenshot key for itself: an action given F12 in the file could never
+// be used, so it gets its default key, as for any code the game cannot use.
+TEST_F(Saves, AnActionAssignedTheScreenshotKeyGetsItsDefault) {
+  const long F12 = SDLK_F12;
+  const std::vector<long> lus = {F12, 'a', F12,     SDLK_F11, 's', F12, 275,
+                                 F12, 't', SDLK_F1, F12,      'v', 'r', F12};
+  const std::vector<long> attendus = {100, 'a', 32,      SDLK_F11, 's', 276, 275,
+                                      122, 't', SDLK_F1, 101,      'v', 'r', 13};
+  EXPECT_EQ(charger_codes(lus), attendus);
+}
+
+// The file holds 24-bit codes: every one of them is kept as read, even one no key of this system
+// delivers (it simply has no name: the key screen's line reads "Not listed" in either language).
+// Only codes beyond 24 bits get the default key.
+TEST_F(Saves, KeyFileCodesUpTo24BitsAreKeptAsRead) {
+  const std::vector<long> lus = {
+      65536, 70000, 16777215,   16777216, 0xFFFFFF00, 65535,     1000000, SDLK_F12 + 65536,
+      'z',   0,     0x7FFFFFFF, 131072,   'c',        0x00FFFFFE};
+  const std::vector<long> attendus = {
+      65536, 70000, 16777215, 115,    122, 65535,     1000000, SDLK_F12 + 65536,
+      'z',   0,     101,      131072, 'c', 0x00FFFFFE};
+  EXPECT_EQ(charger_codes(lus), attendus);
+  for (int l = 0; l < 2; ++l) EXPECT_EQ(general::Noms_Touches[l][70000], general::Noms_Touches[l][-1]) << l;
 }
 
 TEST_F(Saves, StartUpRestoresTheKeys) {

@@ -7,6 +7,7 @@
 
 #include "Armes.h"
 #include "Classes.h"
+#include "FichiersAbsents.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -250,6 +251,8 @@ int ReleverSexe() {
 }
 
 void creerPerso(const char* nom) {
+  // Pictures found missing so far are looked for again: the look items may have new ones.
+  absents::vider();
   general::nom_perso = nom ? nom : "";
   if (createur::fichier_existe(general::nom_perso.c_str()))
     LirePersoEditeur(general::nom_perso.c_str());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Capture.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "platform/AtomicFile.h"
@@ -10,6 +11,10 @@
 #include "platform/PlainFile.h"
 
 namespace sauvegarde {
+
+// The key file stores codes of 24 bits (16,777,216 codes, the key symbols and characters this
+// system may deliver); the input tables hold only the first NB_CODES_TOUCHES of them.
+constexpr long NB_CODES_FICHIER_TOUCHES = 1L << 24;
 
 const long TouchesParDefaut[14] = {100, 113, 32, 115, 122, 276, 275, 122, 116, 99, 101, 118, 114, 13};
 
@@ -115,8 +120,11 @@ void DecoderAssign(const Uint8* octets, std::size_t taille) {
       if (p < taille) v |= static_cast<unsigned long>(octets[p]) << (8 * k);
     }
     long code = static_cast<long>(v);
-    // A code no key can deliver would index the key tables out of range: keep the default key.
-    if (code < 0 || code >= NB_CODES_TOUCHES) code = TouchesParDefaut[i];
+    // Codes are 24-bit: anything wider gets the default key. A code the input tables do not hold
+    // is kept as read (the tables read it as a key never held, the key screen shows it as not
+    // listed). The screenshot key gets the default too: every screen takes it before the action
+    // could see it.
+    if (code < 0 || code >= NB_CODES_FICHIER_TOUCHES || code == TOUCHE_CAPTURE) code = TouchesParDefaut[i];
     if (controles::Assigns[i]) *controles::Assigns[i] = code;
   }
 }

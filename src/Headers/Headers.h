@@ -207,11 +207,15 @@ extern void (*EcranTitre)();
 // Program start as the entry point runs it; returns 0, or 1 when start-up failed.
 int lancer();
 // The data tree the game runs in: the working directory when it holds "police.ttf" and
-// "Start.png", else the "data" folder beside the executable (the build's generated tree), into
+// "default.png", else the "data" folder beside the executable (the build's generated tree), into
 // which the game changes. When neither holds it, false, with `message` saying where it looked and
 // how to make the data; nothing has been written.
 bool aller_aux_donnees(const char* executable, std::string& message);
-// The entry point: aller_aux_donnees (its message on stderr, 1 when it fails), then lancer().
+// What the process needs before anything is written: a file-size limit (ulimit -f) refuses a
+// write with EFBIG, so that a save fails and says so, instead of ending the game with SIGXFSZ.
+void preparer_processus();
+// The entry point: preparer_processus(), aller_aux_donnees (its message on stderr, 1 when it
+// fails), then lancer().
 int demarrer(const char* executable);
 }  // namespace demarrage
 

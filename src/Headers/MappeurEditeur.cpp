@@ -9,6 +9,7 @@
 
 #include "Classes.h"
 #include "CreerPerso.h"
+#include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -220,6 +221,8 @@ void vider_evenements() {
 int Mappeur() {
   using mappeur::categorie_actuelle;
   using mappeur::selection;
+  // Pictures found missing so far are looked for again: the map maker may have added some.
+  absents::vider();
   vider_evenements();
   Touches.effacer();
   general::Scrolling = general::origine;

@@ -1,4 +1,5 @@
 // The title screen (with its two hidden chords) and the save-slot screen: new game, load, delete.
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,6 +85,22 @@ void Nouvelle_Partie() {
   SauvegardeSysteme();
 }
 
+namespace {
+// Gives the save file `de` the name `vers` in one step. Where files can have two names, `de` keeps
+// its own too, so a kill never leaves a number without a save. On a file system that refuses a
+// second name, the file is renamed down instead (and every later step does the same): a kill
+// between two renames may then hide the saves above until they are deleted again, the one risk
+// such a folder cannot avoid.
+bool descendre(const std::string& de, const std::string& vers, bool& sans_liens) {
+  if (!sans_liens) {
+    if (platform::linkOver(de, vers)) return true;
+    if (!platform::linksUnsupported(errno)) return false;
+    sans_liens = true;
+  }
+  return platform::renameOver(de, vers);
+}
+}  // namespace
+
 // The slot screen lists slots from 0 up to the first missing file, so a deletion must never leave
 // a gap below a save, even when the game is killed half-way. The slots above the deleted one move
 // down one at a time by giving each the next one's file under its own name (one step that
@@ -97,14 +114,15 @@ void SupprimerSauvegarde(int k, int& nombre) {
     platform::removeFile(NomPartie(0));
     platform::removeFile(NomSysteme(0));
   } else if (k >= 0 && k < nombre) {
+    bool sans_liens = false;
     for (int i = k + 1; i < nombre; ++i) {
       // A step that cannot be done stops the deletion where it is: nothing is lost by stopping.
-      if (!platform::linkOver(NomSysteme(i), NomSysteme(i - 1))) {
+      if (!descendre(NomSysteme(i), NomSysteme(i - 1), sans_liens)) {
         nombre = Relever_Nb_Partie();
         return;
       }
       // Without a companion above, the slot that moves down has none either.
-      if (!platform::linkOver(NomPartie(i), NomPartie(i - 1))) platform::removeFile(NomPartie(i - 1));
+      if (!descendre(NomPartie(i), NomPartie(i - 1), sans_liens)) platform::removeFile(NomPartie(i - 1));
     }
     platform::removeFile(NomPartie(nombre - 1));
     platform::removeFile(NomSysteme(nombre - 1));

@@ -31,6 +31,18 @@ SDL_Surface* charger_image(const char* nom, int k) {
 // waits at least 1 ms), so a picture held on screen does not keep the machine busy.
 constexpr long PAS_FONDU_MS = 20;
 
+// Opacity of a picture whose fade-in began `ecoule` ms ago at `depart`: one step of 10 for every
+// whole PAS_FONDU_MS of the fade's own clock, capped at full opacity. Reading the steps off the
+// clock, rather than restarting a timer at each pass, keeps the fade at its 320 ms from 100 to
+// full whatever the pace of the passes.
+int opacite_du_fondu(int depart, long ecoule) {
+  if (ecoule < 0) ecoule = 0;
+  const long pas = ecoule / PAS_FONDU_MS;
+  if (pas >= 26) return 255;
+  const long a = depart + 10 * pas;
+  return a > 255 ? 255 : static_cast<int>(a);
+}
+
 // dessiner false: the screen already holds the picture at that opacity and is only flipped again.
 void montrer(SDL_Surface* image, int a, platform::FramePacer& cadence, bool dessiner = true) {
   SDL_SetAlpha(image, SDL_SRCALPHA, static_cast<Uint8>(a));
@@ -47,9 +59,8 @@ enum class Suite { IMAGE_SUIVANTE, ARRET };
 
 // Fade-in and hold of one picture; ARRET when the viewer skipped or the window was closed.
 Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
-  Timing fondu;
-  fondu.en_cours = true;
-  fondu.remise_a_zero();
+  const long debut_fondu = platform::ticks();
+  const int depart = a;
   int montre = -1;  // the opacity on screen, -1 before the first pass
   for (;;) {
     if (!general::continuer) return Suite::ARRET;
@@ -65,11 +76,7 @@ Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
         return Suite::IMAGE_SUIVANTE;
       }
     }
-    if (fondu.cycle(PAS_FONDU_MS) == 3) {
-      a += 10;
-      if (a > 255) a = 255;
-      fondu.remise_a_zero();
-    }
+    a = opacite_du_fondu(depart, platform::ticks() - debut_fondu);
     // A picture held at full opacity is not drawn again on every pass.
     montrer(image, a, cadence, a != montre || a < 255);
     montre = a;

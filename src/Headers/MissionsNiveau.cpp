@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Barre.h"
+#include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Fonds.h"
 #include "Headers.h"
@@ -98,7 +99,9 @@ void LibererNiveau() {
 }
 
 int JouerMap(int mission, int map) {
-  // 1. A fresh world.
+  // 1. A fresh world, and the pictures and sounds found missing so far looked for again: a map
+  // maker may have added some since.
+  absents::vider();
   Souris.effacer();
   if (monde_construit) {
     confier_monde_a_la_table();

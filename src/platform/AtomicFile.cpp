@@ -16,6 +16,31 @@ namespace {
 int appel_rename(const char* from, const char* to) { return std::rename(from, to); }
 int appel_link(const char* from, const char* to) { return ::link(from, to); }
 int appel_unlink(const char* path) { return ::unlink(path); }
+int appel_sync_dossier(const char* dossier) {
+  const int fd = ::open(dossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int r = ::fsync(fd);
+  const int erreur = errno;
+  ::close(fd);
+  errno = erreur;
+  return r;
+}
+
+// The folder holding `path` ("." for a bare name).
+std::string dossier_de(const std::string& path) {
+  const std::string::size_type p = path.find_last_of('/');
+  if (p == std::string::npos) return ".";
+  return p == 0 ? "/" : path.substr(0, p);
+}
+
+// After a name was made in the folder of `path`: its entry goes to disk too. The file is already
+// complete under its name; a folder that cannot be flushed (some file systems refuse) changes
+// nothing of that, so the outcome is not reported.
+void rendre_durable(const std::string& path) {
+  const int erreur = errno;
+  fileOperations().syncFolder(dossier_de(path).c_str());
+  errno = erreur;
+}
 
 // The pid of a temp-file name "<name>.tmp<pid>", or -1 when the name is not exactly of that form
 // (the writer prints the pid in decimal, without sign or leading zero).
@@ -42,7 +67,7 @@ bool processus_vivant(long pid) {
 }  // namespace
 
 FileOperations& fileOperations() {
-  static FileOperations ops = {&appel_link, &appel_rename, &appel_unlink};
+  static FileOperations ops = {&appel_link, &appel_rename, &appel_unlink, &appel_sync_dossier};
   return ops;
 }
 
@@ -90,7 +115,10 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
   // the installed data through links), the link is replaced by the player's own file and the file
   // it pointed to is left as it was.
   if (!erreur && fileOperations().rename(tmp.c_str(), path.c_str()) != 0) erreur = errno;
-  if (!erreur) return true;
+  if (!erreur) {
+    rendre_durable(path);
+    return true;
+  }
   fileOperations().unlink(tmp.c_str());
   errno = erreur;  // the cause, not the clean-up's outcome
   return false;
@@ -112,12 +140,15 @@ bool createFileAtomically(const std::string& path, const std::string& content, b
   bool made = fileOperations().link(tmp.c_str(), path.c_str()) == 0;
   const int why = made ? 0 : errno;
   fileOperations().unlink(tmp.c_str());
-  if (made) return true;
+  if (made) {
+    rendre_durable(path);
+    return true;
+  }
   if (why == EEXIST) {
     if (existed) *existed = true;
     return false;
   }
-  if (why != EPERM && why != ENOTSUP && why != EXDEV) return false;
+  if (!linksUnsupported(why)) return false;
   // A file system without hard links: an exclusive create still never replaces a file, though a
   // crash may then leave this one short.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
@@ -126,8 +157,10 @@ bool createFileAtomically(const std::string& path, const std::string& content, b
     return false;
   }
   made = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  if (made && ::fsync(fd) != 0) made = false;
   if (::close(fd) != 0) made = false;
   if (!made) ::unlink(path.c_str());
+  if (made) rendre_durable(path);
   return made;
 }
 
@@ -183,6 +216,12 @@ bool linkOver(const std::string& from, const std::string& to) {
     return false;
   }
   return true;
+}
+
+bool linksUnsupported(int error) { return error == EPERM || error == ENOTSUP || error == EXDEV; }
+
+bool renameOver(const std::string& from, const std::string& to) {
+  return fileOperations().rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {

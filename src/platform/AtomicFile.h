@@ -32,6 +32,11 @@ int removeStaleTempFiles(const std::string& folder);
 // Gives the file `from` the second name `to`, replacing what `to` was in one step: a kill leaves
 // `to` as it was or as `from`, never missing. `from` keeps its name. False when it cannot.
 bool linkOver(const std::string& from, const std::string& to);
+// True when a failed link() said that this file system cannot give a file a second name at all
+// (rather than that this one step failed).
+bool linksUnsupported(int error);
+// Renames `from` over `to` in one step (`to` replaced, `from` gone). False when it cannot.
+bool renameOver(const std::string& from, const std::string& to);
 // Removes a file; true when it is gone (or was not there).
 bool removeFile(const std::string& path);
 
@@ -41,6 +46,8 @@ struct FileOperations {
   int (*link)(const char* from, const char* to);
   int (*rename)(const char* from, const char* to);
   int (*unlink)(const char* path);
+  // Flushes a folder's entries to disk (0 when done), so a name just made survives a power cut.
+  int (*syncFolder)(const char* folder);
 };
 FileOperations& fileOperations();
 }  // namespace platform

@@ -3,16 +3,12 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace platform {
-
-namespace {
-void append(png_structp png, png_bytep data, png_size_t n) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
-}
-void nothing(png_structp) {}
-}  // namespace
 
 bool saveSurfacePNG(SDL_Surface* surface, const char* path) {
   if (!surface || !path) return false;
@@ -48,29 +44,43 @@ void readRowRGB(const SDL_Surface* surface, int y, unsigned char* rgb) {
   }
 }
 
+// libpng's simplified writer: the whole picture from one RGB buffer into one output buffer made
+// beforehand, with no error jump in this code (libpng keeps its own inside), so nothing of ours is
+// ever jumped over. A shortage of memory is a failure like any other.
 bool encodeSurfacePNG(SDL_Surface* surface, std::string& out) {
   out.clear();
-  if (!surface) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(surface->w);
+  image.height = static_cast<png_uint_32>(surface->h);
+  image.format = PNG_FORMAT_RGB;
+  const std::size_t ligne = static_cast<std::size_t>(surface->w) * 3;
+  std::vector<png_byte> rgb;
+  try {
+    rgb.resize(ligne * static_cast<std::size_t>(surface->h));
+    out.resize(PNG_IMAGE_PNG_SIZE_MAX(image));
+  } catch (const std::bad_alloc&) {
+    out = std::string();
     return false;
   }
-  png_set_write_fn(png, &out, &append, &nothing);
-  const int w = surface->w, h = surface->h;
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(w) * 3);
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  for (int y = 0; y < h; ++y) {
-    readRowRGB(surface, y, row.data());
-    png_write_row(png, row.data());
+  const bool verrou = SDL_MUSTLOCK(surface);
+  if (verrou && SDL_LockSurface(surface) != 0) {
+    out = std::string();
+    return false;
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  for (int y = 0; y < surface->h; ++y)
+    readRowRGB(surface, y, rgb.data() + static_cast<std::size_t>(y) * ligne);
+  if (verrou) SDL_UnlockSurface(surface);
+  png_alloc_size_t taille = out.size();
+  const bool ecrit = png_image_write_to_memory(&image, &out[0], &taille, 0, rgb.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  if (!ecrit || taille > out.size()) {
+    out = std::string();
+    return false;
+  }
+  out.resize(static_cast<std::size_t>(taille));
   return true;
 }
 
