@@ -1,6 +1,7 @@
 // The weapon record, the arsenal, the magazine and reload rules and the copies by kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -426,4 +427,57 @@ TEST(Armes, IndicesFromFilesAreBroughtIntoRange) {
     int n, attendu;
   } cas[] = {{0, 12, 0}, {11, 12, 11}, {12, 12, 11}, {255, 5, 4}, {-1, 4, 0}, {2, 3, 2}};
   for (const auto& c : cas) EXPECT_EQ(IndexArme(c.index, c.n), c.attendu) << c.index;
+}
+
+// Each weapon of the arsenal, its trigger held at 25 passes a second, fires at its own cadence and
+// reloads in its own time on average, not at the next whole pass after them.
+TEST(Armes, EveryWeaponKeepsItsCadenceAndReloadTimeAt25PassesASecond) {
+  LevelSandbox niveau;
+  ArsenalConstruit arsenal;
+  for (int i = 0; i < 12; ++i) {
+    Armes* modele = Element::ArmesPrincipales[i];
+    ASSERT_NE(modele, nullptr);
+    SCOPED_TRACE(modele->get_nom());
+    Armes a(*modele);
+    // Cadence: the magazine kept full, 20 s of held trigger.
+    platform::useManualClock(100000);
+    a.TimerExpire();
+    long premier = -1, dernier = -1, n = 0;
+    for (long t = 0; t < 20000; t += 40) {
+      platform::advanceClock(40);
+      a.charge_actuelle = a.recharge;
+      if (a.TestTir(false)) {
+        a.ConsommerBalle(true);
+        if (premier < 0) premier = platform::ticks();
+        dernier = platform::ticks();
+        ++n;
+      }
+    }
+    ASSERT_GT(n, 1);
+    const double cadence = static_cast<double>(dernier - premier) / static_cast<double>(n - 1);
+    EXPECT_NEAR(cadence, a.get_frequence(), 0.02 * a.get_frequence()) << "cadence";
+    // Reload: an emptied magazine, refilled over and over for 20 s (or ten reloads).
+    a.charge_actuelle = 0;
+    a.nb_munition = 30000;
+    a.etat_de_recharge = true;
+    a.cycle.remise_a_zero();
+    premier = dernier = -1;
+    n = 0;
+    const long fenetre = std::max(20000L, 10L * a.get_temps_de_recharge() + 40);
+    for (long t = 0; t < fenetre; t += 40) {
+      platform::advanceClock(40);
+      a.GererRecharge(false);
+      if (a.charge_actuelle > 0) {
+        if (premier < 0) premier = platform::ticks();
+        dernier = platform::ticks();
+        ++n;
+        a.charge_actuelle = 0;
+        a.nb_munition = 30000;
+      }
+    }
+    ASSERT_GT(n, 1);
+    const double recharge = static_cast<double>(dernier - premier) / static_cast<double>(n - 1);
+    EXPECT_NEAR(recharge, a.get_temps_de_recharge(), 0.02 * a.get_temps_de_recharge()) << "reload";
+  }
+  platform::useRealClock();
 }

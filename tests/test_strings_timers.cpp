@@ -1,6 +1,7 @@
 // Owned texts (with the leading-blank rule of +=) and interval timers on the driven clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -187,5 +188,111 @@ TEST(Timers, AClockStartedAgainFromEarlierRestartsTheInterval) {
   EXPECT_EQ(t.cycle(500), 2);
   platform::advanceClock(1);
   EXPECT_EQ(t.cycle(500), 3) << "fires one period after the restart, not 50 s later";
+  platform::useRealClock();
+}
+
+namespace {
+
+// The mean time between firings of a timer looked at once a pass (pas ms) for fenetre ms, its owner
+// restarting it whenever it fires, as every owner in the game does.
+double PeriodeMoyenne(int duree, long pas, long fenetre) {
+  platform::useManualClock(5000);
+  Timing t;
+  t.en_cours = true;
+  t.remise_a_zero();
+  long premier = -1, dernier = -1, n = 0;
+  for (long ecoule = 0; ecoule < fenetre; ecoule += pas) {
+    platform::advanceClock(pas);
+    if (t.cycle(duree) == 3) {
+      if (premier < 0) premier = platform::ticks();
+      dernier = platform::ticks();
+      ++n;
+      t.remise_a_zero();
+    }
+  }
+  platform::useRealClock();
+  return n > 1 ? static_cast<double>(dernier - premier) / static_cast<double>(n - 1) : -1.0;
+}
+
+}  // namespace
+
+// At 25 passes a second every cadence, animation and delay of the game keeps its own period on
+// average instead of one rounded up to the next whole pass (55 ms would otherwise last 80).
+TEST(Timers, EveryDurationOfTheGameKeepsItsMeanPeriodAt25PassesASecond) {
+  const int durees[] = {50,  55,  70,   75,   100,  120,  150,  200,  250,  300,   333,   400,   500,
+                        600, 800, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 10000, 15000, 20000, 60000};
+  for (int d : durees) {
+    // 20 s, or ten periods for the long delays, so that every duration fires several times.
+    const long fenetre = std::max(20000L, 10L * d + 40);
+    const double p = PeriodeMoyenne(d, 40, fenetre);
+    EXPECT_NEAR(p, d, 0.02 * d) << d << " ms";
+  }
+}
+
+// A period shorter than a pass fires once a pass, never twice in the same one.
+TEST(Timers, APeriodShorterThanAPassFiresOncePerPass) {
+  for (int d : {1, 10, 20, 39}) {
+    platform::useManualClock(1000);
+    Timing t;
+    t.en_cours = true;
+    t.remise_a_zero();
+    int feux = 0;
+    for (int passe = 0; passe < 100; ++passe) {
+      platform::advanceClock(40);
+      int dans_la_passe = 0;
+      for (int regard = 0; regard < 3; ++regard)
+        if (t.cycle(d) == 3) {
+          ++dans_la_passe;
+          t.remise_a_zero();
+        }
+      EXPECT_LE(dans_la_passe, 1) << d << " ms, pass " << passe;
+      feux += dans_la_passe;
+    }
+    EXPECT_EQ(feux, 100) << d << " ms";
+    platform::useRealClock();
+  }
+}
+
+// A timer nobody looked at for a while (a trigger pulled again, a level left paused) fires once
+// and then waits its whole period again: a stall never turns into a burst.
+TEST(Timers, AStallOrAGapBetweenLooksNeverMakesABurst) {
+  struct Cas {
+    int duree;
+    long trou;  // ms without a look
+  } cas[] = {{100, 10000}, {100, 140}, {500, 2000}, {55, 1000}};
+  for (const Cas& c : cas) {
+    platform::useManualClock(1000);
+    Timing t;
+    t.en_cours = true;
+    t.remise_a_zero();
+    platform::advanceClock(c.trou);
+    ASSERT_EQ(t.cycle(c.duree), 3);
+    t.remise_a_zero();
+    EXPECT_EQ(t.duree_de_depart, platform::ticks()) << c.duree << " after " << c.trou;
+    long suivant = 0;
+    for (int passe = 1; passe < 100 && !suivant; ++passe) {
+      platform::advanceClock(40);
+      if (t.cycle(c.duree) == 3) suivant = passe * 40L;
+    }
+    EXPECT_GT(suivant, c.duree) << c.duree << " after " << c.trou;
+    platform::useRealClock();
+  }
+}
+
+// A restart that does not follow a firing (a key released, an order given) starts from now.
+TEST(Timers, ARestartWithoutAFiringStartsFromNow) {
+  platform::useManualClock(1000);
+  Timing t;
+  t.en_cours = true;
+  t.remise_a_zero();
+  platform::advanceClock(120);
+  ASSERT_EQ(t.cycle(100), 3);
+  platform::advanceClock(40);  // acted upon a pass later: the firing is forgotten
+  t.remise_a_zero();
+  EXPECT_EQ(t.duree_de_depart, 1160);
+  platform::advanceClock(40);
+  EXPECT_EQ(t.cycle(100), 2);
+  t.remise_a_zero();
+  EXPECT_EQ(t.duree_de_depart, 1200);
   platform::useRealClock();
 }

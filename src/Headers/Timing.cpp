@@ -2,16 +2,36 @@
 
 #include "platform/Clock.h"
 
-Timing::Timing() : duree_en_cours(platform::ticks()), duree_de_depart(duree_en_cours), en_cours(false) {}
+Timing::Timing()
+    : duree_en_cours(platform::ticks()),
+      duree_de_depart(duree_en_cours),
+      en_cours(false),
+      reprise_(0),
+      reprise_le_(-1) {}
 
-void Timing::remise_a_zero() { duree_de_depart = platform::ticks(); }
+void Timing::remise_a_zero() {
+  const long maintenant = platform::ticks();
+  duree_de_depart = (reprise_le_ >= 0 && reprise_le_ == maintenant) ? reprise_ : maintenant;
+  reprise_le_ = -1;
+}
 
 long Timing::cycle(int duree) {
+  const long vu_avant = duree_en_cours;
   duree_en_cours = platform::ticks();
   // The clock only runs backwards when it is started again (a test driving the clock from 0 after
   // another, or SDL's tick count wrapping after 49 days): an interval begun "in the future" would
   // otherwise hold its owner still for that long (a weapon that never fires again). It starts now.
   if (duree_en_cours < duree_de_depart) duree_de_depart = duree_en_cours;
-  if (en_cours && duree_de_depart + duree < duree_en_cours) return 3;
-  return 2;
+  reprise_le_ = -1;
+  if (!(en_cours && duree_de_depart + duree < duree_en_cours)) return 2;
+  // Fired. The next interval begins where this one was due when the owner was watching: it came
+  // due since the previous look, and that look is at most one period old (so the restart is never
+  // more than one period behind now and the next firing is at least one look away). A timer that
+  // nobody looked at for a while (a trigger just pulled again, a key pressed again, a level left
+  // paused) starts from now as it always did, so a long stall never turns into a burst.
+  const long echeance = duree_de_depart + duree;
+  const bool a_l_heure = vu_avant <= echeance && duree_en_cours - vu_avant <= duree;
+  reprise_ = a_l_heure ? echeance : duree_en_cours;
+  reprise_le_ = duree_en_cours;
+  return 3;
 }

@@ -9,10 +9,18 @@ class Timing {
   bool en_cours;         // running; owners set it to true themselves
 
   Timing();
-  // Restarts the interval (en_cours unchanged).
+  // Restarts the interval (en_cours unchanged). Called in the same tick as a cycle() that fired
+  // on time, it restarts from the moment the interval was due rather than from now, so a timer
+  // looked at every pass keeps its own period instead of one rounded up to whole passes.
   void remise_a_zero();
   // 3 when running and duree_de_depart + duree < now (strictly), otherwise 2.
   long cycle(int duree);
+
+ private:
+  // Where remise_a_zero() restarts after the last firing cycle(), and the tick of that cycle();
+  // reprise_le_ < 0 when the last cycle() did not fire.
+  long reprise_;
+  long reprise_le_;
 };
 
 #endif
