@@ -142,8 +142,29 @@ TEST_F(Installe, FollowsTheDebianLayoutForGames) {
     }
     auto it = installees.find(rel);
     ASSERT_NE(it, installees.end()) << rel << " is not installed";
+    if (rel == "police.ttf") {
+      // The build's copy of the system's DejaVu Sans; the install links to the system's own.
+      EXPECT_EQ(it->second.kind, 'l') << "the font is installed as a copy";
+      EXPECT_EQ(it->second.content, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+      EXPECT_EQ(slurp(p / "share/games/orvantis" / rel), e.content) << "the link does not reach the font";
+      continue;
+    }
     EXPECT_EQ(it->second.content, e.content) << rel;
   }
+  // The manual, the licence and the changes, compressed as Debian wants them (no name, no time).
+  for (const char* f : {"share/man/man6/orvantis.6.gz", "share/doc/orvantis/changelog.gz",
+                        "share/doc/orvantis-data/changelog.gz"}) {
+    const std::string gz = slurp(p / f);
+    ASSERT_GT(gz.size(), 10u) << f;
+    EXPECT_EQ(gz.substr(0, 2), "\x1f\x8b") << f << " is not gzip";
+    EXPECT_EQ(gz.substr(4, 4), std::string(4, '\0')) << f << " holds a time stamp";
+    EXPECT_EQ(gz[3] & 0x08, 0) << f << " holds a file name";
+  }
+  for (const char* f : {"share/doc/orvantis/copyright", "share/doc/orvantis-data/copyright"})
+    EXPECT_EQ(
+        slurp(p / f).rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", 0),
+        0u)
+        << f;
   for (const auto& [rel, e] : installees) EXPECT_TRUE(donnees.count(rel)) << rel << " comes from nowhere";
   for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const std::string s = std::to_string(n);
@@ -170,10 +191,16 @@ TEST_F(Installe, FollowsTheDebianLayoutForGames) {
     const std::string nom = url.substr(url.rfind('/') + 1);
     EXPECT_TRUE(fs::exists(fs::path(ORVANTIS_SOURCE_DIR) / "docs/images" / nom)) << url;
     EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    // Published at the game's own size (orvantis_screenshots --full-size).
+    EXPECT_NE(meta.substr(at, debut - at).find("width=\"960\" height=\"544\""), std::string::npos) << url;
     ++n;
     at = fin;
   }
   EXPECT_GE(n, 5u);
+  for (const char* f : {"<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>",
+                        "<url type=\"homepage\">https://", "<control>keyboard</control>",
+                        "<control>pointing</control>", "<control>gamepad</control>"})
+    EXPECT_NE(meta.find(f), std::string::npos) << f;
 }
 
 TEST_F(Installe, DebianValidatorsAcceptTheDesktopEntryAndTheMetainfo) {
@@ -183,8 +210,8 @@ TEST_F(Installe, DebianValidatorsAcceptTheDesktopEntryAndTheMetainfo) {
   } validateurs[] = {
       {"desktop-file-validate",
        "desktop-file-validate " + sh(prefix_ + "/share/applications/" + kAppId + ".desktop")},
-      {"appstreamcli",
-       "appstreamcli validate --no-net " + sh(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml")},
+      {"appstreamcli", "appstreamcli validate --pedantic --no-net " +
+                           sh(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml")},
   };
   int faits = 0;
   for (const auto& v : validateurs) {
@@ -268,11 +295,12 @@ TEST(Paquet, TheDebDependsOnTheSdlLibrariesTheGameLinks) {
                 &log),
             0)
       << log;
-  fs::path deb;
+  // Two packages: the programs for this architecture, the data for all.
+  std::set<std::string> noms;
   for (const auto& e : fs::directory_iterator(box.path()))
-    if (e.path().extension() == ".deb") deb = e.path();
-  ASSERT_FALSE(deb.empty()) << log;
-  EXPECT_EQ(deb.filename().string().rfind("orvantis_", 0), 0u) << deb;
+    if (e.path().extension() == ".deb") noms.insert(e.path().filename().string());
+  ASSERT_EQ(noms, (std::set<std::string>{"orvantis-data_2.0.0_all.deb", "orvantis_2.0.0_amd64.deb"})) << log;
+  const fs::path deb = box.file("orvantis_2.0.0_amd64.deb"), data = box.file("orvantis-data_2.0.0_all.deb");
 
   std::string depends;
   ASSERT_EQ(run("dpkg-deb -f " + sh(deb.string()) + " Depends", &depends), 0) << depends;
@@ -303,12 +331,37 @@ TEST(Paquet, TheDebDependsOnTheSdlLibrariesTheGameLinks) {
   }
   EXPECT_GE(sdl, 5) << "the game links SDL, SDL_image, SDL_ttf, SDL_gfx and SDL_mixer";
 
-  ASSERT_EQ(run("dpkg-deb -x " + sh(deb.string()) + " " + sh(box.file("root")), &log), 0) << log;
-  const fs::path r = box.file("root");
+  EXPECT_TRUE(paquets.count("orvantis-data")) << depends;
+  EXPECT_NE(depends.find("orvantis-data (= 2.0.0)"), std::string::npos) << depends;
+  std::string champ;
+  run("dpkg-deb -f " + sh(data.string()) + " Architecture Depends", &champ);
+  EXPECT_EQ(champ, "Architecture: all\nDepends: fonts-dejavu-core\n");
+
+  // What goes where: each package's files, and none in both.
+  const fs::path r = box.file("root"), rd = box.file("root-data");
+  ASSERT_EQ(run("dpkg-deb -x " + sh(deb.string()) + " " + sh(r.string()), &log), 0) << log;
+  ASSERT_EQ(run("dpkg-deb -x " + sh(data.string()) + " " + sh(rd.string()), &log), 0) << log;
   for (const char* f :
-       {"usr/games/orvantis", "usr/lib/games/orvantis/orvantis", "usr/share/games/orvantis/police.ttf",
-        "usr/share/icons/hicolor/48x48/apps/orvantis.png"})
+       {"usr/games/orvantis", "usr/lib/games/orvantis/orvantis", "usr/share/man/man6/orvantis.6.gz",
+        "usr/share/doc/orvantis/copyright", "usr/share/doc/orvantis/changelog.gz"})
     EXPECT_TRUE(fs::exists(r / f)) << f;
+  for (const char* f :
+       {"usr/share/games/orvantis/Cartes/m1-1.map", "usr/share/icons/hicolor/48x48/apps/orvantis.png",
+        "usr/share/metainfo/org.orvantis.Orvantis.metainfo.xml", "usr/share/doc/orvantis-data/copyright"})
+    EXPECT_TRUE(fs::exists(rd / f)) << f;
+  EXPECT_FALSE(fs::exists(r / "usr/share/games")) << "the data tree is in the programs' package";
+  EXPECT_FALSE(fs::exists(rd / "usr/games")) << "a program is in the data package";
+  // The font is the system's: a link within /usr, relative as Debian wants it.
+  const fs::path police = rd / "usr/share/games/orvantis/police.ttf";
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(police)));
+  EXPECT_EQ(fs::read_symlink(police).string(), "../../fonts/truetype/dejavu/DejaVuSans.ttf");
+  // Stripped: no symbol table left in either program.
+  for (const char* f : {"usr/games/orvantis", "usr/lib/games/orvantis/orvantis"}) {
+    std::string sections;
+    run("readelf -S -W " + sh((r / f).string()), &sections);
+    EXPECT_EQ(sections.find(".symtab"), std::string::npos) << f << " is not stripped";
+    EXPECT_EQ(sections.find(".comment"), std::string::npos) << f << " keeps the compiler's notes";
+  }
   EXPECT_EQ(execOf(r / "usr/share/applications" / (kAppId + ".desktop")), "/usr/games/orvantis");
   std::string section;
   run("dpkg-deb -f " + sh(deb.string()) + " Section", &section);

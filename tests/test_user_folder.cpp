@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "Capture.h"
@@ -129,6 +130,49 @@ TEST_F(Miroir, ALinkedFolderBecomesARealOneAndConflictsAreLeftAlone) {
   ASSERT_EQ(r.conflicts.size(), 1u);
   EXPECT_NE(r.conflicts[0].find("Persos"), std::string::npos);
   EXPECT_EQ(readBytes(u("Persos")), "a file where the install has a folder");
+}
+
+// Before the game is removed, --forget-install takes the mirror away: the links into the install,
+// the links an older install left dangling and the folders that empties; every file of the
+// player's, a link of their own to elsewhere and the folders holding them stay.
+TEST_F(Miroir, ForgettingTheInstallLeavesOnlyThePlayersOwnFiles) {
+  miroir();
+  fs::remove(u("Cartes/m1-1.map"));
+  writeBytes(u("Cartes/m1-1.map"), "my map");
+  writeBytes(u("Captures/shot.png"), "png");
+  writeBytes(u("Touches.sp"), "keys");
+  writeBytes("elsewhere/notes", "mine");
+  fs::create_symlink(fs::canonical(box_.file("elsewhere/notes")), u("notes"));
+  fs::create_symlink("/nowhere/old/Sol/herbe.png", u("Armes/herbe.png"));
+
+  platform::ForgetReport r;
+  std::string erreur;
+  ASSERT_TRUE(platform::forgetInstall(inst_, user_, r, erreur)) << erreur;
+  std::set<std::string> reste;
+  for (fs::recursive_directory_iterator it(user_), end; it != end; ++it)
+    reste.insert(it->path().lexically_relative(user_).string());
+  EXPECT_EQ(reste, (std::set<std::string>{"Cartes", "Cartes/m1-1.map", "Captures", "Captures/shot.png",
+                                          "Touches.sp", "notes"}));
+  EXPECT_EQ(r.linksRemoved, 5);    // police.ttf, m1-2.map, rkar.png, allie, the dangling herbe.png
+  EXPECT_EQ(r.foldersRemoved, 3);  // Armes/Fusils, Armes, Persos
+  EXPECT_EQ(std::set<std::string>(r.kept.begin(), r.kept.end()),
+            (std::set<std::string>{"Cartes/m1-1.map", "Captures/shot.png", "Touches.sp", "notes"}));
+  EXPECT_EQ(readBytes("inst/Cartes/m1-2.map"), "second map") << "the install was touched";
+
+  // A folder with nothing of the player's goes whole; none at all is nothing to forget; a file is
+  // not a player's folder.
+  fs::remove_all(user_);
+  miroir();
+  platform::ForgetReport tout;
+  ASSERT_TRUE(platform::forgetInstall(inst_, user_, tout, erreur)) << erreur;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(user_)));
+  EXPECT_TRUE(tout.kept.empty());
+  platform::ForgetReport rien;
+  EXPECT_TRUE(platform::forgetInstall(inst_, user_, rien, erreur));
+  EXPECT_EQ(rien.linksRemoved + rien.foldersRemoved, 0);
+  writeBytes(user_, "a file");
+  EXPECT_FALSE(platform::forgetInstall(inst_, user_, rien, erreur));
+  EXPECT_NE(erreur.find("not a folder"), std::string::npos) << erreur;
 }
 
 TEST_F(Miroir, RefusesWhatCannotBeMirrored) {

@@ -36,6 +36,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvantis: neither XDG_DATA_HOME nor HOME names a folder for the saves\n");
     return 1;
   }
+  // Before the packages are removed: the mirror goes, the player's own files stay.
+  if (argc == 2 && std::strcmp(argv[1], "--forget-install") == 0) {
+    platform::ForgetReport forgot;
+    std::string error;
+    if (!platform::forgetInstall(data.string(), user, forgot, error)) {
+      std::fprintf(stderr, "orvantis: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("orvantis: %ld links and %ld folders removed from %s\n", forgot.linksRemoved,
+                forgot.foldersRemoved, user.c_str());
+    if (!forgot.kept.empty()) std::printf("orvantis: the player's own files stay:\n");
+    for (const std::string& k : forgot.kept) std::printf("  %s\n", k.c_str());
+    return 0;
+  }
   platform::MirrorReport report;
   std::string error;
   if (!platform::mirrorTree(data.string(), user, report, error)) {

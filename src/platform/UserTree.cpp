@@ -1,5 +1,6 @@
 #include "platform/UserTree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -99,6 +100,59 @@ bool mirrorTree(const std::string& installed, const std::string& user, MirrorRep
     return false;
   }
   mirrorFolder(from, to, report);
+  return true;
+}
+
+namespace {
+
+// One folder of the mirror, deepest first; true when it is empty afterwards.
+bool forgetFolder(const fs::path& installed, const fs::path& folder, const fs::path& root,
+                  ForgetReport& report) {
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  std::sort(entries.begin(), entries.end());
+  bool empty = !ec;
+  for (const fs::path& p : entries) {
+    std::error_code e2;
+    const fs::file_status st = fs::symlink_status(p, e2);
+    if (fs::is_symlink(st)) {
+      const fs::path target = fs::read_symlink(p, e2);
+      const bool dangling = !fs::exists(fs::status(p, e2));
+      if ((inside(target.lexically_normal(), installed) || dangling) && fs::remove(p, e2)) {
+        ++report.linksRemoved;
+        continue;
+      }
+    } else if (fs::is_directory(st)) {
+      if (forgetFolder(installed, p, root, report) && fs::remove(p, e2)) {
+        ++report.foldersRemoved;
+        continue;
+      }
+      empty = false;
+      continue;
+    }
+    report.kept.push_back(p.lexically_relative(root).string());
+    empty = false;
+  }
+  return empty;
+}
+
+}  // namespace
+
+bool forgetInstall(const std::string& installed, const std::string& user, ForgetReport& report,
+                   std::string& error) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(user, ec);
+  if (!fs::exists(st)) return true;
+  if (!fs::is_directory(st)) {
+    error = user + " is not a folder";
+    return false;
+  }
+  // The mirror's links name the installed files by the install's real path.
+  fs::path from = fs::weakly_canonical(installed, ec);
+  if (ec) from = fs::path(installed).lexically_normal();
+  if (forgetFolder(from, user, user, report) && fs::remove(user, ec)) ++report.foldersRemoved;
   return true;
 }
 

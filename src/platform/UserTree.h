@@ -32,6 +32,19 @@ struct MirrorReport {
 bool mirrorTree(const std::string& installed, const std::string& user, MirrorReport& report,
                 std::string& error);
 
+struct ForgetReport {
+  long linksRemoved = 0;          // links to the install (or left dangling by its removal)
+  long foldersRemoved = 0;        // folders left empty by that
+  std::vector<std::string> kept;  // the player's own files that stay, relative to the folder
+};
+
+// Undoes the mirror in `user` before the game is removed: every link into `installed` and every
+// dangling link goes, then every folder left empty (the player's folder itself too); the player's
+// own files, folders with files and links elsewhere stay and are listed in `kept`. A missing
+// `user` is nothing to forget. False, with a reason in `error`, when `user` is not a folder.
+bool forgetInstall(const std::string& installed, const std::string& user, ForgetReport& report,
+                   std::string& error);
+
 }  // namespace platform
 
 #endif

@@ -61,8 +61,19 @@ bool ecrire(SDL_Surface* surface, const std::string& chemin, double echelle, boo
 
 }  // namespace
 
+namespace {
+// How the pictures of this run are written (one run, one choice): see PleineTaille.
+struct Reglage {
+  bool pleine_taille = false;
+} reglage;
+}  // namespace
+
+void PleineTaille(bool oui) { reglage = Reglage{oui}; }
+
 bool Enregistrer(SDL_Surface* surface, const std::string& chemin, double echelle, bool reduire) {
   if (!surface) return false;
+  // Full-size pictures are for publishing: as the game drew them, every colour kept.
+  if (reglage.pleine_taille) return ecrire(surface, chemin, 1.0, false);
   if (!ecrire(surface, chemin, echelle, reduire)) return false;
   if (reduire) return true;
   // Pictures kept in the repository stay small: a busy one is written again with fewer colours.

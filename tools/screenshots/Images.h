@@ -13,6 +13,10 @@ namespace shots {
 // keeps its 5 high bits (flat art compresses much better). False when it cannot be written.
 bool Enregistrer(SDL_Surface* surface, const std::string& chemin, double echelle = 0.5, bool reduire = false);
 
+// With true, every later picture is written at the size it was drawn (960 x 544 for a screen),
+// with all its colours: the copies published for the AppStream metainfo. False is the default.
+void PleineTaille(bool oui);
+
 }  // namespace shots
 
 #endif

@@ -1,4 +1,5 @@
-// orvantis_screenshots <datadir> <outdir>: screenshots of the real game, for the README.
+// orvantis_screenshots [--full-size] <datadir> <outdir>: screenshots of the real game, for the
+// README (at half size) or, with --full-size, at 960 x 544 for the published copies.
 //
 // Works in a private copy of the data tree (the walk through the menus writes a save slot, the
 // editors write the map and the character they open), headless, on the driven clock, with nothing
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "Contact.h"
+#include "Images.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -120,8 +122,14 @@ bool cartes(const std::string& sortie, int& nb) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --full-size: the pictures at the game's own size, to publish beside the metainfo.
+  if (argc == 4 && std::string(argv[1]) == "--full-size") {
+    shots::PleineTaille(true);
+    --argc;
+    ++argv;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: orvantis_screenshots <datadir> <outdir>\n");
+    std::fprintf(stderr, "usage: orvantis_screenshots [--full-size] <datadir> <outdir>\n");
     return 2;
   }
   std::error_code ec;
