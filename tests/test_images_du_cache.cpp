@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DemiTaille.h"
+#include "ImagesPlusTard.h"
 #include "LecturePNG.h"
 #include "MemoireImages.h"
 #include "OuvrirImage.h"
@@ -29,9 +30,12 @@ std::vector<Uint8> octets(const SDL_Surface* s) { return testsupport::pixelBytes
 
 // Everything a drawing or a reading of the picture depends on: size, pitch, format, flags (but
 // SDL_PREALLOC, which only says who frees the pixels), colour key, surface alpha, clip rectangle
-// and the bytes of every row.
+// and the bytes of every row (read as a drawing reads them: a copy waiting for its pixels gets
+// them first).
 ::testing::AssertionResult memes(SDL_Surface* a, SDL_Surface* b) {
   if (!a || !b) return ::testing::AssertionFailure() << "missing surface";
+  plus_tard::preparer(a);
+  plus_tard::preparer(b);
   if (a->w != b->w || a->h != b->h || a->pitch != b->pitch)
     return ::testing::AssertionFailure() << "size " << a->w << "x" << a->h << "/" << a->pitch << " vs "
                                          << b->w << "x" << b->h << "/" << b->pitch;
@@ -226,13 +230,17 @@ TEST_F(ImagesDuCache, TheCachesPicturesMirrorsAndHalvesAreThePlainOnes) {
     EXPECT_TRUE(s && (s->flags & SDL_PREALLOC)) << "decoded into the cache's memory";
     EXPECT_TRUE(memes(s, plain));
     SDL_Surface* demi = TournerImage(plain, 0, 0.5);
+    EXPECT_TRUE(plus_tard::en_attente(AllouerImage(nom.c_str(), 1)))
+        << "the half-size copy is written when first drawn";
     EXPECT_TRUE(memes(AllouerImage(nom.c_str(), 1), demi));
+    EXPECT_FALSE(plus_tard::en_attente(AllouerImage(nom.c_str(), 1)));
     SDL_Surface* miroir = Symetrie_Horizontale(plain);
     SDL_Surface* demi_miroir = TournerImage(miroir, 0, 0.5);
     const std::string nom_miroir = nom + "1";
     EXPECT_EQ(ReleverSlotImage(nom_miroir.c_str()), -1);
     SDL_Surface* m = MiroirDuCache(s);
     EXPECT_EQ(m, AllouerImage(nom_miroir.c_str(), 0)) << "stored under the mirror's name";
+    EXPECT_TRUE(plus_tard::en_attente(m)) << "the mirror is written when first drawn";
     EXPECT_TRUE(memes(m, miroir));
     EXPECT_TRUE(memes(MiroirDuCache(AllouerImage(nom.c_str(), 1)), demi_miroir)) << "half-size mirror";
     const long slots = nb_images;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ImagesPlusTard.h"
 #include "OuvrirImage.h"
 
 namespace images_rapides {
@@ -670,6 +671,7 @@ void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) { BlitIma
 
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest) {
   if (!s || !dst) return;
+  plus_tard::preparer(s);
   using images_rapides::compteurs;
   auto entiere = [&] {
     ++compteurs().entieres;
