@@ -7,9 +7,11 @@
 namespace {
 
 struct Attente {
-  SDL_Surface* source;
-  plus_tard::Faire faire;
-  plus_tard::Sorte sorte;
+  SDL_Surface* source = nullptr;
+  plus_tard::Faire faire = nullptr;
+  plus_tard::Sorte sorte = plus_tard::Sorte::miroir;
+  plus_tard::Lire lire = nullptr;
+  std::vector<unsigned char> fichier;  // the compressed file of a picture read on first use
 };
 
 // The whole state of the copies still waiting: who waits, and per page of SurfacePlusTard's
@@ -29,15 +31,44 @@ Etat& etat() {
 
 namespace plus_tard {
 
-void attendre(SDL_Surface* copie, SDL_Surface* source, Faire faire, Sorte sorte) {
-  if (!copie || !memoire_images::plus_tard(copie->pixels)) return;
+namespace {
+void noter(SDL_Surface* s, Attente a) {
   Etat& e = etat();
-  const std::size_t page = memoire_images::page_plus_tard(copie->pixels);
+  const std::size_t page = memoire_images::page_plus_tard(s->pixels);
   if (e.pages.size() <= page) e.pages.resize(page + 1024, false);
   e.pages[page] = true;
-  e.attentes[copie] = Attente{source, faire, sorte};
-  ++(sorte == Sorte::demi_taille ? e.compteurs.demi_attendues : e.compteurs.miroirs_attendus);
+  switch (a.sorte) {
+    case Sorte::demi_taille:
+      ++e.compteurs.demi_attendues;
+      break;
+    case Sorte::miroir:
+      ++e.compteurs.miroirs_attendus;
+      break;
+    case Sorte::lecture:
+      ++e.compteurs.lectures_attendues;
+      break;
+  }
+  e.attentes[s] = std::move(a);
   ++e.compteurs.en_attente;
+}
+}  // namespace
+
+void attendre(SDL_Surface* copie, SDL_Surface* source, Faire faire, Sorte sorte) {
+  if (!copie || !memoire_images::plus_tard(copie->pixels)) return;
+  Attente a;
+  a.source = source;
+  a.faire = faire;
+  a.sorte = sorte;
+  noter(copie, std::move(a));
+}
+
+void attendre_lecture(SDL_Surface* image, std::vector<unsigned char> fichier, Lire lire) {
+  if (!image || !memoire_images::plus_tard(image->pixels)) return;
+  Attente a;
+  a.sorte = Sorte::lecture;
+  a.lire = lire;
+  a.fichier = std::move(fichier);
+  noter(image, std::move(a));
 }
 
 void preparer_lent(SDL_Surface* s) {
@@ -46,13 +77,23 @@ void preparer_lent(SDL_Surface* s) {
   if (page >= e.pages.size() || !e.pages[page]) return;
   auto it = e.attentes.find(s);
   if (it == e.attentes.end()) return;
-  const Attente a = it->second;
+  const Attente a = std::move(it->second);
   e.attentes.erase(it);
   e.pages[page] = false;
   --e.compteurs.en_attente;
-  preparer(a.source);
-  a.faire(s, a.source);
-  ++(a.sorte == Sorte::demi_taille ? e.compteurs.demi_faites : e.compteurs.miroirs_faits);
+  if (a.sorte == Sorte::lecture) {
+    // The file decoded whole when it was loaded; its bytes are the same now. Should it fail all
+    // the same, the picture stays fully transparent.
+    if (a.lire(s, a.fichier))
+      ++e.compteurs.lectures_faites;
+    else
+      ++e.compteurs.lectures_manquees;
+  } else {
+    preparer(a.source);
+    a.faire(s, a.source);
+    ++(a.sorte == Sorte::demi_taille ? e.compteurs.demi_faites : e.compteurs.miroirs_faits);
+  }
+  e.compteurs.octets_faits += static_cast<long long>(s->pitch) * s->h;
 }
 
 bool en_attente(const SDL_Surface* s) { return s && etat().attentes.count(const_cast<SDL_Surface*>(s)) > 0; }
@@ -63,5 +104,10 @@ void tout_preparer() {
 }
 
 const Compteurs& compteurs() { return etat().compteurs; }
+
+long compteurs_faits() {
+  const Compteurs& k = etat().compteurs;
+  return k.demi_faites + k.miroirs_faits + k.lectures_faites + k.lectures_manquees;
+}
 
 }  // namespace plus_tard

@@ -624,6 +624,7 @@ bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images
   for (int k = 0; k < n; ++k) {
     SDL_Surface* s = images[k];
     if (!s) continue;
+    plus_tard::preparer(s);
     Couche c{s, Zone{}, Fondu::sdl, false};
     if (copie_brute(s, dst)) {
       c.forme = Fondu::sdl;

@@ -2,6 +2,9 @@
 #include "MemoireImages.h"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <vector>
@@ -116,6 +119,12 @@ SDL_Surface* SurfacePlusTard(int w, int h, const Uint32 masques[4]) {
   void* pixels = donner_plus_tard(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
   if (!pixels) return nullptr;
   return SDL_CreateRGBSurfaceFrom(pixels, w, h, 32, pitch, masques[0], masques[1], masques[2], masques[3]);
+}
+
+void memoire_images::rendre_au_systeme() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 std::size_t memoire_images::octets_donnes() { return reserve().donnes; }

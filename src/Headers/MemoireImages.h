@@ -27,6 +27,10 @@ extern bool actif;  // false: SurfaceDuCache makes SDL surfaces (cleared, freed 
 // Bytes handed out so far and bytes asked of the system (blocks), for the benchmarks and tests.
 std::size_t octets_donnes();
 std::size_t octets_reserves();
+// Gives back to the system the free memory the allocator holds at its top and in its free blocks
+// (what a level's loading left behind: decoding buffers, pictures converted and thrown away, the
+// pieces of the level before). Between levels only: it walks the allocator's whole heap.
+void rendre_au_systeme();
 // The memory of SurfacePlusTard: [debut, fin) (both null until first used).
 extern const Uint8* plus_tard_debut;
 extern const Uint8* plus_tard_fin;

@@ -9,6 +9,7 @@
 #include "Fonds.h"
 #include "Headers.h"
 #include "Mapping.h"
+#include "MemoireImages.h"
 #include "Menus.h"
 #include "Objectifs.h"
 #include "Missions.h"
@@ -157,7 +158,8 @@ int JouerMap(int mission, int map) {
     if (sol) sol->layer = dessus;
     if (ssol) ssol->layer = dessus;
   }
-  // 17.
+  // 17. What the loading freed goes back to the system before the level is played.
+  memoire_images::rendre_au_systeme();
   bool recommencer = false, cont = true;
   BoucleDeJeu(recommencer, cont);
 

@@ -115,7 +115,8 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   }
   if (absents::connu(cle)) return nullptr;
   bool ailleurs = true;
-  SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs, true);
+  // Decoded the first time it is drawn: many pictures a level loads are never shown.
+  SDL_Surface* lue = LirePNGPlusTard(nom, ailleurs);
   if (!lue) {
     SDL_Surface* brut = ailleurs && platform::isPlainFile(nom) ? IMG_Load(nom) : nullptr;
     if (!brut) {
