@@ -1,6 +1,8 @@
 // Copies made on their first use (see ImagesPlusTard.h).
 #include "ImagesPlusTard.h"
 
+#include <sys/mman.h>
+
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct Attente {
 // memory whether the picture starting there waits (so that a copy already made costs one look).
 struct Etat {
   std::unordered_map<SDL_Surface*, Attente> attentes;
+  std::unordered_map<SDL_Surface*, Attente> faites;  // written, and how to write them again
   std::vector<bool> pages;
   plus_tard::Compteurs compteurs;
 };
@@ -77,7 +80,7 @@ void preparer_lent(SDL_Surface* s) {
   if (page >= e.pages.size() || !e.pages[page]) return;
   auto it = e.attentes.find(s);
   if (it == e.attentes.end()) return;
-  const Attente a = std::move(it->second);
+  Attente& a = e.faites[s] = std::move(it->second);
   e.attentes.erase(it);
   e.pages[page] = false;
   --e.compteurs.en_attente;
@@ -97,6 +100,21 @@ void preparer_lent(SDL_Surface* s) {
 }
 
 bool en_attente(const SDL_Surface* s) { return s && etat().attentes.count(const_cast<SDL_Surface*>(s)) > 0; }
+
+void rendre() {
+  Etat& e = etat();
+  for (auto& kv : e.faites) {
+    SDL_Surface* s = kv.first;
+    const std::size_t octets = (static_cast<std::size_t>(s->pitch) * s->h + 4095) / 4096 * 4096;
+    // Its pages are handed back and read as zeros until it is written again.
+    madvise(s->pixels, octets, MADV_DONTNEED);
+    e.pages[memoire_images::page_plus_tard(s->pixels)] = true;
+    e.attentes[s] = std::move(kv.second);
+    ++e.compteurs.en_attente;
+    ++e.compteurs.rendues;
+  }
+  e.faites.clear();
+}
 
 void tout_preparer() {
   Etat& e = etat();

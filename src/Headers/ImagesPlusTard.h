@@ -46,6 +46,10 @@ inline bool preparer_maintenant(SDL_Surface* s) {
 bool en_attente(const SDL_Surface* s);
 // Every copy still waiting gets its pixels (the state's reset: nothing is waiting afterwards).
 void tout_preparer();
+// Every picture written so far on its first use gives its pixels back to the system and waits
+// again: the next use writes the very same pixels. Between levels, so that the pictures of the
+// levels before cost nothing in the next one.
+void rendre();
 
 struct Compteurs {
   long demi_attendues = 0, demi_faites = 0;  // half-size copies made waiting, and then written
@@ -53,6 +57,7 @@ struct Compteurs {
   long lectures_attendues = 0, lectures_faites = 0, lectures_manquees = 0;
   long en_attente = 0;
   long long octets_faits = 0;  // pixel bytes written on first use
+  long rendues = 0;            // pictures given back by rendre()
 };
 const Compteurs& compteurs();
 
