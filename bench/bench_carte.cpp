@@ -8,18 +8,27 @@
 // hold the processor is left out). A run whose outcome is decided is cut there (nothing saved)
 // and the map starts again.
 //
-// Each pass is read against two references measured in the same run, between batches of
-// passes (support/Reperes.h): the yardstick, and the floor of that very pass, one memcpy of the
-// whole screen plus the visible sprite pixels the pass drew at the same cost per pixel. Visible
-// sprite pixels are counted by the game's blitter (BlitImage) as the pixels of each picture's part
-// that lands on the screen, the backdrop left out (its copy is the floor's screen write); pictures
-// blitted by SDL outside BlitImage are not counted (their work is left above the floor).
+// Passes are played two ways in turn: paced as the game plays them (every other pass starts
+// after the caches were flushed, as the 39 ms the real loop waits between two passes and the other
+// programs of the machine leave them; or, with ORVANTIS_BANC_RYTHME=40, after a real wait that
+// starts each pass 40 ms after the previous one), and warm, right after the previous pass.
 //
-// Counters: passe_moy_plancher and passe_p99_plancher (mean and 99th percentile of pass / floor),
-// passe_moy_yd (mean pass / yardstick), plancher_yd (mean floor / yardstick), sprites_ecrans
-// (visible sprite pixels per pass, in screens); and, stricter, the mean pass against a floor that
-// counts only the sprite pixels that are not fully transparent
-// (passe_moy_plancher_non_transparent, sprites_non_transparents_ecrans).
+// Each pass is read against the floor of that very pass, measured in the same run between batches
+// of passes (support/Reperes.h) the same way the pass was played (cold after a flush for the
+// paced passes, warm for the others): one copy of the whole screen, plus the sprite pixels the
+// pass really wrote, those copied at the copy's cost per pixel and those blended at the blend's.
+// The pixels really written are counted by the game's blitter (BlitImage): the pixels that are not
+// fully transparent (nor colour-keyed) of each picture's part that lands on the screen, every
+// layer again, the backdrop's own copy left out (it is the floor's screen write); pictures blitted
+// by SDL outside BlitImage are not counted (their work is left above the floor).
+//
+// Counters: passe_moy_plancher and passe_p99_plancher (mean and 99th percentile of paced pass /
+// its floor: the figures the targets read), passe_moy_plancher_chaud and passe_p99_plancher_chaud
+// (the same for the warm passes), plancher_sprites_ecrans (the sprite pixels the floor counts, in
+// screens: plancher_opaques_ecrans copied plus plancher_melanges_ecrans blended), passe_us and
+// passe_chaud_us (mean passes), plancher_us and plancher_chaud_us (mean floors), melange_sur_copie
+// (cost of a blended pixel / a copied one), and boites_ecrans (the bounding boxes of every blit's
+// part on the screen, transparent pixels included: a loose figure, not the floor's).
 //
 // Also here, in fresh processes: the first load of each map (the level run's set-up up to the end
 // of its first pass, right after start-up, every picture loaded for the first time), by its work.
@@ -27,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +81,13 @@ std::vector<CarteCampagne> cartes_de_la_campagne() {
 constexpr int PASSES_CHAUFFE = 20;
 constexpr int LOT = 50;  // passes between two measures of the references
 
+// ORVANTIS_BANC_RYTHME=40: paced passes start 40 ms after the previous pass started (a real wait)
+// instead of after a flush of the caches.
+long rythme_ms() {
+  if (const char* v = std::getenv("ORVANTIS_BANC_RYTHME")) return std::max(0L, std::strtol(v, nullptr, 10));
+  return 0;
+}
+
 long passes_mesurees() {
   if (const char* v = std::getenv("ORVANTIS_BANC_PASSES")) {
     const long n = std::strtol(v, nullptr, 10);
@@ -80,20 +97,33 @@ long passes_mesurees() {
 }
 
 // What the level run's hooks see while a map is measured.
+// The figures of one way of playing the passes (paced or warm).
+struct Serie {
+  std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites;
+};
+
 struct Mesure {
-  banc::Reperes* reperes = nullptr;
-  long objectif = 0;
-  bool en_boucle = false;  // inside the frame loop (else a cinematic is up)
-  long passes = 0;         // passes played in the frame loop, all runs
-  double t_debut = 0.0, t_fin = 0.0;
-  long long pixels_debut = 0, visibles_debut = 0;
+  banc::Reperes* chaud = nullptr;  // references measured warm
+  banc::Reperes* froid = nullptr;  // and cold
+  long objectif = 0;               // passes measured each way
+  long rythme = 0;                 // ms between the starts of two paced passes (0: flush the caches)
+  bool en_boucle = false;          // inside the frame loop (else a cinematic is up)
+  long passes = 0;                 // passes played in the frame loop, all runs
+  bool rythmee = false;            // the pass being played is a paced one
+  double t_debut = 0.0, t_fin = 0.0, debut_mur = 0.0;
+  long long pixels_debut = 0, opaques_debut = 0, melanges_debut = 0;
   bool fond_couvre = false;
   long depuis_mesure = 0;
-  std::vector<double> par_plancher, par_etalon, plancher_yd, sprites, opaques, par_plancher_opaque;
+  Serie series[2];  // [0] paced, [1] warm
   long issues = 0;
   int (*verifier)() = nullptr;
 };
 Mesure* courante = nullptr;
+
+bool fini(const Mesure& m) {
+  return static_cast<long>(m.series[0].par_plancher.size()) >= m.objectif &&
+         static_cast<long>(m.series[1].par_plancher.size()) >= m.objectif;
+}
 
 // Runs after every pass of the frame loop, outside the timed part.
 int apres_passe() {
@@ -104,20 +134,26 @@ int apres_passe() {
     if (m.passes > PASSES_CHAUFFE) {
       const double ns = fin - m.t_debut;
       const auto& k = images_rapides::compteurs();
+      const banc::Reperes& r = m.rythmee ? *m.froid : *m.chaud;
+      const double ecran = static_cast<double>(r.pixels_ecran());
       // The backdrop's copy is the screen write of the floor, not a sprite.
-      const double fond = m.fond_couvre ? static_cast<double>(m.reperes->pixels_ecran()) : 0.0;
-      const double sprites = static_cast<double>(k.pixels - m.pixels_debut) - fond;
-      const double opaques = static_cast<double>(k.pixels_visibles - m.visibles_debut) - fond;
-      const double plancher = m.reperes->plancher_ns(sprites);
-      const double ecran = static_cast<double>(m.reperes->pixels_ecran());
-      m.par_plancher.push_back(ns / plancher);
-      m.par_plancher_opaque.push_back(ns / m.reperes->plancher_ns(opaques));
-      m.par_etalon.push_back(ns / m.reperes->etalon_ns());
-      m.plancher_yd.push_back(plancher / m.reperes->etalon_ns());
-      m.sprites.push_back(std::max(0.0, sprites) / ecran);
-      m.opaques.push_back(std::max(0.0, opaques) / ecran);
+      const double fond = m.fond_couvre ? ecran : 0.0;
+      const double opaques = std::max(0.0, static_cast<double>(k.pixels_opaques - m.opaques_debut) - fond);
+      const double melanges = static_cast<double>(k.pixels_melanges - m.melanges_debut);
+      const double boites = std::max(0.0, static_cast<double>(k.pixels - m.pixels_debut) - fond);
+      const double plancher = r.plancher_ns(opaques, melanges);
+      Serie& s = m.series[m.rythmee ? 0 : 1];
+      if (static_cast<long>(s.par_plancher.size()) < m.objectif) {
+        s.par_plancher.push_back(ns / plancher);
+        s.passe_ns.push_back(ns);
+        s.plancher_ns.push_back(plancher);
+        s.opaques.push_back(opaques / ecran);
+        s.melanges.push_back(melanges / ecran);
+        s.boites.push_back(boites / ecran);
+      }
       if (++m.depuis_mesure >= LOT) {
-        m.reperes->mesurer();
+        m.chaud->mesurer(false);
+        m.froid->mesurer(true);
         m.depuis_mesure = 0;
       }
     }
@@ -130,11 +166,24 @@ int apres_passe() {
     m.en_boucle = false;
     return 1;
   }
-  if (static_cast<long>(m.par_plancher.size()) >= m.objectif) general::continuer = false;
+  if (fini(m)) general::continuer = false;
   m.en_boucle = true;
   m.fond_couvre = FondCouvreEcran(general::ecran);
-  m.pixels_debut = images_rapides::compteurs().pixels;
-  m.visibles_debut = images_rapides::compteurs().pixels_visibles;
+  // Every other pass is played as the game paces it.
+  m.rythmee = !m.rythmee;
+  if (m.rythmee) {
+    if (m.rythme > 0) {
+      const double attente = m.debut_mur + m.rythme * 1e6 - banc::maintenant_ns();
+      if (attente > 0) usleep(static_cast<useconds_t>(attente / 1000.0));
+    } else {
+      banc::vider_caches();
+    }
+  }
+  m.debut_mur = banc::maintenant_ns();
+  const auto& k = images_rapides::compteurs();
+  m.pixels_debut = k.pixels;
+  m.opaques_debut = k.pixels_opaques;
+  m.melanges_debut = k.pixels_melanges;
   m.t_fin = 0.0;
   m.t_debut = banc::travail_ns();
   return 1;
@@ -142,14 +191,16 @@ int apres_passe() {
 
 void BM_Carte(benchmark::State& state, CarteCampagne c) {
   banc::jeu_demarre();
-  banc::Reperes reperes;
-  if (!reperes.pret() || !boucle_crochets::check_statut_de_jeu) {
+  banc::Reperes chaud, froid;
+  if (!chaud.pret() || !froid.pret() || !boucle_crochets::check_statut_de_jeu) {
     state.SkipWithError("no screen or no outcome check");
     return;
   }
   Mesure m;
-  m.reperes = &reperes;
+  m.chaud = &chaud;
+  m.froid = &froid;
   m.objectif = passes_mesurees();
+  m.rythme = rythme_ms();
   m.verifier = boucle_crochets::check_statut_de_jeu;
   courante = &m;
   boucle_crochets::check_statut_de_jeu = &apres_passe;
@@ -163,10 +214,11 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
     else
       platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
   });
-  reperes.mesurer();
+  chaud.mesurer(false);
+  froid.mesurer(true);
   for (auto _ : state) {
     int sans_progres = 0;
-    while (static_cast<long>(m.par_plancher.size()) < m.objectif && sans_progres < 3) {
+    while (!fini(m) && sans_progres < 3) {
       const long avant = m.passes;
       m.en_boucle = false;
       general::continuer = true;
@@ -175,9 +227,9 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
       if (m.passes == avant) ++sans_progres;
     }
     double total = 0.0;
-    for (double r : m.par_etalon) total += r;
-    const double n = std::max<double>(1.0, static_cast<double>(m.par_etalon.size()));
-    state.SetIterationTime(total / n * reperes.etalon_ns() * 1e-9);
+    for (double ns : m.series[0].passe_ns) total += ns;
+    const double n = std::max<double>(1.0, static_cast<double>(m.series[0].passe_ns.size()));
+    state.SetIterationTime(total / n * 1e-9);
   }
   platform::setFrameHook(nullptr);
   platform::resetScript();
@@ -185,7 +237,7 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   general::continuer = true;
   courante = nullptr;
   banc::vider_le_niveau();
-  if (m.par_plancher.empty()) {
+  if (m.series[0].par_plancher.empty() || m.series[1].par_plancher.empty()) {
     state.SkipWithError("the map played no pass");
     return;
   }
@@ -194,15 +246,23 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
     for (double x : v) s += x;
     return s / static_cast<double>(v.size());
   };
-  const double moy = moyenne(m.par_plancher), p99 = banc::centile(m.par_plancher, 0.99);
+  const Serie& rythmee = m.series[0];
+  const Serie& chaude = m.series[1];
+  const double moy = moyenne(rythmee.par_plancher), p99 = banc::centile(rythmee.par_plancher, 0.99);
   state.counters["passe_moy_plancher"] = moy;
   state.counters["passe_p99_plancher"] = p99;
-  state.counters["passe_moy_yd"] = moyenne(m.par_etalon);
-  state.counters["plancher_yd"] = moyenne(m.plancher_yd);
-  state.counters["sprites_ecrans"] = moyenne(m.sprites);
-  state.counters["sprites_non_transparents_ecrans"] = moyenne(m.opaques);
-  state.counters["passe_moy_plancher_non_transparent"] = moyenne(m.par_plancher_opaque);
-  state.counters["passes"] = static_cast<double>(m.par_plancher.size());
+  state.counters["passe_moy_plancher_chaud"] = moyenne(chaude.par_plancher);
+  state.counters["passe_p99_plancher_chaud"] = banc::centile(chaude.par_plancher, 0.99);
+  state.counters["plancher_sprites_ecrans"] = moyenne(rythmee.opaques) + moyenne(rythmee.melanges);
+  state.counters["plancher_opaques_ecrans"] = moyenne(rythmee.opaques);
+  state.counters["plancher_melanges_ecrans"] = moyenne(rythmee.melanges);
+  state.counters["boites_ecrans"] = moyenne(rythmee.boites);
+  state.counters["passe_us"] = moyenne(rythmee.passe_ns) * 1e-3;
+  state.counters["passe_chaud_us"] = moyenne(chaude.passe_ns) * 1e-3;
+  state.counters["plancher_us"] = moyenne(rythmee.plancher_ns) * 1e-3;
+  state.counters["plancher_chaud_us"] = moyenne(chaude.plancher_ns) * 1e-3;
+  state.counters["melange_sur_copie"] = chaud.melange_ns() / std::max(1.0, chaud.copie_ns());
+  state.counters["passes"] = static_cast<double>(rythmee.par_plancher.size() + chaude.par_plancher.size());
   state.counters["issues"] = static_cast<double>(m.issues);
   banc::bilan().valeurs["carte_moy/" + c.nom] = moy;
   banc::bilan().valeurs["carte_p99/" + c.nom] = p99;

@@ -9,6 +9,7 @@
 #include "Armes.h"
 #include "CreerPerso.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Menus.h"
 #include "OuvrirImage.h"
 #include "platform/Clock.h"
@@ -277,6 +278,7 @@ TEST(Armes, WeaponFilesAndFallbacks) {
   ASSERT_NE(avec.donnerImage(1, 0), nullptr);
   EXPECT_EQ(avec.donnerImage(1, 0)->w, 4);
   SDL_Surface* m = avec.donnerImage(1, 0);
+  plus_tard::preparer(m);  // as drawing it first does
   SDL_LockSurface(m);
   Uint8 r, g, b, al;
   SDL_GetRGBA(*reinterpret_cast<Uint32*>(m->pixels), m->format, &r, &g, &b, &al);

@@ -14,6 +14,7 @@
 
 #include "../tools/soak/Soak.h"
 #include "Fonds.h"
+#include "ImagesPlusTard.h"
 #include "ImagesRapides.h"
 #include "Missions.h"
 #include "OuvrirImage.h"
@@ -47,6 +48,7 @@ struct Trace {
   bool fond_couvrant = false;
   long camera_y_max = 0;  // lowest the camera looked (below 0: under the ground line)
   images_rapides::Compteurs compteurs;
+  long demi_faites = 0, miroirs_faits = 0;  // half-size copies and mirrors written during the run
 };
 
 struct EnCours {
@@ -103,7 +105,10 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   });
   std::srand(12345);
   general::continuer = true;
+  const plus_tard::Compteurs avant = plus_tard::compteurs();
   JouerMap(mission, ligne);
+  p.demi_faites = plus_tard::compteurs().demi_faites - avant.demi_faites;
+  p.miroirs_faits = plus_tard::compteurs().miroirs_faits - avant.miroirs_faits;
   general::continuer = true;
   platform::setFrameHook(nullptr);
   platform::resetScript();
@@ -156,6 +161,12 @@ TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
   EXPECT_EQ(simple.compteurs.copies + simple.compteurs.par_runs + simple.compteurs.par_canaux, 0);
   EXPECT_GE(rapide.compteurs.copies, DERNIERE);
   EXPECT_GT(rapide.compteurs.par_runs, DERNIERE);
+  // A level is drawn at full size: it never makes the half-size copies of the zoomed-out view,
+  // which the cache holds for every picture; it does make the mirrors of soldiers facing left.
+  EXPECT_EQ(simple.demi_faites, 0);
+  EXPECT_EQ(rapide.demi_faites, 0);
+  EXPECT_GT(plus_tard::compteurs().demi_attendues, 1000);
+  EXPECT_GT(plus_tard::compteurs().miroirs_faits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxCartes, EcranDesPasses,

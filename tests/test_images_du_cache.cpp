@@ -4,6 +4,7 @@
 // differs (the cache's own, marked SDL_PREALLOC). Checked on made-up pictures of every kind and on
 // every picture of the generated data tree.
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "DemiTaille.h"
+#include "ImagesRapides.h"
+#include "ImagesPlusTard.h"
 #include "LecturePNG.h"
 #include "MemoireImages.h"
 #include "OuvrirImage.h"
@@ -29,9 +32,12 @@ std::vector<Uint8> octets(const SDL_Surface* s) { return testsupport::pixelBytes
 
 // Everything a drawing or a reading of the picture depends on: size, pitch, format, flags (but
 // SDL_PREALLOC, which only says who frees the pixels), colour key, surface alpha, clip rectangle
-// and the bytes of every row.
+// and the bytes of every row (read as a drawing reads them: a copy waiting for its pixels gets
+// them first).
 ::testing::AssertionResult memes(SDL_Surface* a, SDL_Surface* b) {
   if (!a || !b) return ::testing::AssertionFailure() << "missing surface";
+  plus_tard::preparer(a);
+  plus_tard::preparer(b);
   if (a->w != b->w || a->h != b->h || a->pitch != b->pitch)
     return ::testing::AssertionFailure() << "size " << a->w << "x" << a->h << "/" << a->pitch << " vs "
                                          << b->w << "x" << b->h << "/" << b->pitch;
@@ -226,13 +232,17 @@ TEST_F(ImagesDuCache, TheCachesPicturesMirrorsAndHalvesAreThePlainOnes) {
     EXPECT_TRUE(s && (s->flags & SDL_PREALLOC)) << "decoded into the cache's memory";
     EXPECT_TRUE(memes(s, plain));
     SDL_Surface* demi = TournerImage(plain, 0, 0.5);
+    EXPECT_TRUE(plus_tard::en_attente(AllouerImage(nom.c_str(), 1)))
+        << "the half-size copy is written when first drawn";
     EXPECT_TRUE(memes(AllouerImage(nom.c_str(), 1), demi));
+    EXPECT_FALSE(plus_tard::en_attente(AllouerImage(nom.c_str(), 1)));
     SDL_Surface* miroir = Symetrie_Horizontale(plain);
     SDL_Surface* demi_miroir = TournerImage(miroir, 0, 0.5);
     const std::string nom_miroir = nom + "1";
     EXPECT_EQ(ReleverSlotImage(nom_miroir.c_str()), -1);
     SDL_Surface* m = MiroirDuCache(s);
     EXPECT_EQ(m, AllouerImage(nom_miroir.c_str(), 0)) << "stored under the mirror's name";
+    EXPECT_TRUE(plus_tard::en_attente(m)) << "the mirror is written when first drawn";
     EXPECT_TRUE(memes(m, miroir));
     EXPECT_TRUE(memes(MiroirDuCache(AllouerImage(nom.c_str(), 1)), demi_miroir)) << "half-size mirror";
     const long slots = nb_images;
@@ -248,6 +258,54 @@ TEST_F(ImagesDuCache, TheCachesPicturesMirrorsAndHalvesAreThePlainOnes) {
   EXPECT_EQ(MiroirDuCache(ailleurs), nullptr) << "not a picture of the cache";
   SDL_FreeSurface(ailleurs);
   EXPECT_EQ(StockerMiroir("ImagesDuCache/rien.png1", nullptr), 3);
+}
+
+// A picture of the cache is decoded when first drawn, not when loaded; given back between
+// levels, it waits again, and its next drawing puts the very same pixels on the screen.
+TEST_F(ImagesDuCache, PicturesAreDecodedWhenFirstDrawnAndDecodedAgainAfterBeingGivenBack) {
+  namespace fs = std::filesystem;
+  const std::string dossier = std::string(ORVANTIS_DATA_DIR) + "/Hommes/Blanc";
+  if (!fs::exists(dossier)) GTEST_SKIP() << "the data tree was not generated";
+  std::string nom;
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.is_regular_file() && e.path().extension() == ".png") nom = fs::absolute(e.path()).string();
+  ASSERT_FALSE(nom.empty());
+  // A name of its own, so that no other test has drawn it already.
+  const std::string lien = testing::TempDir() + "/orvantis-plus-tard-" + std::to_string(getpid()) + ".png";
+  fs::copy_file(nom, lien, fs::copy_options::overwrite_existing);
+  SDL_Surface* brut = IMG_Load(lien.c_str());
+  ASSERT_NE(brut, nullptr);
+  SDL_Surface* plain = SDL_DisplayFormatAlpha(brut);
+  SDL_FreeSurface(brut);
+  SDL_Surface* s = AllouerImage(lien.c_str(), 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(plus_tard::en_attente(s)) << "not decoded on loading";
+  SDL_Surface* ecran = SDL_CreateRGBSurface(SDL_SWSURFACE, 200, 200, 32, plain->format->Rmask,
+                                            plain->format->Gmask, plain->format->Bmask, 0);
+  ASSERT_NE(ecran, nullptr);
+  auto dessin = [&](SDL_Surface* image) {
+    SDL_FillRect(ecran, nullptr, SDL_MapRGB(ecran->format, 30, 90, 150));
+    SDL_Rect d = {20, 30, 0, 0};
+    SDL_BlitSurface(image, nullptr, ecran, &d);
+    return octets(ecran);
+  };
+  const std::vector<Uint8> attendu = dessin(plain);
+  auto dessin_du_cache = [&] {
+    SDL_FillRect(ecran, nullptr, SDL_MapRGB(ecran->format, 30, 90, 150));
+    BlitImage(s, ecran, SDL_Rect{20, 30, 0, 0});
+    return octets(ecran);
+  };
+  EXPECT_TRUE(dessin_du_cache() == attendu);
+  EXPECT_FALSE(plus_tard::en_attente(s));
+  const long rendues = plus_tard::compteurs().rendues;
+  plus_tard::rendre();
+  EXPECT_GT(plus_tard::compteurs().rendues, rendues);
+  EXPECT_TRUE(plus_tard::en_attente(s)) << "given back";
+  EXPECT_TRUE(dessin_du_cache() == attendu) << "decoded again, the same";
+  EXPECT_TRUE(memes(s, plain));
+  SDL_FreeSurface(ecran);
+  SDL_FreeSurface(plain);
+  fs::remove(lien);
 }
 
 }  // namespace

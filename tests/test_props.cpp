@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Ombre.h"
 #include "platform/Clock.h"
 #include "support/LevelSandbox.h"
@@ -334,6 +335,7 @@ TEST(Shade, VeilsTheSoldierUnderItByHalfWhateverThePictureFormat) {
     // The zoomed-out picture is veiled the same way.
     ASSERT_NE(ombre.image[1], nullptr);
     SDL_Surface* petite = ombre.image[1];
+    plus_tard::preparer(petite);  // as the zoomed-out view's first drawing of it does
     SDL_LockSurface(petite);
     Uint32 v = 0;
     std::memcpy(&v,

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
+#include "ImagesPlusTard.h"
 
 ecriture* Element::Noms[Element::NB_COUCHES] = {};
 ecriture* Element::Nom_bras = nullptr;
@@ -135,6 +136,7 @@ namespace {
 void dessiner(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
   SDL_Rect d = Rect(sature16(x), sature16(y), 0, 0);
+  plus_tard::preparer(s);
   SDL_BlitSurface(s, nullptr, general::ecran, &d);
 }
 void bras(Partie* p) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ImagesPlusTard.h"
 #include "MemoireImages.h"
 #include "OuvrirImage.h"
 
@@ -131,24 +132,11 @@ bool copie_de(const SDL_Surface* s, Sorte& copie) {
   return a.ok;
 }
 
-}  // namespace
-
-SDL_Surface* DemiTaille(SDL_Surface* s) {
-  if (!s) return nullptr;
-  Sorte k;
-  const bool rapide = demi_taille::actif && s->format->BytesPerPixel == 4 && s->pixels && !SDL_MUSTLOCK(s) &&
-                      !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && copie_de(s, k);
-  if (!rapide) return TournerImage(s, 0, ZOOM);
+// Every pixel of the copy r of s, taken by the learnt indices.
+void remplir(SDL_Surface* r, SDL_Surface* s) {
   const Axe& colonnes = axe(s->w, true);
   const Axe& lignes = axe(s->h, false);
-  if (!colonnes.ok || !lignes.ok) return TournerImage(s, 0, ZOOM);
-  const int w = static_cast<int>(colonnes.index.size()), h = static_cast<int>(lignes.index.size());
-  SDL_Surface* r = SurfaceDuCache(w, h, k.masques);
-  if (!r) return TournerImage(s, 0, ZOOM);
-  if (!donner_la_sorte(r, k)) {
-    SDL_FreeSurface(r);
-    return TournerImage(s, 0, ZOOM);
-  }
+  const int w = r->w, h = r->h;
   ++demi_taille::rapides;
   const int* ix = colonnes.index.data();
   for (int y = 0; y < h; ++y) {
@@ -161,5 +149,42 @@ SDL_Surface* DemiTaille(SDL_Surface* s) {
     else
       for (int x = 0; x < w; ++x) dst[x] = src[ix[x]];
   }
+}
+
+// The copy of s, its pixels not written yet, when the indices apply to it; else null.
+SDL_Surface* faire(SDL_Surface* s, bool plus_tard) {
+  Sorte k;
+  const bool rapide = demi_taille::actif && s->format->BytesPerPixel == 4 && s->pixels && !SDL_MUSTLOCK(s) &&
+                      !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && copie_de(s, k);
+  if (!rapide) return nullptr;
+  const Axe& colonnes = axe(s->w, true);
+  const Axe& lignes = axe(s->h, false);
+  if (!colonnes.ok || !lignes.ok) return nullptr;
+  const int w = static_cast<int>(colonnes.index.size()), h = static_cast<int>(lignes.index.size());
+  SDL_Surface* r = plus_tard ? SurfacePlusTard(w, h, k.masques) : SurfaceDuCache(w, h, k.masques);
+  if (!r) return nullptr;
+  if (!donner_la_sorte(r, k)) {
+    SDL_FreeSurface(r);
+    return nullptr;
+  }
+  return r;
+}
+
+}  // namespace
+
+SDL_Surface* DemiTaille(SDL_Surface* s) {
+  if (!s) return nullptr;
+  plus_tard::preparer(s);
+  SDL_Surface* r = faire(s, false);
+  if (!r) return TournerImage(s, 0, ZOOM);
+  remplir(r, s);
+  return r;
+}
+
+SDL_Surface* DemiTaillePlusTard(SDL_Surface* s) {
+  if (!s) return nullptr;
+  SDL_Surface* r = faire(s, true);
+  if (!r) return DemiTaille(s);
+  plus_tard::attendre(r, s, &remplir, plus_tard::Sorte::demi_taille);
   return r;
 }

@@ -15,6 +15,10 @@
 // (MemoireImages.h). Pictures of other depths, or whose kind the library does not copy as learnt,
 // go through TournerImage itself. Null for a null picture.
 SDL_Surface* DemiTaille(SDL_Surface* s);
+// The same copy, its pixels made on its first use (ImagesPlusTard.h) from s, which must then live
+// and stay unchanged until that use (the image cache's pictures); made at once where the indices do
+// not apply.
+SDL_Surface* DemiTaillePlusTard(SDL_Surface* s);
 
 namespace demi_taille {
 extern bool actif;    // false: always TournerImage (the tests compare both)

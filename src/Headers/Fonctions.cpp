@@ -1,7 +1,9 @@
 // Surface toolkit: single pixels, rectangles, a two-way surface pick and hollow frame images.
 #include "Fonctions.h"
+#include "ImagesPlusTard.h"
 
 Uint32 obtenirPixel(SDL_Surface* surface, int x, int y) {
+  plus_tard::preparer(surface);
   int b = surface->format->BytesPerPixel;
   Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * b;
   switch (b) {
@@ -19,6 +21,7 @@ Uint32 obtenirPixel(SDL_Surface* surface, int x, int y) {
 }
 
 void definirPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
+  plus_tard::preparer(surface);
   int b = surface->format->BytesPerPixel;
   Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * b;
   switch (b) {

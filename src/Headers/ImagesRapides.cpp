@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ImagesPlusTard.h"
 #include "OuvrirImage.h"
 
 namespace images_rapides {
@@ -349,16 +350,30 @@ bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface
   return z.w > 0 && z.h > 0;
 }
 
+// The pixels a blit wrote: copied as they are, and blended with what was under them.
+struct Touches {
+  long opaques = 0, melanges = 0;
+  long total() const { return opaques + melanges; }
+};
+
+void compter(const Touches& t) {
+  auto& k = images_rapides::compteurs();
+  k.pixels_visibles += t.total();
+  k.pixels_opaques += t.opaques;
+  k.pixels_melanges += t.melanges;
+}
+
 // Built twice, for plain x86-64 and for AVX2 processors (chosen when the program starts): the same
 // integer arithmetic, eight pixels at a time instead of four.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+Touches
+blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
-  long touches = 0;
+  Touches touches;
   for (int y = z.sy; y < z.sy + z.h; ++y) {
     const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
     if (a == b) continue;
@@ -368,7 +383,7 @@ long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      if (d > g) touches += d - g;
+      if (d > g) (p.opaques[r] ? touches.opaques : touches.melanges) += d - g;
       if (p.opaques[r]) {
         for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
       } else {
@@ -379,11 +394,11 @@ long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   return touches;
 }
 
-long blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
+Touches blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
-  long touches = 0;
+  Touches touches;
   for (int y = z.sy; y < z.sy + z.h; ++y) {
     const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
     if (a == b) continue;
@@ -392,7 +407,7 @@ long blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zon
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      if (d > g) touches += d - g;
+      if (d > g) (p.opaques[r] ? touches.opaques : touches.melanges) += d - g;
       for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
     }
   }
@@ -400,13 +415,49 @@ long blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zon
 }
 
 // The visible pixels of a part of a picture (for the pixel count of the SDL bands).
-long visibles(const Plan& p, const Zone& z) {
-  long n = 0;
+Touches visibles(const Plan& p, const Zone& z) {
+  Touches n;
   for (int y = z.sy; y < z.sy + z.h; ++y)
     for (std::uint32_t r = p.debut[y]; r < p.debut[y + 1]; ++r) {
       const int g = std::max<int>(p.runs[2 * r], z.sx), d = std::min<int>(p.runs[2 * r + 1], z.sx + z.w);
-      if (d > g) n += d - g;
+      if (d > g) (p.opaques[r] ? n.opaques : n.melanges) += d - g;
     }
+  return n;
+}
+
+// What SDL writes of a part of a picture it blits whole: the pixels that are neither colour-keyed
+// nor fully transparent, copied when nothing blends them (no surface alpha below opaque, alpha
+// 255), blended otherwise. Pictures of other depths count as copied whole but for their colour key.
+Touches ecrits_par_sdl(const SDL_Surface* s, const Zone& z) {
+  Touches n;
+  const SDL_PixelFormat* f = s->format;
+  const long aire = static_cast<long>(z.w) * z.h;
+  if (SansTransparence(s)) {
+    n.opaques = aire;
+    return n;
+  }
+  const bool cle = (s->flags & SDL_SRCCOLORKEY) != 0;
+  const bool par_pixel = (s->flags & SDL_SRCALPHA) && f->Amask;
+  const bool fondu = (s->flags & SDL_SRCALPHA) && !f->Amask && f->alpha != SDL_ALPHA_OPAQUE;
+  if (f->BytesPerPixel != 4 || !s->pixels || SDL_MUSTLOCK(s)) {
+    (fondu ? n.melanges : n.opaques) = aire;
+    return n;
+  }
+  const Uint32 cle_rgb = f->colorkey & ~f->Amask, am = f->Amask;
+  for (int y = z.sy; y < z.sy + z.h; ++y) {
+    const Uint32* l = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<long>(y) * s->pitch);
+    for (int x = z.sx; x < z.sx + z.w; ++x) {
+      const Uint32 v = l[x];
+      if (cle && (v & ~am) == cle_rgb) continue;
+      if (par_pixel) {
+        if (!(v & am)) continue;
+        ((v & am) == am ? n.opaques : n.melanges) += 1;
+      } else {
+        (fondu ? n.melanges : n.opaques) += 1;
+      }
+    }
+  }
   return n;
 }
 
@@ -573,6 +624,7 @@ bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images
   for (int k = 0; k < n; ++k) {
     SDL_Surface* s = images[k];
     if (!s) continue;
+    plus_tard::preparer(s);
     Couche c{s, Zone{}, Fondu::sdl, false};
     if (copie_brute(s, dst)) {
       c.forme = Fondu::sdl;
@@ -608,8 +660,10 @@ bool RemplirEtPoser(SDL_Surface* dst, Uint32 couleur, SDL_Surface* const* images
   for (const Couche& c : couches) {
     if (!c.vue) continue;
     ++(c.forme == Fondu::sdl ? k.copies : k.fondus);
-    k.pixels += static_cast<long long>(c.z.w) * c.z.h;
-    k.pixels_visibles += static_cast<long long>(c.z.w) * c.z.h;
+    const long long aire = static_cast<long long>(c.z.w) * c.z.h;
+    k.pixels += aire;
+    k.pixels_visibles += aire;
+    (c.forme == Fondu::sdl ? k.pixels_opaques : k.pixels_melanges) += aire;
   }
   return true;
 }
@@ -618,13 +672,14 @@ void BlitImage(SDL_Surface* s, SDL_Surface* dst, const SDL_Rect& dest) { BlitIma
 
 void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const SDL_Rect& dest) {
   if (!s || !dst) return;
+  plus_tard::preparer(s);
   using images_rapides::compteurs;
   auto entiere = [&] {
     ++compteurs().entieres;
     Zone z;
     if (zone_de_sdl(s, source, dst, dest, z)) {
       compteurs().pixels += static_cast<long long>(z.w) * z.h;
-      if (SansTransparence(s)) compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
+      compter(ecrits_par_sdl(s, z));
     }
     SDL_Rect d = dest;
     if (source) {
@@ -641,6 +696,7 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
     ++compteurs().copies;
     compteurs().pixels += static_cast<long long>(z.w) * z.h;
     compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
+    compteurs().pixels_opaques += static_cast<long long>(z.w) * z.h;
     copier_lignes(s, dst, z);
     return;
   }
@@ -652,6 +708,7 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       ++compteurs().fondus;
       compteurs().pixels += static_cast<long long>(z.w) * z.h;
       compteurs().pixels_visibles += static_cast<long long>(z.w) * z.h;
+      compteurs().pixels_melanges += static_cast<long long>(z.w) * z.h;
       const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
                          4L * z.sx;
       Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -683,13 +740,13 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   compteurs().pixels += static_cast<long long>(z.w) * z.h;
   if (mode == 1) {
     ++compteurs().par_runs;
-    compteurs().pixels_visibles += blit_runs(p, s, dst, z);
+    compter(blit_runs(p, s, dst, z));
   } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
-    compteurs().pixels_visibles += blit_runs_canaux(p, s, dst, z, c);
+    compter(blit_runs_canaux(p, s, dst, z, c));
   } else {
     ++compteurs().par_bandes;
-    compteurs().pixels_visibles += visibles(p, z);
+    compter(visibles(p, z));
     blit_bandes(p, s, dst, z);
   }
 }

@@ -38,11 +38,13 @@ void oublier(SDL_Surface* s);
 // another one with SDL's generic blend), by SDL bands, whole by SDL, copied row by row (opaque
 // pictures in the screen's format) or faded row by row by their surface alpha (the same pictures
 // with a surface alpha below opaque). For the benchmarks' measure of a frame's least work: `pixels`
-// the pixels of the pictures' parts that land on the destination (inside its clip rectangle), and
-// `pixels_visibles` those of them that are not fully transparent (left out for SDL's whole blits).
+// the pixels of the pictures' parts that land on the destination (inside its clip rectangle: their
+// bounding boxes), `pixels_visibles` those of them that are not fully transparent, and of these
+// the ones really written: `pixels_opaques` copied as they are, `pixels_melanges` blended with
+// the screen (every layer counted again, pixels outside the destination left out).
 struct Compteurs {
   long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0, fondus = 0;
-  long long pixels = 0, pixels_visibles = 0;
+  long long pixels = 0, pixels_visibles = 0, pixels_opaques = 0, pixels_melanges = 0;
 };
 Compteurs& compteurs();
 }  // namespace images_rapides

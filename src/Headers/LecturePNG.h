@@ -15,6 +15,12 @@
 // (SurfaceDuCache, never cleared first: the decoder writes every row); only the cache asks for it.
 SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs, bool au_cache = false);
 
+// The same picture, for the image cache: the file is read and checked to decode whole now, and its
+// bytes kept, but its pixels are decoded only when the picture is first drawn or read
+// (ImagesPlusTard.h), in memory the system hands over only then. Where that memory is not to be
+// had, LirePNGPourEcran(nom, ailleurs, true).
+SDL_Surface* LirePNGPlusTard(const char* nom, bool& ailleurs);
+
 namespace lecture_png {
 extern bool actif;  // false: every picture goes the usual way (ailleurs is always true)
 }  // namespace lecture_png

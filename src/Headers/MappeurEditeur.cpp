@@ -17,6 +17,7 @@
 #include "OuvrirImage.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "ImagesPlusTard.h"
 
 namespace mappeur {
 
@@ -197,6 +198,7 @@ void remplir(Uint8 r, Uint8 g, Uint8 b) {
 void dessiner(SDL_Surface* s, long x, long y) {
   if (!s || !general::ecran) return;
   SDL_Rect d = Rect(sature16(x), sature16(y), 0, 0);
+  plus_tard::preparer(s);
   SDL_BlitSurface(s, nullptr, general::ecran, &d);
 }
 

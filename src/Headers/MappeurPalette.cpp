@@ -16,6 +16,7 @@
 #include "OuvrirImage.h"
 #include "Partie.h"
 #include "platform/PlainFile.h"
+#include "ImagesPlusTard.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void dessiner(SDL_Surface* s, const SDL_Rect* source, long x, long y) {
   dest.h = 0;
   SDL_Rect src;
   if (source) src = *source;
+  plus_tard::preparer(s);
   SDL_BlitSurface(s, source ? &src : nullptr, general::ecran, &dest);
 }
 

@@ -10,6 +10,7 @@
 #include "MappingInterne.h"
 #include "OuvrirImage.h"
 #include "OuvrirSon.h"
+#include "ImagesPlusTard.h"
 
 // ---------------------------------------------------------------------------------------------
 // Bliting
@@ -56,6 +57,7 @@ void Bliting::comportement() {}
 void Bliting::bliting() {
   if (!image || !image[0] || !general::ecran) return;
   SDL_Rect dst = position;
+  plus_tard::preparer(image[0]);
   if (TramePrincipale.w != 0 && TramePrincipale.h != 0) {
     SDL_Rect src = TramePrincipale;
     SDL_BlitSurface(image[0], &src, general::ecran, &dst);
@@ -321,6 +323,7 @@ void Mapping::supblit() {
   src.h = static_cast<Uint16>(src.h / 2);
   SDL_Rect dst = {sature16(static_cast<long long>(position.x) - general::Scrolling.x),
                   sature16(static_cast<long long>(position.y) - general::Scrolling.y), 0, 0};
+  plus_tard::preparer(image[0]);
   SDL_BlitSurface(image[0], &src, general::ecran, &dst);
 }
 

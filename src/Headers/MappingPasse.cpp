@@ -5,6 +5,7 @@
 #include "Mapping.h"
 #include "MappingInterne.h"
 #include "OuvrirImage.h"
+#include "ImagesPlusTard.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void BlitingMapping() {
   if (hero_en_lunette() && general::ecran) {
     if (SDL_Surface* lunette = AllouerImage(LUNETTE, 0)) {
       SDL_Rect dst = {0, 0, 0, 0};
+      plus_tard::preparer(lunette);
       SDL_BlitSurface(lunette, nullptr, general::ecran, &dst);
     }
   }

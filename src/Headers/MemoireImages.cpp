@@ -2,12 +2,17 @@
 #include "MemoireImages.h"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <vector>
 
 namespace memoire_images {
 bool actif = true;
+const Uint8* plus_tard_debut = nullptr;
+const Uint8* plus_tard_fin = nullptr;
 }  // namespace memoire_images
 
 namespace {
@@ -71,6 +76,56 @@ void* donner(std::size_t octets) {
 }
 
 }  // namespace
+
+namespace {
+constexpr std::size_t PAGE = 4096;
+// Address space only: the system gives a page when it is first written, never before.
+constexpr std::size_t PLUS_TARD = std::size_t{2} << 30;
+
+struct ReservePlusTard {
+  std::uint8_t* suivant = nullptr;
+  std::uint8_t* fin = nullptr;
+  bool essayee = false;
+};
+
+void* donner_plus_tard(std::size_t octets) {
+  static ReservePlusTard r;
+  if (!r.essayee) {
+    r.essayee = true;
+    void* p = mmap(nullptr, PLUS_TARD, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                   -1, 0);
+    if (p != MAP_FAILED) {
+#ifdef MADV_NOHUGEPAGE
+      // Pages one at a time: a huge page would bring in the neighbours never drawn.
+      madvise(p, PLUS_TARD, MADV_NOHUGEPAGE);
+#endif
+      r.suivant = static_cast<std::uint8_t*>(p);
+      r.fin = r.suivant + PLUS_TARD;
+      memoire_images::plus_tard_debut = r.suivant;
+      memoire_images::plus_tard_fin = r.fin;
+    }
+  }
+  octets = (octets + PAGE - 1) / PAGE * PAGE;
+  if (!r.suivant || static_cast<std::size_t>(r.fin - r.suivant) < octets) return nullptr;
+  void* p = r.suivant;
+  r.suivant += octets;
+  return p;
+}
+}  // namespace
+
+SDL_Surface* SurfacePlusTard(int w, int h, const Uint32 masques[4]) {
+  if (w <= 0 || h <= 0 || w >= 16384 || h >= 65536 || !memoire_images::actif) return nullptr;
+  const int pitch = w * 4;
+  void* pixels = donner_plus_tard(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+  if (!pixels) return nullptr;
+  return SDL_CreateRGBSurfaceFrom(pixels, w, h, 32, pitch, masques[0], masques[1], masques[2], masques[3]);
+}
+
+void memoire_images::rendre_au_systeme() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 std::size_t memoire_images::octets_donnes() { return reserve().donnes; }
 std::size_t memoire_images::octets_reserves() { return reserve().reserves; }

@@ -8,6 +8,7 @@
 #include "Menus.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "ImagesPlusTard.h"
 
 namespace menus_crochets {
 int (*JouerMission)(int, int, SDL_Surface*) = nullptr;
@@ -38,6 +39,7 @@ void Liberer(SDL_Surface*& s) {
 void Dessiner(SDL_Surface* s, int x, int y) {
   if (!s || !general::ecran) return;
   SDL_Rect r = Rect(x, y, 0, 0);
+  plus_tard::preparer(s);
   SDL_BlitSurface(s, nullptr, general::ecran, &r);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
+#include "ImagesPlusTard.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void montrer(SDL_Surface* image, int a, platform::FramePacer& cadence, bool dess
   if (dessiner && general::ecran) {
     SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 0, 0, 0));
     SDL_Rect o = {0, 0, 0, 0};
+    plus_tard::preparer(image);
     SDL_BlitSurface(image, nullptr, general::ecran, &o);
   }
   platform::flip(general::ecran);

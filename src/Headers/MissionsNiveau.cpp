@@ -9,7 +9,9 @@
 #include "Fonctions.h"
 #include "Fonds.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Mapping.h"
+#include "MemoireImages.h"
 #include "Menus.h"
 #include "Objectifs.h"
 #include "Missions.h"
@@ -160,7 +162,10 @@ int JouerMap(int mission, int map) {
     if (sol) sol->layer = dessus;
     if (ssol) ssol->layer = dessus;
   }
-  // 17.
+  // 17. What the loading freed goes back to the system before the level is played, and so do the
+  // pixels of the pictures decoded or made on their first use (written again when next drawn).
+  plus_tard::rendre();
+  memoire_images::rendre_au_systeme();
   bool recommencer = false, cont = true;
   BoucleDeJeu(recommencer, cont);
 

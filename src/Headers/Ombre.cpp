@@ -11,6 +11,7 @@
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
 #include "platform/PlainFile.h"
+#include "ImagesPlusTard.h"
 
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
@@ -71,6 +72,7 @@ SDL_Rect trame_de(SDL_Surface* s) {
 // fast drawing lists a picture's visible pixels once).
 void voiler(SDL_Surface* s) {
   if (!s) return;
+  plus_tard::preparer(s);
   SDL_SetAlpha(s, SDL_SRCALPHA, 128);
   const SDL_PixelFormat* f = s->format;
   if (!f->Amask) return;
@@ -191,7 +193,12 @@ Ombre::Ombre(char* M, SDL_Rect p) : nom(copie(M)) {
   if (!deja_en_cache) {
     // Shades are half transparent; only the construction that brings the picture in sets it.
     voiler(image[0]);
-    voiler(image[1]);
+    // A half-size copy not made yet picks its pixels from the veiled picture when first drawn:
+    // the veil acts on each pixel alone, so they come out veiled as well.
+    if (plus_tard::en_attente(image[1]))
+      SDL_SetAlpha(image[1], SDL_SRCALPHA, 128);
+    else
+      voiler(image[1]);
   }
   TramePrincipale = trame_de(image[0]);
   position = p;

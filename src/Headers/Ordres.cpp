@@ -14,6 +14,7 @@
 #include "Tramer.h"
 #include "Vehicules.h"
 #include "platform/Events.h"
+#include "ImagesPlusTard.h"
 
 char* Noms_Ordres[3][20] = {};
 
@@ -59,6 +60,7 @@ int hauteur(SDL_Surface* s) { return s ? s->h : 0; }
 void blit(SDL_Surface* s, int x, int y) {
   if (!s || !general::ecran) return;
   SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  plus_tard::preparer(s);
   SDL_BlitSurface(s, nullptr, general::ecran, &r);
 }
 

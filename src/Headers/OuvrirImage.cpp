@@ -12,6 +12,7 @@
 
 #include "DemiTaille.h"
 #include "FormatEcran.h"
+#include "ImagesPlusTard.h"
 #include "LecturePNG.h"
 #include "MemoireImages.h"
 #include "platform/PlainFile.h"
@@ -55,7 +56,8 @@ std::unordered_map<SDL_Surface*, Origine>& surfaces_du_cache() {
 long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
   long i = nb_images;
   Images[0].push_back(s);
-  Images[1].push_back(DemiTaille(s));
+  // The half-size copy is written the first time the zoomed-out view draws it.
+  Images[1].push_back(DemiTaillePlusTard(s));
   if (Images[0].back()) surfaces_du_cache().emplace(Images[0].back(), Origine{0, nom});
   if (Images[1].back()) surfaces_du_cache().emplace(Images[1].back(), Origine{1, nom});
   nom_Images.emplace_back(nom);
@@ -70,6 +72,7 @@ long ajouter_slot(const char* nom, SDL_Surface* s, bool garder) {
 
 SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom) {
   if (!s) return nullptr;
+  plus_tard::preparer(s);
   SDL_Surface* r = rotozoomSurface(s, angle, zoom, 0);
   if (r) SDL_SetClipRect(r, nullptr);
   return r;
@@ -112,7 +115,8 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   }
   if (absents::connu(cle)) return nullptr;
   bool ailleurs = true;
-  SDL_Surface* lue = LirePNGPourEcran(nom, ailleurs, true);
+  // Decoded the first time it is drawn: many pictures a level loads are never shown.
+  SDL_Surface* lue = LirePNGPlusTard(nom, ailleurs);
   if (!lue) {
     SDL_Surface* brut = ailleurs && platform::isPlainFile(nom) ? IMG_Load(nom) : nullptr;
     if (!brut) {
@@ -176,7 +180,7 @@ SDL_Surface* miroir_en_rgba(SDL_Surface* hote) {
 
 namespace {
 // Each row of a 32-bit picture copied backwards into `s`, of the same size.
-void retourner_lignes(SDL_Surface* hote, SDL_Surface* s) {
+void retourner_lignes(SDL_Surface* s, SDL_Surface* hote) {
   SDL_LockSurface(hote);
   SDL_LockSurface(s);
   const int w = hote->w;
@@ -196,12 +200,13 @@ void retourner_lignes(SDL_Surface* hote, SDL_Surface* s) {
 // own format: the mirror then blends exactly like its source and takes the same drawing path.
 SDL_Surface* Symetrie_Horizontale(SDL_Surface* hote) {
   if (!hote) return nullptr;
+  plus_tard::preparer(hote);
   const SDL_PixelFormat* f = hote->format;
   if (f->BytesPerPixel != 4) return miroir_en_rgba(hote);
   SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, hote->w, hote->h, 32, f->Rmask, f->Gmask, f->Bmask,
                                         f->Amask);
   if (!s) return nullptr;
-  retourner_lignes(hote, s);
+  retourner_lignes(s, hote);
   return s;
 }
 
@@ -212,13 +217,24 @@ int StockerMiroir(const char* nom_miroir, SDL_Surface* hote) {
   const SDL_PixelFormat* f = hote->format;
   if (f->BytesPerPixel == 4) {
     const Uint32 masques[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
-    // Made as Symetrie_Horizontale makes it, its pixels in the cache's memory.
-    m = SurfaceDuCache(hote->w, hote->h, masques);
-    if (m) retourner_lignes(hote, m);
+    // Made as Symetrie_Horizontale makes it, its pixels in the cache's memory; the mirror of a
+    // picture of the cache (which lives to the end) is written the first time it is drawn.
+    if (EstImageDuCache(hote)) {
+      m = SurfacePlusTard(hote->w, hote->h, masques);
+      if (m) plus_tard::attendre(m, hote, &retourner_lignes, plus_tard::Sorte::miroir);
+    }
+    if (!m) {
+      plus_tard::preparer(hote);
+      m = SurfaceDuCache(hote->w, hote->h, masques);
+      if (m) retourner_lignes(m, hote);
+    }
   }
   if (!m) m = Symetrie_Horizontale(hote);
   const int r = StockerImage(nom_miroir, m);
-  if (r != 2 && m) SDL_FreeSurface(m);
+  if (r != 2 && m) {
+    plus_tard::preparer(m);  // no longer waited for
+    SDL_FreeSurface(m);
+  }
   return r;
 }
 

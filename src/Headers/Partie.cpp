@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
 
@@ -150,5 +151,9 @@ void Partie::bliting(int frame, SDL_Rect pos, int direction, bool scale) {
   if (f < 0) f += nb_frame;
   SDL_Surface* s = Image[scale ? 1 : 0][direction == 1 ? 1 : 0][f];
   if (!s) return;
+  // The first frame drawn turned (or zoomed out) brings the strip's other frames of that kind with
+  // it: the animation shows them within the second.
+  if (plus_tard::preparer_maintenant(s))
+    for (int k = 0; k < nb_frame; ++k) plus_tard::preparer(Image[scale ? 1 : 0][direction == 1 ? 1 : 0][k]);
   BlitImage(s, general::ecran, pos);
 }

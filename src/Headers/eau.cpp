@@ -3,6 +3,7 @@
 #include "Headers.h"
 #include "Ombre.h"
 #include "OuvrirImage.h"
+#include "ImagesPlusTard.h"
 
 namespace eau_crochets {
 int (*nb_soldats)() = nullptr;
@@ -118,6 +119,7 @@ void Eau::bliting() {
   if (s && general::ecran) {
     SDL_Rect src = TramePrincipale;
     SDL_Rect dst = {sature16(sx), sature16(sy), 0, 0};
+    plus_tard::preparer(s);
     SDL_BlitSurface(s, &src, general::ecran, &dst);
   }
   if ((Impact == 0 || Impact == 1) && frame >= 0 && frame <= 2) {

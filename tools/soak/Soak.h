@@ -27,6 +27,7 @@
 #include "Empreinte.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Mappeur.h"
 #include "Mapping.h"
 #include "Missions.h"
@@ -88,6 +89,9 @@ struct Resultat {
   long morts = 0;        // soldiers that went from alive to dead (or vanished while alive)
   long vmrss_10000 = 0;  // kB at pass 10,000 (0 when the soak was shorter)
   long vmrss_fin = 0;    // kB at the end
+  // kB of the pictures the image cache wrote on their first use (mirrors first drawn, ImagesPlusTard.h)
+  // by pass 10,000 and by the end: each is made once, so their growth is no leak.
+  long long copies_10000 = 0, copies_fin = 0;
   long soldats_max = 0;  // most soldiers standing at once
   // The first run: its outcome, the game time from its first pass to the decision (or to the end
   // of the soak when undecided) and the deaths in it of the soldier the player controls (the
@@ -336,7 +340,10 @@ inline int verifier_et_compter() {
     std::fprintf(e.trace, "%ld %016llx\n", e.r->passes, static_cast<unsigned long long>(EmpreinteMonde()));
     if (e.r->passes <= e.detail_passes) DecrireMonde(e.trace);
   }
-  if (e.r->passes == 10000) e.r->vmrss_10000 = VmRSS();
+  if (e.r->passes == 10000) {
+    e.r->vmrss_10000 = VmRSS();
+    e.r->copies_10000 = plus_tard::compteurs().octets_faits / 1024;
+  }
   if (e.r->parties == 1) {
     e.r->secondes_premiere = static_cast<double>(platform::ticks() - e.debut_ms) / 1000.0;
     e.r->morts_hero_premiere = e.morts_hero;
@@ -435,6 +442,7 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   }
   r.vmrss_fin = VmRSS();
   monde_crochets::retirer_avant_destruction(&detail::oublier_detruit);
+  r.copies_fin = plus_tard::compteurs().octets_faits / 1024;
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = e.verifier;
@@ -443,10 +451,13 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   return r;
 }
 
-// Growth of resident memory between pass 10,000 and the end, in percent (0 when not measured).
+// Growth of resident memory between pass 10,000 and the end, in percent (0 when not measured),
+// the pictures written on their first use meanwhile left out.
 inline double Croissance(const Resultat& r) {
   if (r.vmrss_10000 <= 0) return 0.0;
-  return 100.0 * static_cast<double>(r.vmrss_fin - r.vmrss_10000) / static_cast<double>(r.vmrss_10000);
+  const double copies = static_cast<double>(r.copies_fin - r.copies_10000);
+  return 100.0 * (static_cast<double>(r.vmrss_fin - r.vmrss_10000) - copies) /
+         static_cast<double>(r.vmrss_10000);
 }
 
 }  // namespace soak
