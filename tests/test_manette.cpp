@@ -301,6 +301,63 @@ TEST(Gamepad, MappingFile) {
   }
 }
 
+// A value of -1 in "Manette.sp" leaves that control unplayed: its stick, hat or button sends
+// nothing any more, while the others keep playing.
+TEST(Gamepad, AControlMappedToMinusOneIsNotPlayed) {
+  testsupport::Sandbox dossier;
+  Seam seam;
+  Manette pad;
+  ASSERT_TRUE(testsupport::writeBytes("Manette.sp", "buttonA -1\nmoveX -1\nhat -1\nbuttonB 1\n"));
+  ASSERT_TRUE(gamepad::loadMapping());
+  EXPECT_EQ(gamepad::mapping().buttonA, -1);
+  EXPECT_EQ(gamepad::mapping().moveX, -1);
+  EXPECT_EQ(gamepad::mapping().hat, -1);
+  struct Cas {
+    const char* controle;
+    SDL_Event appui, relache;
+    int touche;  // the menu key it presses, 0 for none
+  };
+  const Cas cas[] = {
+      {"button 0 (A, unplayed)", bouton(0, true), bouton(0, false), 0},
+      {"axis 0 (left stick x, unplayed)", axe(0, 30000), axe(0, 0), 0},
+      {"hat 0 (unplayed)", chapeau(SDL_HAT_UP), chapeau(SDL_HAT_CENTERED), 0},
+      {"button 1 (B)", bouton(1, true), bouton(1, false), SDLK_ESCAPE},
+      {"axis 1 (left stick y)", axe(1, 30000), axe(1, 0), SDLK_DOWN},
+  };
+  for (const Cas& c : cas) {
+    platform::scheduleEvent(0, c.appui);
+    const std::vector<SDL_Event> v = recus();
+    platform::scheduleEvent(0, c.relache);
+    const std::vector<SDL_Event> w = recus();
+    if (c.touche == 0) {
+      EXPECT_TRUE(v.empty()) << c.controle;
+      EXPECT_TRUE(w.empty()) << c.controle;
+    } else {
+      ASSERT_EQ(v.size(), 1u) << c.controle;
+      EXPECT_EQ(v[0].type, SDL_KEYDOWN) << c.controle;
+      EXPECT_EQ(v[0].key.keysym.sym, c.touche) << c.controle;
+      EXPECT_EQ(w.size(), 1u) << c.controle;
+    }
+  }
+}
+
+// A remapping is a few lines: a file of up to 4,096 bytes is read whole (the last line counts),
+// one byte more and the whole file is refused, leaving the defaults.
+TEST(Gamepad, AMappingFileOf4096BytesIsReadAndOneByteMoreIsRefused) {
+  testsupport::Sandbox dossier;
+  Manette pad;
+  const std::string fin = "buttonA 9";  // the last line, without a line feed
+  for (std::size_t taille : {std::size_t{4095}, std::size_t{4096}, std::size_t{4097}, std::size_t{8192}}) {
+    const std::string texte = std::string(taille - fin.size() - 1, ' ') + "\n" + fin;
+    ASSERT_EQ(texte.size(), taille);
+    ASSERT_TRUE(testsupport::writeBytes("Manette.sp", texte));
+    gamepad::mapping() = gamepad::Mapping{};
+    const bool lu = gamepad::loadMapping();
+    EXPECT_EQ(lu, taille <= 4096) << taille;
+    EXPECT_EQ(gamepad::mapping().buttonA, taille <= 4096 ? 9 : 0) << taille;
+  }
+}
+
 // The key screen writes "Touches.sp" when it closes; while a pad plays, the pad's remapping is
 // written beside it with the same writer, and without a pad nothing more is written.
 TEST(Gamepad, TheRemappingIsWrittenWithTheKeysWhileAPadPlays) {
