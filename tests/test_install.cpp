@@ -283,6 +283,43 @@ TEST_F(Installe, EverythingThePlayerWritesStaysInTheirFolder) {
   EXPECT_TRUE(photo(prefix_) == avant);
 }
 
+// Before the packages go: the installed launcher's --forget-install takes the mirror away, lists
+// what is the player's, starts no game and leaves the install as it was.
+TEST_F(Installe, ForgetInstallLeavesOnlyThePlayersOwnFiles) {
+  const std::string ici = box_.file("cwd");
+  fs::create_directories(ici);
+  const std::string fin = box_.file("quit.txt");
+  std::ofstream(fin) << "quit\n";
+  std::string log;
+  ASSERT_EQ(jouer(fin, ici, log), 0) << log;
+  const fs::path u = fs::path(home_) / ".local/share/orvantis";
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status(u / "Cartes/m1-1.map"))) << log;
+  fs::remove(u / "Cartes/m1-1.map");
+  std::ofstream(u / "Cartes/m1-1.map") << "my map";
+  std::ofstream(u / "Touches.sp") << "keys";
+  const auto avant = photo(prefix_);
+  // What must stay: every file of the player's (these two and whatever the game itself wrote) and
+  // the folders that hold them.
+  std::set<std::string> attendu;
+  for (const auto& [rel, e] : photo(u))
+    if (e.kind == 'f')
+      for (fs::path p = rel; !p.empty(); p = p.parent_path()) attendu.insert(p.string());
+  ASSERT_TRUE(attendu.count("Cartes/m1-1.map") && attendu.count("Touches.sp"));
+
+  const std::string exec = execOf(prefix_ + "/share/applications/" + kAppId + ".desktop");
+  ASSERT_EQ(run("cd " + sh(ici) + " && env -u XDG_DATA_HOME HOME=" + sh(home_) + " SDL_VIDEODRIVER=dummy " +
+                    sh(exec) + " --forget-install",
+                &log),
+            0)
+      << log;
+  std::set<std::string> reste;
+  for (const auto& [rel, e] : photo(u)) reste.insert(rel);
+  EXPECT_EQ(reste, attendu) << log;
+  EXPECT_NE(log.find("Cartes/m1-1.map"), std::string::npos) << "the player's files are not listed: " << log;
+  EXPECT_TRUE(photo(prefix_) == avant) << "an installed file changed";
+  EXPECT_TRUE(fs::is_empty(ici));
+}
+
 // cpack -G DEB: a package named for Debian, laid out under /usr, whose dependencies name the
 // package of every SDL 1.2 library the game links (computed by dpkg-shlibdeps).
 TEST(Paquet, TheDebDependsOnTheSdlLibrariesTheGameLinks) {
