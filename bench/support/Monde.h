@@ -108,7 +108,9 @@ struct Bilan {
     ligne("behaviour 200 soldiers / behaviour 50 soldiers", c200 >= 0 && c50 > 0 ? c200 / c50 : -1, 4.5, "x");
     const double l500 = v("carte/500"), l5000 = v("carte/5000");
     ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0, "x");
-    ligne("resident memory at the title screen", v("memoire_titre_mo"), 80.0, "MB");
+    ligne("resident memory at the title screen", v("memoire_titre_mo"), 48.0, "MB");
+    ligne("resident memory, heaviest level (m7-2), 1,000 passes", v("memoire_niveau_mo"), 128.0, "MB");
+    ligne("resident memory, the nine maps in one process", v("memoire_neuf_cartes_mo"), 160.0, "MB");
     // Real frames of the campaign maps, against their floor measured in the same run.
     for (const auto& kv : valeurs) {
       if (kv.first.rfind("carte_moy/", 0) == 0)
