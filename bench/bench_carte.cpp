@@ -37,8 +37,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,6 +49,8 @@
 #include "Fonds.h"
 #include "ImagesPlusTard.h"
 #include "ImagesRapides.h"
+#include "OuvrirImage.h"
+#include "platform/PlainFile.h"
 #include "TramerIA.h"
 #include "../tools/soak/HeroIA.h"
 #include "platform/Events.h"
@@ -279,7 +284,28 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
 // --benchmark_filter=BM_Outil_Carte this program starts the game, plays map <line> of mission
 // <mission> through the level run until the end of its first pass, and writes to <file> the
 // nanoseconds from the level run's call to then, elapsed and of work (processor time of the
-// thread).
+// thread), then the work of its decoding floor: the PNG files the load brought into the image
+// cache decoded again by libpng, each into fresh memory of its own, right after in the same
+// process.
+
+// Work (processor time of the thread) of decoding these files with libpng into fresh memory.
+double plancher_de_decodage(const std::vector<std::string>& fichiers) {
+  std::vector<void*> tampons;
+  const double t0 = banc::travail_ns();
+  for (const std::string& f : fichiers) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, f.c_str())) continue;
+    image.format = PNG_FORMAT_RGBA;
+    void* tampon = std::malloc(PNG_IMAGE_SIZE(image));
+    if (!tampon || !png_image_finish_read(&image, nullptr, tampon, 0, nullptr)) png_image_free(&image);
+    tampons.push_back(tampon);
+  }
+  const double t = banc::travail_ns() - t0;
+  for (void* p : tampons) std::free(p);
+  return t;
+}
 const char* const VAR_CARTE = "ORVANTIS_BANC_CARTE";
 double debut_chargement = 0.0, fin_chargement = 0.0, debut_travail = 0.0, fin_travail = 0.0;
 int (*verifier_outil)() = nullptr;
@@ -311,15 +337,24 @@ void BM_Outil_Carte(benchmark::State& state) {
     if (fin_chargement == 0.0) platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
   });
   general::continuer = true;
+  const long premier_slot = nb_images;
   debut_chargement = banc::maintenant_ns();
   debut_travail = banc::travail_ns();
   JouerMap(mission, ligne);
+  std::vector<std::string> fichiers;
+  for (long k = premier_slot; k < nb_images; ++k) {
+    const std::string nom = nom_Images[static_cast<size_t>(k)].c_str();
+    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".png") == 0 && platform::isPlainFile(nom.c_str()))
+      fichiers.push_back(nom);
+  }
+  const double decodage = plancher_de_decodage(fichiers);
   std::FILE* f = std::fopen(sortie, "w");
   if (f) {
     if (fin_chargement > 0.0)
-      std::fprintf(f, "%.0f %.0f\n", fin_chargement - debut_chargement, fin_travail - debut_travail);
+      std::fprintf(f, "%.0f %.0f %.0f %zu\n", fin_chargement - debut_chargement, fin_travail - debut_travail,
+                   decodage, fichiers.size());
     else
-      std::fprintf(f, "-1 -1\n");
+      std::fprintf(f, "-1 -1 -1 0\n");
     std::fclose(f);
   }
   std::fflush(nullptr);
@@ -327,7 +362,8 @@ void BM_Outil_Carte(benchmark::State& state) {
 }
 BENCHMARK(BM_Outil_Carte)->Iterations(1);
 
-bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& travail) {
+bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& travail, double& decodage,
+                                long& fichiers) {
   char modele[] = "/tmp/orvantis-bench-carte-XXXXXX";
   const int fd = mkstemp(modele);
   if (fd < 0) return false;
@@ -347,24 +383,34 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& trav
   int etat = 0;
   if (pid < 0 || waitpid(pid, &etat, 0) != pid) return false;
   std::ifstream f(modele);
-  const bool ok = static_cast<bool>(f >> ns >> travail);
+  const bool ok = static_cast<bool>(f >> ns >> travail >> decodage >> fichiers);
   std::remove(modele);
   return ok && ns > 0.0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
-// The first load read against the yardstick measured just before and just after each fresh
-// process: premier_chargement_yd its work (processor time of the thread), ecoule_yd its elapsed
-// time (which other jobs of a shared machine lengthen), and the work in milliseconds.
+// The first load of each of three fresh processes, read against its decoding floor measured in
+// the same process: travail_ms_max the most work of a single load (processor time of the thread),
+// sur_decodage_max the most work / floor of a single load (the targets), and their means; also
+// against the yardstick measured just before and just after each process (premier_chargement_yd
+// its work, ecoule_yd its elapsed time, which other jobs of a shared machine lengthen).
 void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
   banc::ecran_de_mesure();
   banc::Reperes reperes;
-  double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0;
+  double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0, travail_max = 0.0, decodage_ms = 0.0;
+  double sur_decodage = 0.0, sur_decodage_max = 0.0;
+  long fichiers = 0;
   bool ok = reperes.pret();
   for (auto _ : state) {
-    double ns = 0.0, travail = 0.0;
+    double ns = 0.0, travail = 0.0, decodage = 0.0;
     reperes.mesurer();
     const double avant = reperes.etalon_ns();
-    ok = ok && mesurer_premier_chargement(c, ns, travail);
+    ok = ok && mesurer_premier_chargement(c, ns, travail, decodage, fichiers) && decodage > 0.0;
+    if (ok) {
+      travail_max = std::max(travail_max, travail * 1e-6);
+      decodage_ms += decodage * 1e-6;
+      sur_decodage += travail / decodage;
+      sur_decodage_max = std::max(sur_decodage_max, travail / decodage);
+    }
     reperes.mesurer();
     const double etalon = 0.5 * (avant + reperes.etalon_ns());
     travail_yd += travail / etalon;
@@ -380,7 +426,13 @@ void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
   state.counters["premier_chargement_yd"] = travail_yd / n;
   state.counters["ecoule_yd"] = ecoule_yd / n;
   state.counters["travail_ms"] = travail_ms / n;
-  banc::bilan().valeurs["premier_chargement/" + c.nom] = travail_yd / n;
+  state.counters["travail_ms_max"] = travail_max;
+  state.counters["decodage_ms"] = decodage_ms / n;
+  state.counters["sur_decodage"] = sur_decodage / n;
+  state.counters["sur_decodage_max"] = sur_decodage_max;
+  state.counters["fichiers"] = static_cast<double>(fichiers);
+  banc::bilan().valeurs["premier_chargement_ms_max/" + c.nom] = travail_max;
+  banc::bilan().valeurs["premier_chargement_sur_decodage_max/" + c.nom] = sur_decodage_max;
 }
 
 // ---------------------------------------------------------------------------------------------

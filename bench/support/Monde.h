@@ -119,10 +119,16 @@ struct Bilan {
         ligne(("real frame, 99th percentile pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 3.0,
               "x");
     }
-    // Loading, by its work: 250 ms on this machine is 1,250 yardsticks of 0.2 ms (a quiet run).
-    for (const auto& kv : valeurs)
-      if (kv.first.rfind("premier_chargement/", 0) == 0)
-        ligne(("first load, work, " + kv.first.substr(19)).c_str(), kv.second, PLAFOND_CHARGEMENT_YD, "yd");
+    // First loads, the slowest of three single loads: its work, and its work against the decoding
+    // of the same pictures by libpng into fresh memory in the same process.
+    for (const auto& kv : valeurs) {
+      if (kv.first.rfind("premier_chargement_ms_max/", 0) == 0)
+        ligne(("first load, work, slowest single load, " + kv.first.substr(26)).c_str(), kv.second, 250.0,
+              "ms");
+      if (kv.first.rfind("premier_chargement_sur_decodage_max/", 0) == 0)
+        ligne(("first load / its decoding floor, slowest, " + kv.first.substr(36)).c_str(), kv.second, 5.0,
+              "x");
+    }
     ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD,
           "yd");
     for (const auto& kv : valeurs) std::fprintf(stderr, "    %-30s %12.2f\n", kv.first.c_str(), kv.second);

@@ -23,7 +23,6 @@ struct Etat {
   std::unordered_map<SDL_Surface*, Attente> faites;  // written, and how to write them again
   std::vector<bool> pages;
   plus_tard::Compteurs compteurs;
-  std::vector<SDL_Surface*> demandes;  // noted while a level is set up
 };
 
 Etat& etat() {
@@ -115,28 +114,6 @@ void rendre() {
     ++e.compteurs.rendues;
   }
   e.faites.clear();
-}
-
-bool noter_ = false;
-
-void noter_les_demandes(bool oui) {
-  noter_ = oui;
-  etat().demandes.clear();
-}
-
-void noter_demande(SDL_Surface* s) {
-  if (noter_ && s && memoire_images::plus_tard(s->pixels)) etat().demandes.push_back(s);
-}
-
-void decoder_les_demandes() {
-  Etat& e = etat();
-  std::vector<SDL_Surface*> demandes;
-  demandes.swap(e.demandes);
-  noter_ = false;
-  for (SDL_Surface* s : demandes) {
-    auto it = e.attentes.find(s);
-    if (it != e.attentes.end() && it->second.sorte == Sorte::lecture) preparer_lent(s);
-  }
 }
 
 void tout_preparer() {

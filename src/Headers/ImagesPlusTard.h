@@ -51,13 +51,6 @@ void tout_preparer();
 // levels before cost nothing in the next one.
 void rendre();
 
-// While a level is set up, the pictures it asks the cache for (found there or loaded) are noted;
-// they are decoded before its first pass, so that its passes do not stop to decode what they
-// draw. Pictures no level asks for stay waiting, and so do the copies made on first use.
-void noter_les_demandes(bool oui);
-void noter_demande(SDL_Surface* s);
-void decoder_les_demandes();  // decodes the noted pictures still waiting, and stops noting
-
 struct Compteurs {
   long demi_attendues = 0, demi_faites = 0;  // half-size copies made waiting, and then written
   long miroirs_attendus = 0, miroirs_faits = 0;
@@ -67,9 +60,6 @@ struct Compteurs {
   long rendues = 0;            // pictures given back by rendre()
 };
 const Compteurs& compteurs();
-
-extern bool noter_;  // noting now
-inline bool notees() { return noter_; }
 
 }  // namespace plus_tard
 

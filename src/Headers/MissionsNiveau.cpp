@@ -117,8 +117,7 @@ int JouerMap(int mission, int map) {
   general::pause = false;
   general::statut_jeu = 1;
   general::debut_partie = true;
-  // 4-5. The map (the pictures it asks for noted, to be decoded before its first pass).
-  plus_tard::noter_les_demandes(true);
+  // 4-5. The map.
   general::nom_map = LireNomMap(mission, map);
   LireMap3(general::nom_map.c_str());
   general::seconde_life = false;
@@ -163,14 +162,11 @@ int JouerMap(int mission, int map) {
     if (ssol) ssol->layer = dessus;
   }
   // 17. What the loading freed goes back to the system before the level is played, and so do the
-  // pixels of the pictures decoded or made on their first use (written again when next drawn);
-  // the pictures this level asked for are decoded now, not in its passes. The turned pieces kept
-  // for the soldiers and turrets of the level before are let go.
+  // pixels of the pictures decoded or made on their first use (written again when next drawn).
+  // The turned pieces kept for the soldiers and turrets of the level before are let go.
   rotations_soldats::vider();
   rotations_vehicules::vider();
   plus_tard::rendre();
-  plus_tard::decoder_les_demandes();
-  plus_tard::noter_les_demandes(false);
   memoire_images::rendre_au_systeme();
   bool recommencer = false, cont = true;
   BoucleDeJeu(recommencer, cont);

@@ -111,7 +111,6 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     const long i = it->second;
     ++nb_apparition[i];
     derniere_image_demandee = i;
-    if (plus_tard::notees()) plus_tard::noter_demande(Images[0][i]);
     return Images[scale][i];
   }
   if (absents::connu(cle)) return nullptr;
@@ -127,7 +126,6 @@ SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
     lue = convertir(brut);
   }
   const long i = ajouter_slot(nom, lue, garder);
-  if (plus_tard::notees()) plus_tard::noter_demande(Images[0][i]);
   return Images[scale][i];
 }
 

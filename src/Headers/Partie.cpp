@@ -83,9 +83,6 @@ Partie* Partie::AllouerPartie(const char* nom) {
   if (i >= 0) {
     ++nb_apparition[i];
     derniere_Partie_demandee = i;
-    // A strip found in the cache is asked for again, and so are its frames.
-    if (plus_tard::notees())
-      for (int k = 0; k < Parties[i]->nb_frame; ++k) plus_tard::noter_demande(Parties[i]->Image[0][0][k]);
     return Parties[i];
   }
   Partie* p = new Partie(P_char(nom ? nom : ""));
