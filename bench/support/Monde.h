@@ -79,13 +79,10 @@ inline double etalon_ns() {
 }
 
 // --------------------------------------------------------------------------------------------
-// The loading targets (first load of a map, start-up to the title): 250 ms of work, written as
-// yardsticks at the yardstick of a quiet run of this machine (0.2 ms).
-constexpr double PLAFOND_CHARGEMENT_YD = 1250.0;
 
 // Figures gathered during the run, printed as a target table when the program ends.
 struct Bilan {
-  std::map<std::string, double> valeurs;  // in yardsticks, or MB for the memory
+  std::map<std::string, double> valeurs;  // ratios, ms of work, MB of memory (yardsticks for the record)
   ~Bilan() {
     if (valeurs.empty()) return;
     auto v = [&](const char* k) {
@@ -129,8 +126,7 @@ struct Bilan {
         ligne(("first load / its decoding floor, slowest, " + kv.first.substr(36)).c_str(), kv.second, 5.0,
               "x");
     }
-    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD,
-          "yd");
+    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_ms"), 250.0, "ms");
     for (const auto& kv : valeurs) std::fprintf(stderr, "    %-30s %12.2f\n", kv.first.c_str(), kv.second);
   }
 };
