@@ -37,14 +37,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "Fonds.h"
+#include "ImagesPlusTard.h"
 #include "ImagesRapides.h"
+#include "OuvrirImage.h"
+#include "platform/PlainFile.h"
 #include "TramerIA.h"
 #include "../tools/soak/HeroIA.h"
 #include "platform/Events.h"
@@ -100,6 +106,7 @@ long passes_mesurees() {
 // The figures of one way of playing the passes (paced or warm).
 struct Serie {
   std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites;
+  long premieres = 0;  // passes that wrote pictures on their first use (decoded, mirrored)
 };
 
 struct Mesure {
@@ -112,6 +119,7 @@ struct Mesure {
   bool rythmee = false;            // the pass being played is a paced one
   double t_debut = 0.0, t_fin = 0.0, debut_mur = 0.0;
   long long pixels_debut = 0, opaques_debut = 0, melanges_debut = 0;
+  long faites_debut = 0;
   bool fond_couvre = false;
   long depuis_mesure = 0;
   Serie series[2];  // [0] paced, [1] warm
@@ -150,6 +158,7 @@ int apres_passe() {
         s.opaques.push_back(opaques / ecran);
         s.melanges.push_back(melanges / ecran);
         s.boites.push_back(boites / ecran);
+        if (plus_tard::compteurs_faits() != m.faites_debut) ++s.premieres;
       }
       if (++m.depuis_mesure >= LOT) {
         m.chaud->mesurer(false);
@@ -184,6 +193,7 @@ int apres_passe() {
   m.pixels_debut = k.pixels;
   m.opaques_debut = k.pixels_opaques;
   m.melanges_debut = k.pixels_melanges;
+  m.faites_debut = plus_tard::compteurs_faits();
   m.t_fin = 0.0;
   m.t_debut = banc::travail_ns();
   return 1;
@@ -262,6 +272,7 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   state.counters["plancher_us"] = moyenne(rythmee.plancher_ns) * 1e-3;
   state.counters["plancher_chaud_us"] = moyenne(chaude.plancher_ns) * 1e-3;
   state.counters["melange_sur_copie"] = chaud.melange_ns() / std::max(1.0, chaud.copie_ns());
+  state.counters["passes_premieres_images"] = static_cast<double>(rythmee.premieres + chaude.premieres);
   state.counters["passes"] = static_cast<double>(rythmee.par_plancher.size() + chaude.par_plancher.size());
   state.counters["issues"] = static_cast<double>(m.issues);
   banc::bilan().valeurs["carte_moy/" + c.nom] = moy;
@@ -273,7 +284,28 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
 // --benchmark_filter=BM_Outil_Carte this program starts the game, plays map <line> of mission
 // <mission> through the level run until the end of its first pass, and writes to <file> the
 // nanoseconds from the level run's call to then, elapsed and of work (processor time of the
-// thread).
+// thread), then the work of its decoding floor: the PNG files the load brought into the image
+// cache decoded again by libpng, each into fresh memory of its own, right after in the same
+// process.
+
+// Work (processor time of the thread) of decoding these files with libpng into fresh memory.
+double plancher_de_decodage(const std::vector<std::string>& fichiers) {
+  std::vector<void*> tampons;
+  const double t0 = banc::travail_ns();
+  for (const std::string& f : fichiers) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, f.c_str())) continue;
+    image.format = PNG_FORMAT_RGBA;
+    void* tampon = std::malloc(PNG_IMAGE_SIZE(image));
+    if (!tampon || !png_image_finish_read(&image, nullptr, tampon, 0, nullptr)) png_image_free(&image);
+    tampons.push_back(tampon);
+  }
+  const double t = banc::travail_ns() - t0;
+  for (void* p : tampons) std::free(p);
+  return t;
+}
 const char* const VAR_CARTE = "ORVANTIS_BANC_CARTE";
 double debut_chargement = 0.0, fin_chargement = 0.0, debut_travail = 0.0, fin_travail = 0.0;
 int (*verifier_outil)() = nullptr;
@@ -305,15 +337,24 @@ void BM_Outil_Carte(benchmark::State& state) {
     if (fin_chargement == 0.0) platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
   });
   general::continuer = true;
+  const long premier_slot = nb_images;
   debut_chargement = banc::maintenant_ns();
   debut_travail = banc::travail_ns();
   JouerMap(mission, ligne);
+  std::vector<std::string> fichiers;
+  for (long k = premier_slot; k < nb_images; ++k) {
+    const std::string nom = nom_Images[static_cast<size_t>(k)].c_str();
+    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".png") == 0 && platform::isPlainFile(nom.c_str()))
+      fichiers.push_back(nom);
+  }
+  const double decodage = plancher_de_decodage(fichiers);
   std::FILE* f = std::fopen(sortie, "w");
   if (f) {
     if (fin_chargement > 0.0)
-      std::fprintf(f, "%.0f %.0f\n", fin_chargement - debut_chargement, fin_travail - debut_travail);
+      std::fprintf(f, "%.0f %.0f %.0f %zu\n", fin_chargement - debut_chargement, fin_travail - debut_travail,
+                   decodage, fichiers.size());
     else
-      std::fprintf(f, "-1 -1\n");
+      std::fprintf(f, "-1 -1 -1 0\n");
     std::fclose(f);
   }
   std::fflush(nullptr);
@@ -321,7 +362,8 @@ void BM_Outil_Carte(benchmark::State& state) {
 }
 BENCHMARK(BM_Outil_Carte)->Iterations(1);
 
-bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& travail) {
+bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& travail, double& decodage,
+                                long& fichiers) {
   char modele[] = "/tmp/orvantis-bench-carte-XXXXXX";
   const int fd = mkstemp(modele);
   if (fd < 0) return false;
@@ -341,24 +383,34 @@ bool mesurer_premier_chargement(const CarteCampagne& c, double& ns, double& trav
   int etat = 0;
   if (pid < 0 || waitpid(pid, &etat, 0) != pid) return false;
   std::ifstream f(modele);
-  const bool ok = static_cast<bool>(f >> ns >> travail);
+  const bool ok = static_cast<bool>(f >> ns >> travail >> decodage >> fichiers);
   std::remove(modele);
   return ok && ns > 0.0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
-// The first load read against the yardstick measured just before and just after each fresh
-// process: premier_chargement_yd its work (processor time of the thread), ecoule_yd its elapsed
-// time (which other jobs of a shared machine lengthen), and the work in milliseconds.
+// The first load of each of three fresh processes, read against its decoding floor measured in
+// the same process: travail_ms_max the most work of a single load (processor time of the thread),
+// sur_decodage_max the most work / floor of a single load (the targets), and their means; also
+// against the yardstick measured just before and just after each process (premier_chargement_yd
+// its work, ecoule_yd its elapsed time, which other jobs of a shared machine lengthen).
 void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
   banc::ecran_de_mesure();
   banc::Reperes reperes;
-  double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0;
+  double travail_yd = 0.0, ecoule_yd = 0.0, travail_ms = 0.0, travail_max = 0.0, decodage_ms = 0.0;
+  double sur_decodage = 0.0, sur_decodage_max = 0.0;
+  long fichiers = 0;
   bool ok = reperes.pret();
   for (auto _ : state) {
-    double ns = 0.0, travail = 0.0;
+    double ns = 0.0, travail = 0.0, decodage = 0.0;
     reperes.mesurer();
     const double avant = reperes.etalon_ns();
-    ok = ok && mesurer_premier_chargement(c, ns, travail);
+    ok = ok && mesurer_premier_chargement(c, ns, travail, decodage, fichiers) && decodage > 0.0;
+    if (ok) {
+      travail_max = std::max(travail_max, travail * 1e-6);
+      decodage_ms += decodage * 1e-6;
+      sur_decodage += travail / decodage;
+      sur_decodage_max = std::max(sur_decodage_max, travail / decodage);
+    }
     reperes.mesurer();
     const double etalon = 0.5 * (avant + reperes.etalon_ns());
     travail_yd += travail / etalon;
@@ -374,7 +426,121 @@ void BM_PremierChargement(benchmark::State& state, CarteCampagne c) {
   state.counters["premier_chargement_yd"] = travail_yd / n;
   state.counters["ecoule_yd"] = ecoule_yd / n;
   state.counters["travail_ms"] = travail_ms / n;
-  banc::bilan().valeurs["premier_chargement/" + c.nom] = travail_yd / n;
+  state.counters["travail_ms_max"] = travail_max;
+  state.counters["decodage_ms"] = decodage_ms / n;
+  state.counters["sur_decodage"] = sur_decodage / n;
+  state.counters["sur_decodage_max"] = sur_decodage_max;
+  state.counters["fichiers"] = static_cast<double>(fichiers);
+  banc::bilan().valeurs["premier_chargement_ms_max/" + c.nom] = travail_max;
+  banc::bilan().valeurs["premier_chargement_sur_decodage_max/" + c.nom] = sur_decodage_max;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resident memory of a level. Tool mode: with ORVANTIS_BANC_MEMOIRE="<first> <last> <passes> <file>"
+// and --benchmark_filter=BM_Outil_Memoire this program starts the game, plays maps <first> to
+// <last> of the campaign's list (0-based) in turn in the same process, each for <passes> passes
+// through the level run (a decided run is cut and the map started again), and writes to <file> the
+// VmRSS in kB at the end and the most it read after any map.
+const char* const VAR_MEMOIRE = "ORVANTIS_BANC_MEMOIRE";
+long passes_memoire = 0, objectif_memoire = 0;
+int (*verifier_memoire)() = nullptr;
+bool en_boucle_memoire = false;
+
+void BM_Outil_Memoire(benchmark::State& state) {
+  const char* arg = std::getenv(VAR_MEMOIRE);
+  int premiere = 0, derniere = 0;
+  long passes = 0;
+  char sortie[512] = {0};
+  if (!arg || std::sscanf(arg, "%d %d %ld %511s", &premiere, &derniere, &passes, sortie) != 4) {
+    for (auto _ : state) {
+    }
+    state.SetLabel("tool mode only");
+    return;
+  }
+  banc::jeu_demarre();
+  verifier_memoire = boucle_crochets::check_statut_de_jeu;
+  boucle_crochets::check_statut_de_jeu = [] {
+    en_boucle_memoire = true;
+    const int issue = verifier_memoire ? verifier_memoire() : 1;
+    if (issue != 1 || ++passes_memoire >= objectif_memoire) {
+      general::continuer = false;
+      en_boucle_memoire = false;
+    }
+    return 1;
+  };
+  soak::HeroParIA hero_par_ia;
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  platform::setFrameHook([](long frame) {
+    if (!en_boucle_memoire) platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+  });
+  const std::vector<CarteCampagne> cartes = cartes_de_la_campagne();
+  long plus = 0;
+  for (int k = premiere; k <= derniere && k < static_cast<int>(cartes.size()); ++k) {
+    passes_memoire = 0;
+    objectif_memoire = passes;
+    for (int essais = 0; passes_memoire < passes && essais < 50; ++essais) {
+      en_boucle_memoire = false;
+      general::continuer = true;
+      JouerMap(cartes[static_cast<size_t>(k)].mission, cartes[static_cast<size_t>(k)].ligne);
+    }
+    plus = std::max(plus, banc::vmrss_ko());
+  }
+  std::FILE* f = std::fopen(sortie, "w");
+  if (f) {
+    std::fprintf(f, "%ld %ld\n", banc::vmrss_ko(), plus);
+    std::fclose(f);
+  }
+  std::fflush(nullptr);
+  _exit(0);
+}
+BENCHMARK(BM_Outil_Memoire)->Iterations(1);
+
+// VmRSS after 1,000 passes (40 s of play) of the heaviest map alone, and after the nine maps played
+// in turn in one process, each in a fresh process of its own: vmrss_fin_mo at the end,
+// vmrss_max_mo the most after any map.
+void BM_Memoire(benchmark::State& state, int premiere, int derniere, std::string cle) {
+  double fin = 0.0, plus = 0.0;
+  bool ok = true;
+  for (auto _ : state) {
+    char modele[] = "/tmp/orvantis-bench-memoire-XXXXXX";
+    const int fd = mkstemp(modele);
+    if (fd < 0) {
+      ok = false;
+      break;
+    }
+    close(fd);
+    const std::string arg = std::to_string(premiere) + " " + std::to_string(derniere) + " 1000 " +
+                            std::string(modele);
+    const double t0 = banc::maintenant_ns();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv(VAR_MEMOIRE, arg.c_str(), 1);
+      std::FILE* nul = std::fopen("/dev/null", "w");
+      if (nul) {
+        dup2(fileno(nul), 1);
+        dup2(fileno(nul), 2);
+      }
+      execl("/proc/self/exe", "orvantis_bench", "--benchmark_filter=BM_Outil_Memoire", nullptr);
+      _exit(127);
+    }
+    int etat = 0;
+    long ko = 0, ko_max = 0;
+    ok = pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    std::ifstream f(modele);
+    ok = ok && static_cast<bool>(f >> ko >> ko_max) && ko > 0;
+    std::remove(modele);
+    fin = ko / 1024.0;
+    plus = ko_max / 1024.0;
+    state.SetIterationTime((banc::maintenant_ns() - t0) * 1e-9);
+  }
+  if (!ok) {
+    state.SkipWithError("the tool mode did not report");
+    return;
+  }
+  state.counters["vmrss_fin_mo"] = fin;
+  state.counters["vmrss_max_mo"] = plus;
+  banc::bilan().valeurs[cle] = plus;
 }
 
 const bool enregistres = [] {
@@ -388,6 +554,20 @@ const bool enregistres = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
+  const std::vector<CarteCampagne> cartes = cartes_de_la_campagne();
+  for (size_t k = 0; k < cartes.size(); ++k)
+    if (cartes[k].nom == "m7-2")
+      benchmark::RegisterBenchmark("BM_Memoire/m7-2", BM_Memoire, static_cast<int>(k), static_cast<int>(k),
+                                   std::string("memoire_niveau_mo"))
+          ->Iterations(1)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  if (!cartes.empty())
+    benchmark::RegisterBenchmark("BM_Memoire/neuf_cartes", BM_Memoire, 0, static_cast<int>(cartes.size()) - 1,
+                                 std::string("memoire_neuf_cartes_mo"))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -184,6 +184,7 @@ void BM_Demarrage_EtMemoireTitre(benchmark::State& state) {
   state.counters["vmrss_titre_mo"] = ko / 1024.0;
   banc::bilan().valeurs["demarrage_yd"] = yd / n;
   banc::bilan().valeurs["demarrage_travail_yd"] = travail_yd / n;
+  banc::bilan().valeurs["demarrage_travail_ms"] = travail_ms / n;
   banc::bilan().valeurs["demarrage_sans_fondus_yd"] = sans_fondus_yd / n;
   banc::bilan().valeurs["memoire_titre_mo"] = ko / 1024.0;
 }

@@ -79,13 +79,10 @@ inline double etalon_ns() {
 }
 
 // --------------------------------------------------------------------------------------------
-// The loading targets (first load of a map, start-up to the title): 250 ms of work, written as
-// yardsticks at the yardstick of a quiet run of this machine (0.2 ms).
-constexpr double PLAFOND_CHARGEMENT_YD = 1250.0;
 
 // Figures gathered during the run, printed as a target table when the program ends.
 struct Bilan {
-  std::map<std::string, double> valeurs;  // in yardsticks, or MB for the memory
+  std::map<std::string, double> valeurs;  // ratios, ms of work, MB of memory (yardsticks for the record)
   ~Bilan() {
     if (valeurs.empty()) return;
     auto v = [&](const char* k) {
@@ -108,7 +105,9 @@ struct Bilan {
     ligne("behaviour 200 soldiers / behaviour 50 soldiers", c200 >= 0 && c50 > 0 ? c200 / c50 : -1, 4.5, "x");
     const double l500 = v("carte/500"), l5000 = v("carte/5000");
     ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0, "x");
-    ligne("resident memory at the title screen", v("memoire_titre_mo"), 80.0, "MB");
+    ligne("resident memory at the title screen", v("memoire_titre_mo"), 48.0, "MB");
+    ligne("resident memory, heaviest level (m7-2), 1,000 passes", v("memoire_niveau_mo"), 128.0, "MB");
+    ligne("resident memory, the nine maps in one process", v("memoire_neuf_cartes_mo"), 160.0, "MB");
     // Real frames of the campaign maps, against their floor measured in the same run.
     for (const auto& kv : valeurs) {
       if (kv.first.rfind("carte_moy/", 0) == 0)
@@ -117,12 +116,17 @@ struct Bilan {
         ligne(("real frame, 99th percentile pass / floor, " + kv.first.substr(10)).c_str(), kv.second, 3.0,
               "x");
     }
-    // Loading, by its work: 250 ms on this machine is 1,250 yardsticks of 0.2 ms (a quiet run).
-    for (const auto& kv : valeurs)
-      if (kv.first.rfind("premier_chargement/", 0) == 0)
-        ligne(("first load, work, " + kv.first.substr(19)).c_str(), kv.second, PLAFOND_CHARGEMENT_YD, "yd");
-    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_yd"), PLAFOND_CHARGEMENT_YD,
-          "yd");
+    // First loads, the slowest of three single loads: its work, and its work against the decoding
+    // of the same pictures by libpng into fresh memory in the same process.
+    for (const auto& kv : valeurs) {
+      if (kv.first.rfind("premier_chargement_ms_max/", 0) == 0)
+        ligne(("first load, work, slowest single load, " + kv.first.substr(26)).c_str(), kv.second, 250.0,
+              "ms");
+      if (kv.first.rfind("premier_chargement_sur_decodage_max/", 0) == 0)
+        ligne(("first load / its decoding floor, slowest, " + kv.first.substr(36)).c_str(), kv.second, 5.0,
+              "x");
+    }
+    ligne("start-up to the title, work (fades drawn)", v("demarrage_travail_ms"), 250.0, "ms");
     for (const auto& kv : valeurs) std::fprintf(stderr, "    %-30s %12.2f\n", kv.first.c_str(), kv.second);
   }
 };

@@ -114,15 +114,20 @@ struct Plan {
   void* pixels = nullptr;
   int w = 0, h = 0, pitch = 0;
   Uint32 masques[4] = {0, 0, 0, 0};
-  std::vector<std::uint32_t> debut;   // h + 1 offsets into runs (pairs)
-  std::vector<std::uint16_t> runs;    // x0, x1, x0, x1, ...
-  std::vector<std::uint8_t> opaques;  // per run: 1 when all its pixels are opaque
+  std::vector<std::uint32_t> debut;  // h + 1 offsets into runs (pairs)
+  std::vector<std::uint16_t> runs;   // x0, x1, x0, x1, ...
+  // Per run: 1 when all its pixels are opaque, 0 when all are half-seen, 2 for half-seen pixels
+  // with fully transparent gaps between them (a blend leaves the screen as it is under alpha 0:
+  // one straight loop over the whole stretch does less than one loop per bit of it).
+  std::vector<std::uint8_t> opaques;
+  std::vector<std::uint16_t> visibles;  // per run: its pixels that are not fully transparent
   std::vector<SDL_Rect> bandes;
   bool bandes_faites = false;  // the bands are cut only when a blit first needs them
 };
 
-constexpr long COUT_BLIT = 48;  // a blit call counted as this many pixels
-constexpr int FENETRE = 64;     // rows a band may span at most
+constexpr long COUT_BLIT = 48;   // a blit call counted as this many pixels
+constexpr int ECART_FONDU = 16;  // transparent pixels a half-seen run may span to join the next
+constexpr int FENETRE = 64;      // rows a band may span at most
 
 bool decrit(const Plan& p, const SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
@@ -144,6 +149,7 @@ void construire(Plan& p, SDL_Surface* s) {
   p.debut.assign(static_cast<size_t>(s->h) + 1, 0);
   p.runs.clear();
   p.opaques.clear();
+  p.visibles.clear();
   p.bandes.clear();
   p.bandes_faites = false;
   const Uint32 am = f->Amask;
@@ -162,9 +168,18 @@ void construire(Plan& p, SDL_Surface* s) {
         const bool plein = (l[a] & am) == am;
         int b = a + 1;
         while (b < x && ((l[b] & am) == am) == plein) ++b;
-        p.runs.push_back(static_cast<std::uint16_t>(a));
-        p.runs.push_back(static_cast<std::uint16_t>(b));
-        p.opaques.push_back(plein ? 1 : 0);
+        const size_t n = p.opaques.size();
+        // A half-seen stretch close enough after another half-seen one of the row joins it.
+        if (!plein && n > p.debut[y] && p.opaques[n - 1] != 1 && a - p.runs[2 * n - 1] <= ECART_FONDU) {
+          p.runs[2 * n - 1] = static_cast<std::uint16_t>(b);
+          p.opaques[n - 1] = 2;
+          p.visibles[n - 1] = static_cast<std::uint16_t>(p.visibles[n - 1] + (b - a));
+        } else {
+          p.runs.push_back(static_cast<std::uint16_t>(a));
+          p.runs.push_back(static_cast<std::uint16_t>(b));
+          p.opaques.push_back(plein ? 1 : 0);
+          p.visibles.push_back(static_cast<std::uint16_t>(b - a));
+        }
         a = b;
       }
     }
@@ -363,6 +378,17 @@ void compter(const Touches& t) {
   k.pixels_melanges += t.melanges;
 }
 
+// The pixels of run r written by a blit of its part [g, d): all of them, or for a run with
+// transparent gaps those that are not transparent (counted on the picture where the part is cut).
+inline long ecrits(const Plan& p, std::uint32_t r, const Uint32* ls, int g, int d) {
+  if (p.opaques[r] != 2) return d - g;
+  if (g == p.runs[2 * r] && d == p.runs[2 * r + 1]) return p.visibles[r];
+  const Uint32 am = p.masques[3];
+  long n = 0;
+  for (int x = g; x < d; ++x) n += (ls[x] & am) != 0;
+  return n;
+}
+
 // Built twice, for plain x86-64 and for AVX2 processors (chosen when the program starts): the same
 // integer arithmetic, eight pixels at a time instead of four.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
@@ -383,8 +409,9 @@ blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      if (d > g) (p.opaques[r] ? touches.opaques : touches.melanges) += d - g;
-      if (p.opaques[r]) {
+      if (d <= g) continue;
+      (p.opaques[r] == 1 ? touches.opaques : touches.melanges) += ecrits(p, r, ls, g, d);
+      if (p.opaques[r] == 1) {
         for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
       } else {
         for (int x = g; x < d; ++x) ld[x] = melange_partiel(ls[x], ld[x]);
@@ -407,7 +434,8 @@ Touches blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const 
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      if (d > g) (p.opaques[r] ? touches.opaques : touches.melanges) += d - g;
+      if (d <= g) continue;
+      (p.opaques[r] == 1 ? touches.opaques : touches.melanges) += ecrits(p, r, ls, g, d);
       for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
     }
   }
@@ -415,13 +443,16 @@ Touches blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const 
 }
 
 // The visible pixels of a part of a picture (for the pixel count of the SDL bands).
-Touches visibles(const Plan& p, const Zone& z) {
+Touches visibles(const Plan& p, const SDL_Surface* s, const Zone& z) {
   Touches n;
-  for (int y = z.sy; y < z.sy + z.h; ++y)
+  for (int y = z.sy; y < z.sy + z.h; ++y) {
+    const Uint32* ls = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                       static_cast<long>(y) * p.pitch);
     for (std::uint32_t r = p.debut[y]; r < p.debut[y + 1]; ++r) {
       const int g = std::max<int>(p.runs[2 * r], z.sx), d = std::min<int>(p.runs[2 * r + 1], z.sx + z.w);
-      if (d > g) (p.opaques[r] ? n.opaques : n.melanges) += d - g;
+      if (d > g) (p.opaques[r] == 1 ? n.opaques : n.melanges) += ecrits(p, r, ls, g, d);
     }
+  }
   return n;
 }
 
@@ -746,7 +777,7 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
     compter(blit_runs_canaux(p, s, dst, z, c));
   } else {
     ++compteurs().par_bandes;
-    compter(visibles(p, z));
+    compter(visibles(p, s, z));
     blit_bandes(p, s, dst, z);
   }
 }

@@ -10,10 +10,12 @@
 #include "Fonds.h"
 #include "Headers.h"
 #include "ImagesPlusTard.h"
+#include "ImagesRapides.h"
 #include "Mapping.h"
 #include "MemoireImages.h"
 #include "Menus.h"
 #include "Objectifs.h"
+#include "OuvrirImage.h"
 #include "Missions.h"
 #include "Tramer.h"
 #include "Vehicules.h"
@@ -164,6 +166,9 @@ int JouerMap(int mission, int map) {
   }
   // 17. What the loading freed goes back to the system before the level is played, and so do the
   // pixels of the pictures decoded or made on their first use (written again when next drawn).
+  // The turned pieces kept for the soldiers and turrets of the level before are let go.
+  rotations_soldats::vider();
+  rotations_vehicules::vider();
   plus_tard::rendre();
   memoire_images::rendre_au_systeme();
   bool recommencer = false, cont = true;

@@ -42,7 +42,7 @@ int kind_ancre(int k) { return k < 0 || k > 2 ? 1 : k; }
 
 // Rotated arm and weapon pieces, kept between frames (24 MB at most, emptied between soldiers).
 CacheRotations& rotations() {
-  static auto* c = new CacheRotations(8u << 20);
+  static auto* c = new CacheRotations(24u << 20);
   return *c;
 }
 
