@@ -168,7 +168,6 @@ std::vector<Variable> Construire() {
       VALEUR(sauvegarde::ReleverTempsdeJeu),
       VALEUR(tramer_crochets::comportement_ia),
       VALEUR(tramer_crochets::deposer_arme),
-      VALEUR(tramer_crochets::projectile_en_vol),
       VALEUR(tramer_crochets::reinitialiser_vehicules),
       // Tables built once by start-up, and constants: only read afterwards.
       TABLE("(anonymous namespace)::DOSSIERS"),

@@ -1,5 +1,6 @@
 // The title screen (with its two hidden chords) and the save-slot screen: new game, load, delete.
 #include <cstdio>
+#include "Branchements.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,4 +222,4 @@ void Chargement() {
   menus::Liberer(fond);
 }
 
-static const bool branche_titre = (demarrage::EcranTitre = &EcranTitre, true);
+void BrancherTitre() { demarrage::EcranTitre = &EcranTitre; }
