@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include "Branchements.h"
 
 namespace {
 struct HeadlessVideo {
@@ -29,4 +30,12 @@ static void BM_Yardstick_FullScreenBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_Yardstick_FullScreenBlit);
 
-BENCHMARK_MAIN();
+// The game wired as the entry point wires it, then the benchmarks.
+int main(int argc, char** argv) {
+  demarrage::Brancher();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

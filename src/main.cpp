@@ -1,15 +1,17 @@
-// Orvantis: the entry point. Start-up, the logo sequence and the title screen; the modules that
-// own the later steps plug themselves into the demarrage hooks (Headers.h).
+// Orvantis: the entry point. The modules are wired (Branchements.h), then start-up, the logo
+// sequence and the title screen.
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
 
+#include "Branchements.h"
 #include "Headers.h"
 #include "platform/ExecutablePath.h"
 #include "platform/InputScript.h"
 
 int main(int, char** argv) {
+  demarrage::Brancher();
   // A run walked by a script of input (the install test) instead of a player.
   std::string error;
   if (!platform::startInputScriptFromEnvironment(error)) {

@@ -16,6 +16,7 @@
 #include "Avis.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -188,15 +189,8 @@ TEST_F(Avis, ANewNoticeReplacesTheOldAndNothingOrAnOldClockTakesItAway) {
 // ------------------------------------------------------------------------------ failed saves
 
 namespace {
-struct EtatSauve {
-  P_char nom_map = general::nom_map, nom_perso = general::nom_perso;
-  int fichier = general::fichier_utilise;
-  ~EtatSauve() {
-    general::nom_map = nom_map;
-    general::nom_perso = nom_perso;
-    general::fichier_utilise = fichier;
-  }
-};
+// The state the saves are made from (key assignments, names, slot), put back after each test.
+using EtatSauve = etat_processus::Instantane;
 
 struct Sauvegarde {
   const char* quoi;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Fonctions.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "CreerPerso.h"
 #include "Menus.h"
@@ -135,21 +136,8 @@ long version_touches(const std::string& d) {
   return v;
 }
 
-// The state the saves are made from, put back after each test.
-struct EtatSauve {
-  long touches[14];
-  P_char nom_map, nom_perso;
-  int fichier;
-  EtatSauve() : nom_map(general::nom_map), nom_perso(general::nom_perso), fichier(general::fichier_utilise) {
-    for (int k = 0; k < 14; ++k) touches[k] = *controles::Assigns[k];
-  }
-  ~EtatSauve() {
-    for (int k = 0; k < 14; ++k) *controles::Assigns[k] = touches[k];
-    general::nom_map = nom_map;
-    general::nom_perso = nom_perso;
-    general::fichier_utilise = fichier;
-  }
-};
+// The state the saves are made from (key assignments, names, slot), put back after each test.
+using EtatSauve = etat_processus::Instantane;
 
 struct Fichier {
   const char* nom;

@@ -11,6 +11,7 @@
 #include "Fonctions.h"
 #include "Fonds.h"
 #include "Mappeur.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
@@ -27,71 +28,6 @@ using testsupport::fileExists;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 using testsupport::writePNG;
-
-// Everything of the campaign and of the current map the level run reads or writes.
-struct EtatCampagne {
-  long mission, map_mission, maps, temps, tue, hs, mort, wex;
-  int fichier, perso_choisi;
-  char choix, infiltration;
-  long effectifs[2], temps_map;
-  P_char nom_map, fond, sol, cine1, cine2, meteo, nom_perso;
-  SDL_Rect debut;
-  void (*objectifs)();
-  static EtatCampagne lire() {
-    EtatCampagne e;
-    e.mission = general::nb_mission_accompli;
-    e.map_mission = general::nb_map_accompli_mission;
-    e.maps = general::nb_map_accompli;
-    e.temps = general::temps_de_jeu;
-    e.tue = general::nb_tue;
-    e.hs = general::nb_hs;
-    e.mort = general::nb_mort;
-    e.wex = general::wex_actuelle;
-    e.fichier = general::fichier_utilise;
-    e.perso_choisi = general::perso_choisi;
-    e.choix = general::Choix_perso;
-    e.infiltration = general::infiltration;
-    e.effectifs[0] = general::effectifs_map[0];
-    e.effectifs[1] = general::effectifs_map[1];
-    e.temps_map = general::temps_map;
-    e.nom_map = general::nom_map;
-    e.fond = general::nom_fond;
-    e.sol = general::nom_sol;
-    e.cine1 = general::nom_cine_debut_de_map;
-    e.cine2 = general::nom_cine_fin_de_map;
-    e.meteo = general::Meteorologie;
-    e.nom_perso = general::nom_perso;
-    e.debut = general::Debut_map;
-    e.objectifs = niveau_crochets::Creer_Objectifs;
-    return e;
-  }
-  void ecrire() const {
-    general::nb_mission_accompli = mission;
-    general::nb_map_accompli_mission = map_mission;
-    general::nb_map_accompli = maps;
-    general::temps_de_jeu = temps;
-    general::nb_tue = tue;
-    general::nb_hs = hs;
-    general::nb_mort = mort;
-    general::wex_actuelle = wex;
-    general::fichier_utilise = fichier;
-    general::perso_choisi = perso_choisi;
-    general::Choix_perso = choix;
-    general::infiltration = infiltration;
-    general::effectifs_map[0] = effectifs[0];
-    general::effectifs_map[1] = effectifs[1];
-    general::temps_map = temps_map;
-    general::nom_map = nom_map;
-    general::nom_fond = fond;
-    general::nom_sol = sol;
-    general::nom_cine_debut_de_map = cine1;
-    general::nom_cine_fin_de_map = cine2;
-    general::Meteorologie = meteo;
-    general::nom_perso = nom_perso;
-    general::Debut_map = debut;
-    niveau_crochets::Creer_Objectifs = objectifs;
-  }
-};
 
 // Options of a test map.
 struct Carte {
@@ -114,7 +50,7 @@ int issue_scriptee() {
 
 class Niveau : public ::testing::Test {
  protected:
-  Niveau() : avant_(EtatCampagne::lire()) {
+  Niveau() {
     g_issues.clear();
     g_passes = 0;
     boucle_crochets::check_statut_de_jeu = &issue_scriptee;
@@ -147,7 +83,7 @@ class Niveau : public ::testing::Test {
     platform::setFrameHook(nullptr);
     vider_monde();
     general::FMissions[0] = fmission_;
-    avant_.ecrire();
+    avant_.restaurer();
   }
 
   // A map file written by the editor's writer: no placed item, only the level properties.
@@ -171,7 +107,8 @@ class Niveau : public ::testing::Test {
 
   testsupport::LevelSandbox niveau_;
   testsupport::SoldierKit kit_;
-  EtatCampagne avant_;
+  // Everything of the campaign and of the current map the level run reads or writes.
+  etat_processus::Instantane avant_;
   char* fmission_;
 };
 

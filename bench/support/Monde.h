@@ -24,6 +24,7 @@
 
 #include "Fonctions.h"
 #include "Fonds.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Mapping.h"
@@ -156,6 +157,7 @@ inline void jeu_demarre() {
   if (fait) return;
   fait = true;
   aller_dans_les_donnees();
+  etat_processus::RepartirAZero();
   platform::useManualClock(0);
   demarrer_le_jeu();
 }

@@ -1,5 +1,6 @@
 // The weapon kinds' construction and copies, and the arsenal of model weapons built at start-up.
 #include <cstring>
+#include "Branchements.h"
 #include <string>
 
 #include "Armes.h"
@@ -261,11 +262,11 @@ Armes* ConstruireArme(const ModeleArme& m) {
 
 bool g_arsenal_construit = false;
 
-const bool g_branche = (demarrage::InitierPersos = &InitierPersos, true);
 }  // namespace
 
+void BrancherArsenal() { demarrage::InitierPersos = &InitierPersos; }
+
 void InitierPersos() {
-  (void)g_branche;
   if (g_arsenal_construit) return;
   g_arsenal_construit = true;
 

@@ -2,6 +2,7 @@
 // flying grenade and smoke grenade, the mine, the shield wall; and the weapon a dying enemy leaves
 // on the floor for the hero to pick up.
 #include <string>
+#include "Branchements.h"
 
 #include "Armes.h"
 #include "Headers.h"
@@ -370,5 +371,6 @@ void DeposerArme(Armes* copie, SDL_Rect position) {
   ArmeSol* s = new ArmeSol(copie, position);
   if (!s->enregistre) delete s;  // no room in the world: the copy goes with it
 }
-const bool g_depot_branche = (tramer_crochets::deposer_arme = &DeposerArme, true);
 }  // namespace
+
+void BrancherDepot() { tramer_crochets::deposer_arme = &DeposerArme; }

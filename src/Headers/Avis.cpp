@@ -1,5 +1,6 @@
 // The notice over every screen (Avis.h).
 #include "Avis.h"
+#include "Branchements.h"
 
 #include <algorithm>
 
@@ -125,5 +126,5 @@ void DessinerAvis(SDL_Surface* ecran) {
   SDL_BlitSurface(g_rendu, nullptr, ecran, &texte);
 }
 
-// Every flip shows the notice: the game sets the overlay once, when the program is loaded.
-static const bool branche_avis = (platform::setFlipOverlay(&DessinerAvis, &EffacerAvis), true);
+// Every flip shows the notice.
+void BrancherAvis() { platform::setFlipOverlay(&DessinerAvis, &EffacerAvis); }

@@ -1,4 +1,5 @@
 #include "Capture.h"
+#include "Branchements.h"
 
 #include <sys/stat.h>
 
@@ -41,4 +42,4 @@ void CaptureEcran() {
                DUREE_AVIS_CAPTURE_MS);
 }
 
-static const bool branche_capture = (platform::setKeyHandler(TOUCHE_CAPTURE, &CaptureEcran), true);
+void BrancherCapture() { platform::setKeyHandler(TOUCHE_CAPTURE, &CaptureEcran); }

@@ -1,6 +1,7 @@
 // The widget table and the picture widget. Text blocks are in ClassesTexte.cpp, the modal prompts
 // in ClassesSaisie.cpp.
 #include "Classes.h"
+#include "Branchements.h"
 
 #include "ImagesRapides.h"
 #include "OuvrirImage.h"
@@ -37,15 +38,17 @@ void placer_curseur(int x, int y) {
   Interface::Curseur->position.y = static_cast<Sint16>(y);
 }
 
-// Plug the widget pass and the pointer placement into the world core and the start-up.
-const bool g_branche = (monde_crochets::passe_interfaces = &passe_widgets,
-                        demarrage::PlacerCurseur = &placer_curseur, true);
 }  // namespace
+
+// Plug the widget pass and the pointer placement into the world core and the start-up.
+void BrancherWidgets() {
+  monde_crochets::passe_interfaces = &passe_widgets;
+  demarrage::PlacerCurseur = &placer_curseur;
+}
 
 // ---------------------------------------------------------------------------------------------
 
 Interface::Interface(char* nom, SDL_Rect Position) : Nom(nom), element_actuel(-1) {
-  (void)g_branche;
   initialisation();
   image = image_propre;
   image_propre[0] = nom ? AllouerImage(nom, 0, false) : nullptr;

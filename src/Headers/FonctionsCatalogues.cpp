@@ -311,7 +311,3 @@ void catalogues::brancher() {
   ElementsCrochets::LectureHommes = &::LectureHommes;
   ElementsCrochets::LectureFemmes = &::LectureFemmes;
 }
-
-namespace {
-const bool branche = (catalogues::brancher(), true);
-}

@@ -1,5 +1,6 @@
 // Writing a game file, with a notice to the player when it fails (Fonctions.h).
 #include <cerrno>
+#include "Branchements.h"
 #include <cstring>
 #include <set>
 #include <string>
@@ -56,4 +57,4 @@ int NettoyerFichiersTemporaires() {
 }
 
 // Start-up clears what an interrupted save left, before anything is read or written.
-static const bool branche_nettoyage = (demarrage::NettoyerTemporaires = &NettoyerFichiersTemporaires, true);
+void BrancherEcriture() { demarrage::NettoyerTemporaires = &NettoyerFichiersTemporaires; }

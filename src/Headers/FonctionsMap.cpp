@@ -655,9 +655,3 @@ int LireNbMapMission(int mission) {
   const std::string nom = "mission" + std::to_string(mission + 1) + ".txt";
   return ReleverNbMap(nom.c_str());
 }
-
-// Start-up wiring of the palette and catalogs (this file is linked into every program that loads
-// maps, so the catalog module's hooks get plugged in with it).
-namespace {
-const bool branche = (catalogues::brancher(), true);
-}

@@ -1,5 +1,6 @@
 // Save slots, the key-assignment file and the stable ordering used to list squads and vehicles.
 #include <cstdio>
+#include "Branchements.h"
 #include <string>
 #include <vector>
 
@@ -202,4 +203,4 @@ void tri_creation(int* source, int* destination, int longueur) {
 }
 
 // Start-up restores the saved keys.
-static const bool branche_assign = (demarrage::ChargerAssign = &ChargerAssign, true);
+void BrancherSauvegarde() { demarrage::ChargerAssign = &ChargerAssign; }

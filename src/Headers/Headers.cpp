@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "EtatGeneral.h"
 #include "FormatEcran.h"
 #include "ImagesRapides.h"
 #include "platform/Clock.h"
@@ -96,10 +97,6 @@ namespace general {
 SDL_Surface* ecran = nullptr;
 SDL_Event event;
 TTF_Font* Police = nullptr;
-SDL_Rect origine = {0, 0, 0, 0}, Scrolling = {0, 0, 0, 0}, Scrolling_Mappeur = {0, 0, 0, 0},
-         Debut_map = {0, 0, 0, 0}, Fin_map = {0, 10000, 0, 0};
-double zoom = 0.5;
-int dezoom = 1;
 SDL_Color Noir = {20, 20, 20, 0}, Rouge = {200, 60, 40, 0}, Bleu = {0, 158, 224, 0}, Vert = {0, 255, 0, 0},
           Blanc = {254, 254, 254, 0};
 FSOUND_SAMPLE* tirer = nullptr;
@@ -108,25 +105,10 @@ FSOUND_SAMPLE* Impact = nullptr;
 FSOUND_SAMPLE* HeadShot = nullptr;
 FSOUND_SAMPLE* explosion = nullptr;
 FSOUND_SAMPLE* Mort[2] = {nullptr, nullptr};
-bool continuer = true, code = false;
-int statut_jeu = 1;
-bool debut_partie = true, pause = false, TimeUp = false, seconde_life = false;
-int hero = 0, perso_choisi = 0;
-int fusil_choisi = 0, pistolet_choisi = 8, projectile_choisi = 0, melee_choisie = 0, aura_choisie = 0;
-int fichier_utilise = 0;
-long nb_tue = 0, nb_mort = 0, nb_hs = 0, wex_actuelle = 0, temps_de_jeu = 0;
-long nb_mission_accompli = 0, nb_map_accompli = 0, nb_map_mission = 0, nb_map_accompli_mission = 0;
-P_char nom_map("map"), nom_fond("fond2.png"), nom_sol("base.png"), nom_cine_debut_de_map("Queno"),
-    nom_cine_fin_de_map("khhio"), Meteorologie("Rien/");
-long temps_map = 0;
-long effectifs_map[2] = {50, 0};
-char infiltration = 0;
-bool sous_marin = false;
-P_char nom_perso("Queno");
-char Choix_perso = 0;
-char armeprincipale = 0, arme_melee = 0, projectile = 0, aura = 0, camp_perso = 1, couleur_de_peau = 0,
-     sexe = 0;
-long Wex = 0, vie_perso = 0;
+#define DEFINIR(T, nom, ...) T nom{__VA_ARGS__};
+ORVANTIS_GENERAL_DEPART(DEFINIR)
+#undef DEFINIR
+long effectifs_map[2] = ORVANTIS_EFFECTIFS_DEPART;
 SDL_Rect pos_epaule[2];
 SDL_Rect pos_bras[2][3][3];
 int decalages_y[2][3];
@@ -166,47 +148,30 @@ char* FichesAura[3] = {FICHE("aura", "vitesse.png"), FICHE("aura", "force.png"),
 #undef FICHE
 }  // namespace general
 
-// The values above, as a run starts with them.
+// The starting values of the list, as a run starts with them.
 void general::RemettreEtatDeDepart() {
-  origine = Scrolling = Scrolling_Mappeur = Debut_map = {0, 0, 0, 0};
-  Fin_map = {0, 10000, 0, 0};
-  zoom = 0.5;
-  dezoom = 1;
-  continuer = true;
-  code = false;
-  statut_jeu = 1;
-  debut_partie = true;
-  pause = TimeUp = seconde_life = false;
-  hero = perso_choisi = 0;
-  fusil_choisi = 0;
-  pistolet_choisi = 8;
-  projectile_choisi = melee_choisie = aura_choisie = 0;
-  fichier_utilise = 0;
-  nb_tue = nb_mort = nb_hs = wex_actuelle = temps_de_jeu = 0;
-  nb_mission_accompli = nb_map_accompli = nb_map_mission = nb_map_accompli_mission = 0;
-  nom_map = "map";
-  nom_fond = "fond2.png";
-  nom_sol = "base.png";
-  nom_cine_debut_de_map = "Queno";
-  nom_cine_fin_de_map = "khhio";
-  Meteorologie = "Rien/";
-  temps_map = 0;
-  effectifs_map[0] = 50;
-  effectifs_map[1] = 0;
-  infiltration = 0;
-  sous_marin = false;
-  nom_perso = "Queno";
-  Choix_perso = 0;
-  armeprincipale = arme_melee = projectile = aura = 0;
-  camp_perso = 1;
-  couleur_de_peau = sexe = 0;
-  Wex = vie_perso = 0;
+#define REMETTRE(T, nom, ...) nom = T{__VA_ARGS__};
+  ORVANTIS_GENERAL_DEPART(REMETTRE)
+#undef REMETTRE
+  const long effectifs[2] = ORVANTIS_EFFECTIFS_DEPART;
+  effectifs_map[0] = effectifs[0];
+  effectifs_map[1] = effectifs[1];
 }
 
 namespace Jeu {
-long nb_persos_base[2] = {0, 0};
-bool objets_a_detruire = false, objets_a_defendre = false, cc_allies = false, cc_ennemis = false,
-     ennemis_a_tuer = false, allie_a_proteger = false;
+long nb_persos_base[2] = ORVANTIS_NB_PERSOS_BASE_DEPART;
+#define DEFINIR(T, nom, ...) T nom{__VA_ARGS__};
+ORVANTIS_JEU_DEPART(DEFINIR)
+#undef DEFINIR
+
+void RemettreEtatDeDepart() {
+#define REMETTRE(T, nom, ...) nom = T{__VA_ARGS__};
+  ORVANTIS_JEU_DEPART(REMETTRE)
+#undef REMETTRE
+  const long base[2] = ORVANTIS_NB_PERSOS_BASE_DEPART;
+  nb_persos_base[0] = base[0];
+  nb_persos_base[1] = base[1];
+}
 }  // namespace Jeu
 
 char* Nom_Element[11] = {TXT("Bas 1 : "),   TXT("Bas 2 : "),  TXT("Bas 3 : "), TXT("Haut 1 : "),

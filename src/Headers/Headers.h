@@ -157,6 +157,8 @@ inline int HauteurEcran() { return general::ecran ? general::ecran->h : 544; }
 namespace Jeu {
 extern long nb_persos_base[2];
 extern bool objets_a_detruire, objets_a_defendre, cc_allies, cc_ennemis, ennemis_a_tuer, allie_a_proteger;
+// The victory flags and base strengths as a level starts with them (before its objectives).
+void RemettreEtatDeDepart();
 }  // namespace Jeu
 
 extern char* Nom_Element[11];

@@ -1,6 +1,7 @@
 // The map editor: the entry prompt, the half-scale map with the palette column, the category and
 // scrolling keys, placing and deleting items, the draw pass and the exit chain.
 #include <sys/stat.h>
+#include "Branchements.h"
 
 #include <algorithm>
 #include <cstring>
@@ -405,5 +406,6 @@ int Mappeur() {
 namespace {
 // The title screen's five-key chord opens the editor.
 void ouvrir_editeur() { Mappeur(); }
-const bool branche_editeur = (menus_crochets::Mappeur = &ouvrir_editeur, true);
 }  // namespace
+
+void BrancherEditeur() { menus_crochets::Mappeur = &ouvrir_editeur; }

@@ -1,5 +1,6 @@
 // The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
 #include <memory>
+#include "Branchements.h"
 #include <vector>
 
 #include "Capture.h"
@@ -266,5 +267,7 @@ void Assignations() {
   SauvegarderAssign();
 }
 
-static const bool branche_pause = (boucle_crochets::Pause = &Pause,
-                                   menus_crochets::LireObjectifs = &LireObjectifs, true);
+void BrancherPause() {
+  boucle_crochets::Pause = &Pause;
+  menus_crochets::LireObjectifs = &LireObjectifs;
+}

@@ -1,6 +1,7 @@
 // The title screen (with its two hidden chords) and the save-slot screen: new game, load, delete.
 #include <cerrno>
 #include <cstdio>
+#include "Branchements.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,4 +240,4 @@ void Chargement() {
   menus::Liberer(fond);
 }
 
-static const bool branche_titre = (demarrage::EcranTitre = &EcranTitre, true);
+void BrancherTitre() { demarrage::EcranTitre = &EcranTitre; }

@@ -2,6 +2,7 @@
 // its end (campaign advance and save, game over, restart, back to the menus); the mission run
 // that chains the maps of a mission; the two campaign figures of the statistics page.
 #include <string>
+#include "Branchements.h"
 #include <vector>
 
 #include "Barre.h"
@@ -222,9 +223,9 @@ int ReleverProgression() { return static_cast<int>(general::nb_map_accompli * 10
 
 int ReleverTempsdeJeu() { return static_cast<int>(platform::ticks() / 1000 + general::temps_de_jeu); }
 
-namespace {
-const bool branche_niveau = (menus_crochets::JouerMission = &JouerMission,
-                             menus_crochets::JouerMap = &JouerMap,
-                             menus_crochets::ReleverProgression = &ReleverProgression,
-                             sauvegarde::ReleverTempsdeJeu = &ReleverTempsdeJeu, true);
-}  // namespace
+void BrancherNiveau() {
+  menus_crochets::JouerMission = &JouerMission;
+  menus_crochets::JouerMap = &JouerMap;
+  menus_crochets::ReleverProgression = &ReleverProgression;
+  sauvegarde::ReleverTempsdeJeu = &ReleverTempsdeJeu;
+}

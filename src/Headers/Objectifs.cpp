@@ -203,7 +203,3 @@ int check_statut_de_jeu() {
 }
 
 void BrancherObjectifs() { boucle_crochets::check_statut_de_jeu = &check_statut_de_jeu; }
-
-namespace {
-const bool g_branche = (BrancherObjectifs(), true);
-}

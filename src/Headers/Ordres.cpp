@@ -363,7 +363,3 @@ void BrancherOrdres() {
   boucle_crochets::selectionner_cibleur = &selectionner_cibleur;
   boucle_crochets::selectionner_cibleur2 = &selectionner_cibleur2;
 }
-
-namespace {
-const bool branche = (BrancherOrdres(), true);
-}

@@ -237,10 +237,6 @@ extern void (*comportement_ia)(Tramer* soldat);
 // A dying enemy drops a copy of its main weapon (the floor weapon of the thrown-weapons module
 // takes ownership of `copie`). Null: the copy is deleted.
 extern void (*deposer_arme)(Armes* copie, SDL_Rect position);
-// Is this attacker a projectile in flight (a bullet or rocket that flies on after a hit that
-// does not count)? The built-in test knows the bullets (Tir, TirV but not the shotgun blast);
-// the rocket module adds its two kinds here.
-extern bool (*projectile_en_vol)(Mapping* attaquant);
 // Level reset of the vehicle table (Vehicule::nb_vehicule = 0). Null: nothing.
 extern void (*reinitialiser_vehicules)();
 }  // namespace tramer_crochets

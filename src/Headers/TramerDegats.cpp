@@ -13,7 +13,6 @@
 
 namespace tramer_crochets {
 void (*deposer_arme)(Armes*, SDL_Rect) = nullptr;
-bool (*projectile_en_vol)(Mapping*) = nullptr;
 void (*reinitialiser_vehicules)() = nullptr;
 }  // namespace tramer_crochets
 
@@ -25,11 +24,9 @@ bool est_balle(Mapping* m) {
   return dynamic_cast<Tir*>(m) || dynamic_cast<TirV*>(m);
 }
 
-// Only a projectile in flight goes on after a hit that does not count.
+// Only a bullet in flight (not the shotgun blast) goes on after a hit that does not count.
 void laisser_passer(Mapping* ATK) {
-  if (!ATK) return;
-  if (est_balle(ATK) || (tramer_crochets::projectile_en_vol && tramer_crochets::projectile_en_vol(ATK)))
-    ATK->vivant = true;
+  if (ATK && est_balle(ATK)) ATK->vivant = true;
 }
 
 int volume_de(Mapping* m) { return m->calculer_volume(Mapping::centre_scrolling); }
@@ -300,8 +297,4 @@ void BrancherTramer() {
     Tramer* t = dynamic_cast<Tramer*>(m);
     return t ? t->En_mouvement : false;
   };
-}
-
-namespace {
-const bool g_branche = (BrancherTramer(), true);
 }

@@ -427,7 +427,3 @@ void BrancherIA() {
   tramer_crochets::comportement_ia = &ComportementIA;
   monde_crochets::ajouter_avant_destruction(&oublier_objectif);
 }
-
-namespace {
-const bool g_branche = (BrancherIA(), true);
-}

@@ -384,7 +384,3 @@ void BrancherVehicules() {
   tramer_crochets::reinitialiser_vehicules = &Vehicule::ReinitialiserVehicules;
   monde_crochets::ajouter_avant_destruction(&oublier_objet);
 }
-
-namespace {
-const bool branche = (BrancherVehicules(), true);
-}

@@ -1,4 +1,5 @@
 #include "input/Gamepad.h"
+#include "Branchements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,11 +361,14 @@ void charger_manette() {
   gamepad::loadMapping();
   gamepad::openFirstPad();
 }
-const bool branche_manette = (demarrage::ChargerManette = &charger_manette, true);
 // With the keys, while a pad plays: its remapping, so that the file beside "Touches.sp" holds the
 // mapping in force (a hand-made file is written back with its odd lines dropped).
 void ecrire_manette() {
   if (gamepad::enabled()) gamepad::saveMapping();
 }
-const bool branche_ecriture = (sauvegarde::EcrireManette = &ecrire_manette, true);
 }  // namespace
+
+void BrancherManette() {
+  demarrage::ChargerManette = &charger_manette;
+  sauvegarde::EcrireManette = &ecrire_manette;
+}

@@ -1,3 +1,4 @@
+#include "Branchements.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <sys/stat.h>
@@ -32,6 +33,7 @@ void initialise() {
   static bool done = false;
   if (done) return;
   done = true;
+  demarrage::Brancher();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   char inMemory[] = "/dev/shm/orvantis-fuzz-XXXXXX";

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Branchements.h"
 #include "Headers.h"
 
 namespace {
@@ -42,6 +43,7 @@ __attribute__((noinline)) void effacer_pile() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  demarrage::Brancher();
   if (argc != 2) return 2;
   initialisation();
   fuir(argv[1]);

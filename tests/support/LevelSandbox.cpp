@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "Missions.h"
 #include "Objectifs.h"
@@ -25,48 +26,13 @@ void vider_file_sdl() {
 LevelSandbox* LevelSandbox::courant_ = nullptr;
 
 struct LevelSandbox::Sauvegarde {
-  bool (*hero_en_lunette)();
-  SDL_Rect* (*cible_du_hero)();
-  Mapping* (*soldat_controle)();
-  void (*nettoyer_renforts)();
-  void (*passe_interfaces)();
-  void (*selectionner_cibleur)();
-  void (*selectionner_cibleur2)();
-  int (*Pause)();
-  int (*check_statut_de_jeu)();
-  SDL_Surface* ecran;
-  SDL_Rect Scrolling;
-  double zoom;
-  int dezoom;
-  bool sous_marin, code, continuer, debut_partie;
-  int statut_jeu, hero;
-  Mapping* centre;
+  etat_processus::Instantane valeurs;  // every value of the process, put back at the end
   bool horloge_manuelle;
   std::vector<Interface*> widgets;  // registered by earlier tests, set aside meanwhile
 };
 
 LevelSandbox::LevelSandbox() : ecran_(headlessScreen()), sauvegarde_(new Sauvegarde) {
   Sauvegarde& s = *sauvegarde_;
-  s.hero_en_lunette = monde_crochets::hero_en_lunette;
-  s.cible_du_hero = monde_crochets::cible_du_hero;
-  s.soldat_controle = monde_crochets::soldat_controle;
-  s.nettoyer_renforts = monde_crochets::nettoyer_renforts;
-  s.passe_interfaces = monde_crochets::passe_interfaces;
-  s.selectionner_cibleur = boucle_crochets::selectionner_cibleur;
-  s.selectionner_cibleur2 = boucle_crochets::selectionner_cibleur2;
-  s.Pause = boucle_crochets::Pause;
-  s.check_statut_de_jeu = boucle_crochets::check_statut_de_jeu;
-  s.ecran = general::ecran;
-  s.Scrolling = general::Scrolling;
-  s.zoom = general::zoom;
-  s.dezoom = general::dezoom;
-  s.sous_marin = general::sous_marin;
-  s.code = general::code;
-  s.continuer = general::continuer;
-  s.debut_partie = general::debut_partie;
-  s.statut_jeu = general::statut_jeu;
-  s.hero = general::hero;
-  s.centre = Mapping::centre_scrolling;
   s.horloge_manuelle = platform::usingManualClock();
   // The command-centre countdown belongs to the level that started it: the next level's set-up
   // deletes it, so it must not be among the widgets set aside and registered again afterwards.
@@ -120,26 +86,7 @@ LevelSandbox::~LevelSandbox() {
   for (SDL_Surface* s : surfaces_) SDL_FreeSurface(s);
 
   const Sauvegarde& s = *sauvegarde_;
-  monde_crochets::hero_en_lunette = s.hero_en_lunette;
-  monde_crochets::cible_du_hero = s.cible_du_hero;
-  monde_crochets::soldat_controle = s.soldat_controle;
-  monde_crochets::nettoyer_renforts = s.nettoyer_renforts;
-  monde_crochets::passe_interfaces = s.passe_interfaces;
-  boucle_crochets::selectionner_cibleur = s.selectionner_cibleur;
-  boucle_crochets::selectionner_cibleur2 = s.selectionner_cibleur2;
-  boucle_crochets::Pause = s.Pause;
-  boucle_crochets::check_statut_de_jeu = s.check_statut_de_jeu;
-  general::ecran = s.ecran;
-  general::Scrolling = s.Scrolling;
-  general::zoom = s.zoom;
-  general::dezoom = s.dezoom;
-  general::sous_marin = s.sous_marin;
-  general::code = s.code;
-  general::continuer = s.continuer;
-  general::debut_partie = s.debut_partie;
-  general::statut_jeu = s.statut_jeu;
-  general::hero = s.hero;
-  Mapping::centre_scrolling = s.centre;
+  s.valeurs.restaurer();
   Interface::ToutDesenregistrer();
   for (Interface* w : s.widgets) w->initialisation();
   Touches.effacer();

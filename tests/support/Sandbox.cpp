@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "Branchements.h"
 #include "FichiersAbsents.h"
 #include "OuvrirImage.h"
 #include "OuvrirSon.h"
@@ -28,6 +31,13 @@ struct HeadlessEnv {
   }
 };
 HeadlessEnv g_headlessEnv;  // before any test touches SDL
+
+// The game wired as the entry point wires it, once, before the first test.
+class Branchement : public ::testing::Environment {
+ public:
+  void SetUp() override { demarrage::Brancher(); }
+};
+::testing::Environment* const g_branchement = ::testing::AddGlobalTestEnvironment(new Branchement);
 }  // namespace
 
 void oublierFichiersCharges() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tools/soak/Soak.h"
+#include "EtatProcessus.h"
 #include "FichiersAbsents.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -37,9 +38,7 @@ class SuiteCampagne : public ::testing::TestWithParam<Param> {
       soak::Terminer();
       ViderPalette();
     }
-    general::RemettreEtatDeDepart();
-    Tramer::ReinitialiserLimites();
-    Eau::Init_Eau = false;
+    etat_processus::RepartirAZero();
     demarre_ = false;
     cartes_.clear();
     if (chdir(ancien_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << ancien_;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Branchements.h"
 #include "CarteTexte.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
@@ -480,6 +481,7 @@ int lancer(const char* dossier) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  demarrage::Brancher();
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <datadir>\n", argv[0]);
     return 2;

@@ -20,9 +20,11 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "Branchements.h"
 #include "Contact.h"
 #include "Images.h"
 #include "Fonctions.h"
+#include "EtatProcessus.h"
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Menus.h"
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
+  demarrage::Brancher();
   if (argc != 3) {
     std::fprintf(stderr, "usage: orvantis_screenshots [--full-size] <datadir> <outdir>\n");
     return 2;
@@ -155,9 +158,9 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+  etat_processus::RepartirAZero();
   platform::useManualClock(0);
   platform::ignoreRealEvents(true);
-  platform::resetScript();
   // The game's own start-up, as the entry point runs it.
   initialisation();
   if (demarrage::InitialiserMappeur) demarrage::InitialiserMappeur();

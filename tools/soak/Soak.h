@@ -25,6 +25,7 @@
 #include "FichiersAbsents.h"
 #include "Armes.h"
 #include "Empreinte.h"
+#include "EtatProcessus.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "ImagesPlusTard.h"
@@ -141,15 +142,11 @@ inline std::vector<Carte> Cartes() {
 // arsenal, look items, palette and every catalog. False when the folder cannot be entered.
 inline bool Demarrer(const std::string& dossier) {
   if (chdir(dossier.c_str()) != 0) return false;
-  // A new game in this folder: names cached from another folder may name other files here.
-  OublierImages();
-  Partie::OublierParties();
-  OublierSons();
-  general::RemettreEtatDeDepart();
-  Tramer::ReinitialiserLimites();
+  // A new game in this folder, in a process as just started (caches and their missing names
+  // forgotten, starting values, fresh respawn windows, no level).
+  etat_processus::RepartirAZero();
   // The recoil draws: the same sequence as a program just started, whatever ran before.
   std::srand(1);
-  absents::vider();  // names found missing in the folder left behind
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
   platform::useManualClock(0);
   platform::resetScript();

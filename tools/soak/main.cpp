@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "Branchements.h"
 #include "Soak.h"
 
 namespace {
@@ -73,6 +74,7 @@ int usage(const char* nom) {
 }
 
 int main(int argc, char** argv) {
+  demarrage::Brancher();
   std::vector<std::string> places;
   soak::ModeHero mode = soak::ModeHero::IA;
   bool arret_a_l_issue = false;
