@@ -16,6 +16,7 @@
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
 #include "platform/Clock.h"
+#include "platform/SdlLibrary.h"
 
 namespace {
 
@@ -167,6 +168,34 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   return s;
 }
 
+// The blend learnt for the cache's pictures (the screen's colour order with alpha) onto the screen
+// is the linked library's own: SDL 1.2.15's (red and blue together, the screen's fourth byte
+// kept), or the compatibility library's (SDL 2's, each product floored apart, the fourth byte
+// blended). Pictures in the files' colour order take SDL 1.2.15's generic blend; the
+// compatibility library converts them its own way, and they go by SDL bands there.
+TEST(EquivalenceBlits, TheScreenOrderBlendIsTheLinkedLibrarysOwn) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  const bool compat = platform::onSdl12Compat();
+  SDL_Surface* ecran_alpha = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, e->format->Rmask, e->format->Gmask,
+                                                  e->format->Bmask, 0xFF000000);
+  SDL_Surface* fichier = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+  ASSERT_NE(ecran_alpha, nullptr);
+  ASSERT_NE(fichier, nullptr);
+  using images_rapides::Melange;
+  EXPECT_EQ(images_rapides::melange_appris(ecran_alpha->format, e->format),
+            compat ? Melange::compat : Melange::sdl_1_2)
+      << platform::sdlLibraryName();
+  const Melange autre = images_rapides::melange_appris(fichier->format, e->format);
+  if (compat) {
+    EXPECT_EQ(autre, Melange::aucun) << platform::sdlLibraryName();
+  } else {
+    EXPECT_TRUE(autre == Melange::canaux_arrondis || autre == Melange::canaux) << platform::sdlLibraryName();
+  }
+  SDL_FreeSurface(ecran_alpha);
+  SDL_FreeSurface(fichier);
+}
+
 // Run twice: as this build's SDL allows (runs of pixels), and by SDL bands only, the way taken
 // where SDL blends otherwise.
 class EquivalenceBlitsVoies : public ::testing::TestWithParam<bool> {};
@@ -229,13 +258,14 @@ TEST_P(EquivalenceBlitsVoies, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPicture
   SDL_SetClipRect(e, nullptr);
   images_rapides::actif = true;
   images_rapides::bandes_seulement = false;
-  // Every kind was drawn the fast way: runs on the screen's format, on the other one runs with
-  // SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque pictures by row copies.
+  // Every kind was drawn the fast way: runs on the screen's format (on both libraries), on the
+  // other one runs with SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque
+  // pictures by row copies.
   if (GetParam()) {
     EXPECT_EQ(images_rapides::compteurs().par_runs + images_rapides::compteurs().par_canaux, 0);
     EXPECT_GT(images_rapides::compteurs().par_bandes, 50);
   } else {
-    EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+    EXPECT_GT(images_rapides::compteurs().par_runs, 0) << platform::sdlLibraryName();
     EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
   }
   EXPECT_GT(images_rapides::compteurs().copies, 0);

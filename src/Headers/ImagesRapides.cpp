@@ -58,6 +58,27 @@ inline Uint32 melange_partiel(Uint32 s, Uint32 d) {
   return d1 | g | dalpha;
 }
 
+// The blend of the compatibility library's blitter (SDL 1.2 over SDL 2, with MMX), for a pixel
+// neither transparent nor opaque: each of the four bytes is source * alpha / 256 plus destination
+// * (255 - alpha) / 256, both products floored apart, the fourth byte blended as if the source's
+// alpha byte were 255. Opaque pixels are copied whole (alpha byte included), transparent ones
+// leave the destination alone. Two bytes at a time: no product reaches past its 16 bits.
+inline Uint32 melange_produits_partiel(Uint32 s, Uint32 d) {
+  const Uint32 a = s >> 24, b = 255 - a;
+  const Uint32 s2 = s | 0xff000000;
+  const Uint32 rb = (((s2 & 0xff00ff) * a >> 8) & 0xff00ff) + (((d & 0xff00ff) * b >> 8) & 0xff00ff);
+  const Uint32 ga = ((((s2 >> 8) & 0xff00ff) * a >> 8) & 0xff00ff) +
+                    ((((d >> 8) & 0xff00ff) * b >> 8) & 0xff00ff);
+  return rb | (ga << 8);
+}
+
+inline Uint32 melange_produits(Uint32 s, Uint32 d) {
+  const Uint32 alpha = s >> 24;
+  if (!alpha) return d;
+  if (alpha == SDL_ALPHA_OPAQUE) return s;
+  return melange_produits_partiel(s, d);
+}
+
 // Pictures whose colours are not in the screen's order are blended by SDL's generic per-pixel alpha
 // blitter: each channel taken apart, blended with or without rounding, put back unmasked (a blend
 // below the screen's value leaves its carry above the channel, as SDL does), the destination's own
@@ -244,8 +265,9 @@ struct Essai {
   int mode;
 };
 
-// How SDL blends this pair of formats: 1 as `melange`, 2 as `melange_canaux` with rounding, 3
-// without, 0 none of them (then SDL itself draws).
+// How SDL blends this pair of formats: 1 as `melange` (SDL 1.2.15), 4 as `melange_produits` (the
+// compatibility library over SDL 2), 2 as `melange_canaux` with rounding, 3 without, 0 none of
+// them (then SDL itself draws).
 int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
   static std::vector<Essai>* essais = new std::vector<Essai>();
   const Uint32 m[8] = {sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask,
@@ -272,13 +294,19 @@ int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
     const std::vector<Uint32> avant(dp, dp + W * H);
     if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
       std::vector<Uint32> attendu(W * H);
-      for (int essai = 1; essai <= 3 && !mode; ++essai) {
+      for (int essai : {1, 4, 2, 3}) {
         Canaux c;
-        if (essai == 1 && (m[0] != m[4] || m[1] != m[5] || m[2] != m[6])) continue;
-        if (essai > 1 && !canaux_de(sf, df, essai == 2 ? 255 : 0, c)) continue;
+        const bool meme_ordre = m[0] == m[4] && m[1] == m[5] && m[2] == m[6];
+        if ((essai == 1 || essai == 4) && !meme_ordre) continue;
+        if ((essai == 2 || essai == 3) && !canaux_de(sf, df, essai == 2 ? 255 : 0, c)) continue;
         for (int i = 0; i < W * H; ++i)
-          attendu[i] = essai == 1 ? melange(sp[i], avant[i]) : melange_canaux(sp[i], avant[i], c);
-        if (std::equal(attendu.begin(), attendu.end(), dp)) mode = essai;
+          attendu[i] = essai == 1   ? melange(sp[i], avant[i])
+                       : essai == 4 ? melange_produits(sp[i], avant[i])
+                                    : melange_canaux(sp[i], avant[i], c);
+        if (std::equal(attendu.begin(), attendu.end(), dp)) {
+          mode = essai;
+          break;
+        }
       }
     }
   }
@@ -354,7 +382,7 @@ bool zone_de_sdl(const SDL_Surface* s, const SDL_Rect* source, const SDL_Surface
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool produits) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
@@ -369,7 +397,13 @@ long blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
     for (std::uint32_t r = a; r < b; ++r) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
       if (d > g) touches += d - g;
-      if (p.opaques[r]) {
+      if (produits) {
+        if (p.opaques[r]) {
+          if (d > g) std::memcpy(ld + g, ls + g, 4u * static_cast<size_t>(d - g));
+        } else {
+          for (int x = g; x < d; ++x) ld[x] = melange_produits_partiel(ls[x], ld[x]);
+        }
+      } else if (p.opaques[r]) {
         for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
       } else {
         for (int x = g; x < d; ++x) ld[x] = melange_partiel(ls[x], ld[x]);
@@ -545,6 +579,21 @@ void blit_bandes(Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
 }  // namespace
 
 namespace images_rapides {
+Melange melange_appris(const SDL_PixelFormat* source, const SDL_PixelFormat* dst) {
+  if (!source || !dst) return Melange::aucun;
+  switch (formule_de_sdl(source, dst)) {
+    case 1:
+      return Melange::sdl_1_2;
+    case 4:
+      return Melange::compat;
+    case 2:
+      return Melange::canaux_arrondis;
+    case 3:
+      return Melange::canaux;
+    default:
+      return Melange::aucun;
+  }
+}
 void garder(SDL_Surface* s) {
   if (s) gardees().insert(s);
 }
@@ -681,10 +730,10 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
                        : 0;
   Canaux c;
   compteurs().pixels += static_cast<long long>(z.w) * z.h;
-  if (mode == 1) {
+  if (mode == 1 || mode == 4) {
     ++compteurs().par_runs;
-    compteurs().pixels_visibles += blit_runs(p, s, dst, z);
-  } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
+    compteurs().pixels_visibles += blit_runs(p, s, dst, z, mode == 4);
+  } else if ((mode == 2 || mode == 3) && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
     compteurs().pixels_visibles += blit_runs_canaux(p, s, dst, z, c);
   } else {
