@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Fonctions.h"
@@ -285,10 +286,13 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
   for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
   SDL_UnlockSurface(e);
   const std::vector<Uint8> fond = image_ecran(e);
+  std::string par_sdl;  // the alphas SDL itself had to draw
   for (int a = 0; a < 255; ++a) {
     SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(a));
-    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % 1000) - 100),
-                        static_cast<Sint16>(static_cast<int>(alea() % 600) - 100), 0, 0};
+    // Anywhere the picture shows at least one pixel, past every edge too.
+    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + s->w - 1)) - (s->w - 1)),
+                        static_cast<Sint16>(static_cast<int>(alea() % (e->h + s->h - 1)) - (s->h - 1)), 0, 0};
+    const long fondus_avant = images_rapides::compteurs().fondus;
     std::vector<Uint8> vus[2];
     for (int rapide = 0; rapide < 2; ++rapide) {
       SDL_LockSurface(e);
@@ -300,9 +304,13 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
     }
     images_rapides::actif = true;
     ASSERT_TRUE(vus[0] == vus[1]) << "alpha " << a << " at " << d.x << ", " << d.y;
+    if (a > 0 && images_rapides::compteurs().fondus == fondus_avant) par_sdl += " " + std::to_string(a);
   }
   SDL_FreeSurface(s);
-  // This build's SDL blends with one of the known forms at every alpha (else SDL would draw).
+  // Both libraries blend with one of the known forms at every alpha from 1 to 254 (else SDL
+  // would draw): 128 is the halving on both, with the fourth byte kept or set on SDL 1.2.15 and
+  // cleared on the compatibility library.
+  EXPECT_EQ(par_sdl, "") << "alphas drawn by SDL on " << platform::sdlLibraryName();
   EXPECT_GT(images_rapides::compteurs().fondus, 200);
 }
 
