@@ -314,6 +314,52 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
   EXPECT_GT(images_rapides::compteurs().fondus, 200);
 }
 
+// The scenery's shades: opaque pictures with a colour key (magenta) faded by their surface alpha.
+// Their key's pixels are left alone and the others blended as SDL blends them (its generic blend,
+// which the two libraries compute differently), at every alpha, on a noisy screen.
+TEST(EquivalenceBlits, KeyedPicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(909);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  SDL_Surface* s = image_aleatoire(alea, Genre::ecran_opaque);
+  ASSERT_NE(s, nullptr);
+  const Uint32 cle = SDL_MapRGB(s->format, 255, 0, 255);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if ((x / 3 + y) % 4 == 0)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = cle;
+  SDL_UnlockSurface(s);
+  SDL_SetColorKey(s, SDL_SRCCOLORKEY, cle);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  std::string par_sdl;
+  for (int a = 0; a < 255; ++a) {
+    SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(a));
+    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + s->w - 1)) - (s->w - 1)),
+                        static_cast<Sint16>(static_cast<int>(alea() % (e->h + s->h - 1)) - (s->h - 1)), 0, 0};
+    const long fondus_avant = images_rapides::compteurs().fondus;
+    std::vector<Uint8> vus[2];
+    for (int rapide = 0; rapide < 2; ++rapide) {
+      SDL_LockSurface(e);
+      std::memcpy(e->pixels, fond.data(), fond.size());
+      SDL_UnlockSurface(e);
+      images_rapides::actif = rapide == 1;
+      BlitImage(s, e, d);
+      vus[rapide] = image_ecran(e);
+    }
+    images_rapides::actif = true;
+    ASSERT_TRUE(vus[0] == vus[1]) << "alpha " << a << " at " << d.x << ", " << d.y << " on "
+                                  << platform::sdlLibraryName();
+    if (a > 0 && images_rapides::compteurs().fondus == fondus_avant) par_sdl += " " + std::to_string(a);
+  }
+  SDL_FreeSurface(s);
+  EXPECT_EQ(par_sdl, "") << "alphas drawn by SDL on " << platform::sdlLibraryName();
+}
+
 // A fill and opaque pictures (plain or faded) composed row by row give the screen SDL's fill and
 // blits give; a picture of another kind is refused before anything is drawn.
 TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {

@@ -549,6 +549,122 @@ Fondu forme_du_fondu(const SDL_PixelFormat* sf, Uint8 alpha) {
   return forme;
 }
 
+// A picture without per-pixel alpha, with a colour key, faded by its surface alpha, in the colour
+// order of a destination without alpha (the scenery's shades): SDL skips the key's pixels and
+// blends the others with its generic per-channel blend, which differs between the two libraries:
+// d + ((s - d) * a + 255) / 256 or d + (s - d) * a / 256 computed on unsigned channels and put
+// back unmasked (SDL 1.2.15, as `melange_canaux`), or d + (s - d) * a / 255 truncated towards zero
+// (the compatibility library over SDL 2); the fourth byte cleared. Found once per alpha value
+// against SDL itself, like the fades above, key pixels included.
+bool fondu_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && !df->Amask &&
+         (s->flags & SDL_SRCALPHA) && (s->flags & SDL_SRCCOLORKEY) && sf->alpha != SDL_ALPHA_OPAQUE &&
+         !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) &&
+         !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked && s->pixels && dst->pixels &&
+         sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
+         decalage(sf->Rmask) >= 0 && decalage(sf->Gmask) >= 0 && decalage(sf->Bmask) >= 0;
+}
+
+enum class FonduCle : std::uint8_t { inconnu, sdl, arrondi, tronque, sur_255 };
+
+// Blends one row but the key's pixels; returns how many it blended.
+long fondre_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha, FonduCle forme,
+                      const Canaux& c) {
+  long vus = 0;
+  if (forme == FonduCle::sur_255) {
+    const int a = static_cast<int>(alpha);
+    for (int x = 0; x < n; ++x) {
+      const Uint32 p = ls[x];
+      if (p == cle) continue;
+      ++vus;
+      const Uint32 d = ld[x];
+      Uint32 v = 0;
+      for (unsigned k : {c.sr, c.sg, c.sb}) {
+        const int sc = static_cast<int>((p >> k) & 0xff), dc = static_cast<int>((d >> k) & 0xff);
+        v |= static_cast<Uint32>(((sc - dc) * a / 255 + dc) & 0xff) << k;
+      }
+      ld[x] = v;
+    }
+    return vus;
+  }
+  Canaux k = c;
+  k.arrondi = forme == FonduCle::arrondi ? 255 : 0;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x];
+    if (p == cle) continue;
+    ++vus;
+    ld[x] = melange_canaux((p & ~(0xffu << k.sa)) | (alpha << k.sa), ld[x], k);
+  }
+  return vus;
+}
+
+FonduCle forme_du_fondu_cle(const SDL_PixelFormat* sf, Uint8 alpha, Canaux& c) {
+  struct Connu {
+    Uint32 masques[3];
+    FonduCle formes[256];
+  };
+  static auto* connus = new std::vector<Connu>();
+  // The blend's channels: the picture's, its surface alpha placed in the fourth byte (free
+  // without an alpha mask), onto a destination without alpha.
+  c = Canaux{static_cast<unsigned>(decalage(sf->Rmask)),
+             static_cast<unsigned>(decalage(sf->Gmask)),
+             static_cast<unsigned>(decalage(sf->Bmask)),
+             24u,
+             static_cast<unsigned>(decalage(sf->Rmask)),
+             static_cast<unsigned>(decalage(sf->Gmask)),
+             static_cast<unsigned>(decalage(sf->Bmask)),
+             0u,
+             false,
+             0};
+  if ((sf->Rmask | sf->Gmask | sf->Bmask) & 0xff000000u) return FonduCle::sdl;
+  Connu* connu = nullptr;
+  for (Connu& k : *connus)
+    if (k.masques[0] == sf->Rmask && k.masques[1] == sf->Gmask && k.masques[2] == sf->Bmask) connu = &k;
+  if (!connu) {
+    connus->push_back(Connu{{sf->Rmask, sf->Gmask, sf->Bmask}, {}});
+    connu = &connus->back();
+    for (FonduCle& f : connu->formes) f = FonduCle::inconnu;
+  }
+  FonduCle& forme = connu->formes[alpha];
+  if (forme != FonduCle::inconnu) return forme;
+  forme = FonduCle::sdl;
+  constexpr int W = 64, H = 24;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    // The pictures' own fourth byte is clear, as the conversion to the screen's format leaves it;
+    // one pixel in five is the key, and a few differ from it by the fourth byte only.
+    const Uint32 cle = 0x00FF00FFu & (sf->Rmask | sf->Gmask | sf->Bmask);
+    Alea alea{0xC2B2AE3D27D4EB4FULL ^ alpha};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int i = 0; i < W * H; ++i) {
+      const Uint32 couleur = i < 64 ? kExtremes[i % 8] : alea() & 0xFFFFFF;
+      sp[i] = i % 5 == 0 ? cle : (i % 97 == 0 ? cle | 0x01000000u : couleur);
+      dp[i] = i < 64 ? kExtremes[(i / 8) % 8] | (alea() & 0xFF000000) : alea();
+    }
+    SDL_SetColorKey(src, SDL_SRCCOLORKEY, cle);
+    SDL_SetAlpha(src, SDL_SRCALPHA, alpha);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> essai(W * H);
+      for (FonduCle f : {FonduCle::arrondi, FonduCle::tronque, FonduCle::sur_255}) {
+        essai = avant;
+        fondre_ligne_cle(sp, essai.data(), W * H, cle, alpha, f, c);
+        if (std::equal(essai.begin(), essai.end(), dp)) {
+          forme = f;
+          break;
+        }
+      }
+    }
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  return forme;
+}
+
 void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
   Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -707,6 +823,24 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
         fondre_ligne(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
                      s->format->alpha, forme);
+      return;
+    }
+  }
+  if (fondu_avec_cle(s, dst)) {
+    Canaux c;
+    const FonduCle forme = forme_du_fondu_cle(s->format, s->format->alpha, c);
+    if (forme != FonduCle::sdl) {
+      Zone z;
+      if (!zone_de_sdl(s, source, dst, dest, z)) return;
+      ++compteurs().fondus;
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
+                         4L * z.sx;
+      Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
+        compteurs().pixels_visibles += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src),
+                                                        reinterpret_cast<Uint32*>(d), z.w,
+                                                        s->format->colorkey, s->format->alpha, forme, c);
       return;
     }
   }
