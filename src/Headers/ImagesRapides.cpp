@@ -652,7 +652,7 @@ FonduCle forme_du_fondu_cle(const SDL_PixelFormat* sf, Uint8 alpha, Canaux& c) {
       std::vector<Uint32> essai(W * H);
       for (FonduCle f : {FonduCle::arrondi, FonduCle::tronque, FonduCle::sur_255}) {
         essai = avant;
-        fondre_ligne_cle(sp, essai.data(), W * H, cle, alpha, f, c);
+        fondre_ligne_cle(sp, essai.data(), W * H, src->format->colorkey, alpha, f, c);
         if (std::equal(essai.begin(), essai.end(), dp)) {
           forme = f;
           break;
