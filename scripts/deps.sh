@@ -3,9 +3,11 @@
 # Works as root or through sudo; does nothing when everything is already there.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make pkg-config libsdl1.2debian libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
-  libsdl-gfx1.2-dev libsdl-mixer1.2-dev fonts-dejavu-core libpng-dev libjpeg-dev libgtest-dev
-  libbenchmark-dev desktop-file-utils dpkg-dev)
+# libsdl1.2-compat is SDL 1.2 over SDL 2, what current distributions ship as SDL 1.2: it installs
+# beside SDL 1.2.15 (in its own folder), and the test command runs the suite once more on it.
+PACKAGES=(cmake g++ make pkg-config libsdl1.2debian libsdl1.2-dev libsdl1.2-compat libsdl-image1.2-dev
+  libsdl-ttf2.0-dev libsdl-gfx1.2-dev libsdl-mixer1.2-dev fonts-dejavu-core libpng-dev libjpeg-dev
+  libgtest-dev libbenchmark-dev desktop-file-utils dpkg-dev)
 if [ "${ORVANTIS_WITH_FORMAT:-0}" = 1 ]; then
   PACKAGES+=(clang-format)
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the house style, then builds Orvantis and runs the whole test suite headless: once in
-# Release (and the whole binary once more in one process, shuffled), once under AddressSanitizer +
+# Release (and the whole binary once more in one process, shuffled, and the Release suite once more
+# on the SDL 1.2 compatibility library over SDL 2), once under AddressSanitizer +
 # UndefinedBehaviorSanitizer, then the fuzz targets briefly. Fails when any of it fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,6 +38,19 @@ if ! (cd "$here/build" && ./orvantis_tests --gtest_shuffle --gtest_random_seed="
     sort -u | sed 's/^\[  FAILED  \] //' | tr '\n' ' ')"
 fi
 rm -f "$shuffled_log"
+# The same build and tests on the SDL 1.2 that current distributions ship: sdl12-compat, put first
+# on the library path (the game is built against SDL 1.2.15's headers; both give the same ABI).
+echo "== The Release suite once more on the SDL 1.2 compatibility library (sdl12-compat) =="
+compat_lib="$(dpkg -L libsdl1.2-compat 2>/dev/null | grep '/sdl12-compat/libSDL-1\.2\.so\.0$' | head -n 1)"
+if [ -z "$compat_lib" ]; then
+  fail "the compatibility library: libsdl1.2-compat is not installed"
+elif ! LD_LIBRARY_PATH="$(dirname "$compat_lib")" ldd "$here/build/orvantis_tests" |
+    grep -q "$(dirname "$compat_lib")/libSDL-1.2"; then
+  fail "the compatibility library: the tests do not load $compat_lib"
+elif ! LD_LIBRARY_PATH="$(dirname "$compat_lib")" ctest --test-dir "$here/build" --output-on-failure \
+    -j"$jobs" --timeout 600; then
+  fail "ctest on sdl12-compat: $(tr '\n' ' ' < "$here/build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)"
+fi
 if [ "${ORVANTIS_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== Sanitized build (ASan + UBSan) =="
   run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_SANITIZE=ON -DORVANTIS_TESTS=ON -DORVANTIS_BENCH=OFF

@@ -17,6 +17,7 @@
 #include "Avis.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "platform/SdlLibrary.h"
 #include "sound/fsound.h"
 #include "support/Sandbox.h"
 
@@ -126,7 +127,8 @@ TEST(DossierDonnees, WithoutAnyTreeTheGameSaysSoAndStopsWithoutWriting) {
 // The program's own start, in a child process (it opens the window and the libraries afresh).
 TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // No video driver of that name: SDL's own reason follows what failed.
+  // No video driver of that name: the same line on SDL 1.2.15 and on the compatibility library
+  // (whose own reasons differ, and come only when the window is asked for).
   EXPECT_EXIT(
       {
         SDL_Quit();
@@ -134,9 +136,14 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::exit(demarrage::lancer());
       },
-      testing::ExitedWithCode(1), "^Orvantis: cannot start the video: No available video device\n$");
-  // No display at all and no driver asked for: the video layer would fall back on drawing letters
-  // in the terminal (or find nothing); either way there is no window to play in.
+      testing::ExitedWithCode(1),
+      "^Orvantis: cannot start the video: the video driver \"aucun_pilote\" named by SDL_VIDEODRIVER is not "
+      "available here\n$")
+      << platform::sdlLibraryName();
+  // No display at all and no driver asked for: SDL 1.2.15 would fall back on drawing letters in
+  // the terminal (or find nothing), the compatibility library on drawing into memory (after its
+  // display servers have printed their own complaints); either way there is no window to play in,
+  // and the game says so in one line.
   EXPECT_EXIT(
       {
         SDL_Quit();
@@ -147,7 +154,9 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
         std::exit(demarrage::lancer());
       },
       testing::ExitedWithCode(1),
-      "^Orvantis: cannot (open the 960x544 window: no graphical display|start the video: ).+\n$");
+      "^Orvantis: cannot open the 960x544 window: no graphical display \\(DISPLAY is not set or its X "
+      "server cannot be reached\\)\n$")
+      << platform::sdlLibraryName();
   // A data tree whose font is missing.
   Sandbox box;
   EXPECT_EXIT(

@@ -20,6 +20,7 @@
 #include "OuvrirImage.h"
 #include "Tramer.h"
 #include "eau.h"
+#include "platform/SdlLibrary.h"
 #include "TramerIA.h"
 #include "support/Sandbox.h"
 #include "support/SuiteCampagne.h"
@@ -43,6 +44,7 @@ uint64_t empreinte(const SDL_Surface* e) {
 
 struct Trace {
   std::vector<uint64_t> empreintes;
+  std::vector<std::vector<Uint8>> ecrans;  // the screens hashed, to say where two runs part
   long passes = 0;
   bool decidee = false;  // the outcome came before the last pass
   bool fond_couvrant = false;
@@ -50,6 +52,22 @@ struct Trace {
   images_rapides::Compteurs compteurs;
   long demi_faites = 0, miroirs_faits = 0;  // half-size copies and mirrors written during the run
 };
+
+// How many bytes of two screens differ, and the first of them (pixel, byte of the pixel, values).
+std::string ecarts(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+  if (a.size() != b.size()) return "screens of different sizes";
+  long n = 0, premier = -1;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      if (premier < 0) premier = static_cast<long>(i);
+      ++n;
+    }
+  if (n == 0) return "no byte differs";
+  const long pitch = static_cast<long>(a.size()) / 544;
+  return std::to_string(n) + " bytes differ, the first at pixel (" + std::to_string(premier % pitch / 4) +
+         ", " + std::to_string(premier / pitch) + ") byte " + std::to_string(premier % 4) + ": " +
+         std::to_string(a[premier]) + " plain, " + std::to_string(b[premier]) + " fast";
+}
 
 struct EnCours {
   Trace* p = nullptr;
@@ -66,7 +84,10 @@ int apres_passe() {
   if (general::Scrolling.y > p.camera_y_max) p.camera_y_max = general::Scrolling.y;
   if (p.passes == 2) p.fond_couvrant = FondCouvreEcran(general::ecran);
   for (long r : RELEVES)
-    if (p.passes == r) p.empreintes.push_back(empreinte(general::ecran));
+    if (p.passes == r) {
+      p.empreintes.push_back(empreinte(general::ecran));
+      p.ecrans.push_back(testsupport::pixelBytes(general::ecran));
+    }
   const int issue = en_cours.verifier ? en_cours.verifier() : 1;
   if (issue != 1 && p.passes < DERNIERE) p.decidee = true;
   if (issue != 1 || p.passes >= DERNIERE) general::continuer = false;
@@ -150,7 +171,8 @@ TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
   ASSERT_EQ(rapide.passes, DERNIERE);
   ASSERT_EQ(simple.empreintes.size(), std::size(RELEVES));
   for (size_t k = 0; k < std::size(RELEVES); ++k)
-    EXPECT_EQ(simple.empreintes[k], rapide.empreintes[k]) << "screen after pass " << RELEVES[k];
+    EXPECT_EQ(simple.empreintes[k], rapide.empreintes[k])
+        << "screen after pass " << RELEVES[k] << ", " << ecarts(simple.ecrans[k], rapide.ecrans[k]);
   // The screens moved on from one hash to the next (a still or blank screen would prove nothing).
   EXPECT_NE(simple.empreintes[0], simple.empreintes[1]);
   EXPECT_NE(simple.empreintes[1], simple.empreintes[2]);
@@ -160,7 +182,7 @@ TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
   EXPECT_EQ(rapide.camera_y_max > 0, GetParam().sous_le_sol) << "lowest camera " << rapide.camera_y_max;
   EXPECT_EQ(simple.compteurs.copies + simple.compteurs.par_runs + simple.compteurs.par_canaux, 0);
   EXPECT_GE(rapide.compteurs.copies, DERNIERE);
-  EXPECT_GT(rapide.compteurs.par_runs, DERNIERE);
+  EXPECT_GT(rapide.compteurs.par_runs, DERNIERE) << "by runs on " << platform::sdlLibraryName();
   // A level is drawn at full size: it never makes the half-size copies of the zoomed-out view,
   // which the cache holds for every picture; it does make the mirrors of soldiers facing left.
   EXPECT_EQ(simple.demi_faites, 0);

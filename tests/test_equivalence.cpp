@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Fonctions.h"
@@ -16,6 +17,7 @@
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
 #include "platform/Clock.h"
+#include "platform/SdlLibrary.h"
 
 namespace {
 
@@ -167,6 +169,34 @@ SDL_Surface* image_aleatoire(std::mt19937& alea, Genre genre) {
   return s;
 }
 
+// The blend learnt for the cache's pictures (the screen's colour order with alpha) onto the screen
+// is the linked library's own: SDL 1.2.15's (red and blue together, the screen's fourth byte
+// kept), or the compatibility library's (SDL 2's, each product floored apart, the fourth byte
+// blended). Pictures in the files' colour order take SDL 1.2.15's generic blend; the
+// compatibility library converts them its own way, and they go by SDL bands there.
+TEST(EquivalenceBlits, TheScreenOrderBlendIsTheLinkedLibrarysOwn) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  const bool compat = platform::onSdl12Compat();
+  SDL_Surface* ecran_alpha = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, e->format->Rmask, e->format->Gmask,
+                                                  e->format->Bmask, 0xFF000000);
+  SDL_Surface* fichier = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+  ASSERT_NE(ecran_alpha, nullptr);
+  ASSERT_NE(fichier, nullptr);
+  using images_rapides::Melange;
+  EXPECT_EQ(images_rapides::melange_appris(ecran_alpha->format, e->format),
+            compat ? Melange::compat : Melange::sdl_1_2)
+      << platform::sdlLibraryName();
+  const Melange autre = images_rapides::melange_appris(fichier->format, e->format);
+  if (compat) {
+    EXPECT_EQ(autre, Melange::aucun) << platform::sdlLibraryName();
+  } else {
+    EXPECT_TRUE(autre == Melange::canaux_arrondis || autre == Melange::canaux) << platform::sdlLibraryName();
+  }
+  SDL_FreeSurface(ecran_alpha);
+  SDL_FreeSurface(fichier);
+}
+
 // Run twice: as this build's SDL allows (runs of pixels), and by SDL bands only, the way taken
 // where SDL blends otherwise.
 class EquivalenceBlitsVoies : public ::testing::TestWithParam<bool> {};
@@ -229,13 +259,14 @@ TEST_P(EquivalenceBlitsVoies, VisiblePixelsOnlyDrawLikeWholeBlitsOnRandomPicture
   SDL_SetClipRect(e, nullptr);
   images_rapides::actif = true;
   images_rapides::bandes_seulement = false;
-  // Every kind was drawn the fast way: runs on the screen's format, on the other one runs with
-  // SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque pictures by row copies.
+  // Every kind was drawn the fast way: runs on the screen's format (on both libraries), on the
+  // other one runs with SDL's generic blend (or, where SDL blends otherwise, SDL bands), opaque
+  // pictures by row copies.
   if (GetParam()) {
     EXPECT_EQ(images_rapides::compteurs().par_runs + images_rapides::compteurs().par_canaux, 0);
     EXPECT_GT(images_rapides::compteurs().par_bandes, 50);
   } else {
-    EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+    EXPECT_GT(images_rapides::compteurs().par_runs, 0) << platform::sdlLibraryName();
     EXPECT_GT(images_rapides::compteurs().par_canaux + images_rapides::compteurs().par_bandes, 0);
   }
   EXPECT_GT(images_rapides::compteurs().copies, 0);
@@ -255,10 +286,13 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
   for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
   SDL_UnlockSurface(e);
   const std::vector<Uint8> fond = image_ecran(e);
+  std::string par_sdl;  // the alphas SDL itself had to draw
   for (int a = 0; a < 255; ++a) {
     SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(a));
-    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % 1000) - 100),
-                        static_cast<Sint16>(static_cast<int>(alea() % 600) - 100), 0, 0};
+    // Anywhere the picture shows at least one pixel, past every edge too.
+    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + s->w - 1)) - (s->w - 1)),
+                        static_cast<Sint16>(static_cast<int>(alea() % (e->h + s->h - 1)) - (s->h - 1)), 0, 0};
+    const long fondus_avant = images_rapides::compteurs().fondus;
     std::vector<Uint8> vus[2];
     for (int rapide = 0; rapide < 2; ++rapide) {
       SDL_LockSurface(e);
@@ -270,10 +304,60 @@ TEST(EquivalenceBlits, PicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha)
     }
     images_rapides::actif = true;
     ASSERT_TRUE(vus[0] == vus[1]) << "alpha " << a << " at " << d.x << ", " << d.y;
+    if (a > 0 && images_rapides::compteurs().fondus == fondus_avant) par_sdl += " " + std::to_string(a);
   }
   SDL_FreeSurface(s);
-  // This build's SDL blends with one of the known forms at every alpha (else SDL would draw).
+  // Both libraries blend with one of the known forms at every alpha from 1 to 254 (else SDL
+  // would draw): 128 is the halving on both, with the fourth byte kept or set on SDL 1.2.15 and
+  // cleared on the compatibility library.
+  EXPECT_EQ(par_sdl, "") << "alphas drawn by SDL on " << platform::sdlLibraryName();
   EXPECT_GT(images_rapides::compteurs().fondus, 200);
+}
+
+// The scenery's shades: opaque pictures with a colour key (magenta) faded by their surface alpha.
+// Their key's pixels are left alone and the others blended as SDL blends them (its generic blend,
+// which the two libraries compute differently), at every alpha, on a noisy screen.
+TEST(EquivalenceBlits, KeyedPicturesFadedByTheirSurfaceAlphaBlendLikeSdlAtEveryAlpha) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(909);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  SDL_Surface* s = image_aleatoire(alea, Genre::ecran_opaque);
+  ASSERT_NE(s, nullptr);
+  const Uint32 cle = SDL_MapRGB(s->format, 255, 0, 255);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if ((x / 3 + y) % 4 == 0)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = cle;
+  SDL_UnlockSurface(s);
+  SDL_SetColorKey(s, SDL_SRCCOLORKEY, cle);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  std::string par_sdl;
+  for (int a = 0; a < 255; ++a) {
+    SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(a));
+    const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + s->w - 1)) - (s->w - 1)),
+                        static_cast<Sint16>(static_cast<int>(alea() % (e->h + s->h - 1)) - (s->h - 1)), 0, 0};
+    const long fondus_avant = images_rapides::compteurs().fondus;
+    std::vector<Uint8> vus[2];
+    for (int rapide = 0; rapide < 2; ++rapide) {
+      SDL_LockSurface(e);
+      std::memcpy(e->pixels, fond.data(), fond.size());
+      SDL_UnlockSurface(e);
+      images_rapides::actif = rapide == 1;
+      BlitImage(s, e, d);
+      vus[rapide] = image_ecran(e);
+    }
+    images_rapides::actif = true;
+    ASSERT_TRUE(vus[0] == vus[1]) << "alpha " << a << " at " << d.x << ", " << d.y << " on "
+                                  << platform::sdlLibraryName();
+    if (a > 0 && images_rapides::compteurs().fondus == fondus_avant) par_sdl += " " + std::to_string(a);
+  }
+  SDL_FreeSurface(s);
+  EXPECT_EQ(par_sdl, "") << "alphas drawn by SDL on " << platform::sdlLibraryName();
 }
 
 // A fill and opaque pictures (plain or faded) composed row by row give the screen SDL's fill and

@@ -11,6 +11,7 @@
 #include "ImagesPlusTard.h"
 #include "Ombre.h"
 #include "platform/Clock.h"
+#include "platform/SdlLibrary.h"
 #include "support/LevelSandbox.h"
 
 using namespace testsupport;
@@ -276,6 +277,29 @@ TEST(ShieldWall, LivesTenSecondsOrUntilItsLifeIsSpent) {
   EXPECT_FALSE(casse.vivant);
 }
 
+namespace {
+// The alpha byte of one pixel of a 32-bit picture with an alpha channel.
+Uint8 alpha_du_pixel(SDL_Surface* s, int x, int y) {
+  SDL_LockSurface(s);
+  const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  SDL_UnlockSurface(s);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+  return a;
+}
+
+// The surface alpha SDL keeps after SDL_SetAlpha(SDL_SRCALPHA, alpha) on a picture of this format.
+Uint8 alpha_de_surface_garde(const SDL_Surface* modele, Uint8 alpha) {
+  const SDL_PixelFormat* f = modele->format;
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                        f->Amask);
+  SDL_SetAlpha(s, SDL_SRCALPHA, alpha);
+  const Uint8 garde = s->format->alpha;
+  SDL_FreeSurface(s);
+  return garde;
+}
+}  // namespace
+
 TEST(Shade, HalfTransparentOnlyWhenItBringsThePictureIn) {
   LevelSandbox niveau;
   ASSERT_TRUE(writePNG("Ombres/arbre_t.png", 40, 40, 0, 0, 0));
@@ -287,13 +311,19 @@ TEST(Shade, HalfTransparentOnlyWhenItBringsThePictureIn) {
   Ombre autre("deja_t.png", SDL_Rect{5, 6, 0, 0});
   EXPECT_STREQ(ombre.nom, "arbre_t.png");
   EXPECT_EQ(ombre.layer, 6);
-  ASSERT_NE(ombre.image[0], nullptr);
-  EXPECT_TRUE(ombre.image[0]->flags & SDL_SRCALPHA);
-  EXPECT_EQ(ombre.image[0]->format->alpha, 128);
-  ASSERT_NE(ombre.image[1], nullptr);
-  EXPECT_EQ(ombre.image[1]->format->alpha, 128);
+  // Both copies veiled: every pixel's own alpha halved (the file's 255 becomes 128), and the surface
+  // alpha 128 given, as SDL keeps it for a picture with an alpha channel (SDL 1.2.15 keeps the
+  // 128 and ignores it when drawing, the compatibility library keeps 255).
+  const Uint8 alpha_garde = alpha_de_surface_garde(ombre.image[0], 128);
+  for (SDL_Surface* s : {ombre.image[0], ombre.image[1]}) {
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->flags & SDL_SRCALPHA);
+    EXPECT_EQ(s->format->alpha, alpha_garde) << platform::sdlLibraryName();
+    EXPECT_EQ(alpha_du_pixel(s, s->w / 2, s->h / 2), 128);
+  }
   EXPECT_EQ(autre.image[0], deja);
   EXPECT_EQ(deja->format->alpha, alpha_avant) << "a picture already cached keeps its alpha";
+  EXPECT_EQ(alpha_du_pixel(deja, 20, 20), 255) << "and its pixels";
 }
 
 // A shade drawn over a soldier veils it by half whatever its picture's format: a picture without

@@ -10,6 +10,7 @@
 #include "Partie.h"
 #include "Tramer.h"
 #include "platform/Clock.h"
+#include "platform/SdlLibrary.h"
 #include "support/LevelSandbox.h"
 #include "support/Sandbox.h"
 #include "support/SoldierKit.h"
@@ -67,8 +68,10 @@ TEST(Regressions, TurnedAndHalfSizeCopiesClipToTheirOwnSize) {
       EXPECT_TRUE(coupeALaTaille(demi));
       // Drawn (its pixels are encoded away), then locked: still the picture's own clip.
       SDL_BlitSurface(demi, nullptr, niveau.ecran(), nullptr);
-      if (opaque) {
-        EXPECT_TRUE(demi->flags & SDL_RLEACCEL);  // what makes the next lock decode it
+      // What makes the next lock decode it on SDL 1.2.15; the compatibility library encodes its
+      // own surfaces out of sight, and there the clip rectangle is what is checked.
+      if (opaque && !platform::onSdl12Compat()) {
+        EXPECT_TRUE(demi->flags & SDL_RLEACCEL) << platform::sdlLibraryName();
       }
       ASSERT_EQ(SDL_LockSurface(demi), 0);
       ASSERT_NE(demi->pixels, nullptr);

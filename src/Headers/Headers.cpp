@@ -9,10 +9,13 @@
 #include <string>
 
 #include "EtatGeneral.h"
+#include <unistd.h>
+
 #include "FormatEcran.h"
 #include "ImagesRapides.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/SdlLibrary.h"
 
 // Fixed texts of the tables below: never written through.
 #define TXT(s) const_cast<char*>(s)
@@ -349,39 +352,104 @@ bool echec(const char* quoi, const char* raison) {
 constexpr int ESSAIS_VIDEO = 4;
 constexpr long PAUSE_ESSAI_VIDEO_MS = 250;
 
-// When it finds no display, the video layer falls back by itself on drawing the game with letters
-// in the terminal it was started from (the "caca" and "aalib" drivers): no window anyone could play
-// in. Asked for by name (SDL_VIDEODRIVER) they are left to whoever asked.
-bool pilote_de_terminal() {
-  if (std::getenv("SDL_VIDEODRIVER")) return false;
+// When it finds no display, the video layer falls back by itself on a driver that shows nothing
+// anyone could play in: SDL 1.2.15 draws the game with letters in the terminal it was started
+// from (the "caca" and "aalib" drivers), the compatibility library over SDL 2 draws into memory
+// ("offscreen"). Asked for by name (SDL_VIDEODRIVER) they are left to whoever asked.
+const char* pilote_demande() {
+  const char* nom = std::getenv("SDL_VIDEODRIVER");
+  return nom && nom[0] ? nom : nullptr;
+}
+bool pilote_sans_fenetre() {
+  if (pilote_demande()) return false;
   char nom[32] = "";
   if (!SDL_VideoDriverName(nom, sizeof nom)) return false;
-  return std::strcmp(nom, "caca") == 0 || std::strcmp(nom, "aalib") == 0;
+  return std::strcmp(nom, "caca") == 0 || std::strcmp(nom, "aalib") == 0 ||
+         std::strcmp(nom, "offscreen") == 0;
 }
 const char* const SANS_ECRAN = "no graphical display (DISPLAY is not set or its X server cannot be reached)";
+
+// What the graphics libraries print while the video starts ("XDG_RUNTIME_DIR is invalid" from a
+// display server the compatibility library tries first, say) is held back: written out when the
+// window opens, dropped when the start fails, which the game then says in its own one line.
+class SortieRetenue {
+ public:
+  SortieRetenue() {
+    std::fflush(stderr);
+    copie_ = std::tmpfile();
+    ancienne_ = copie_ ? dup(2) : -1;
+    if (ancienne_ >= 0) dup2(fileno(copie_), 2);
+  }
+  SortieRetenue(const SortieRetenue&) = delete;
+  SortieRetenue& operator=(const SortieRetenue&) = delete;
+  // Puts stderr back; with `rendre`, what was written meanwhile follows on it.
+  void finir(bool rendre) {
+    if (ancienne_ < 0) return;
+    std::fflush(stderr);
+    dup2(ancienne_, 2);
+    close(ancienne_);
+    ancienne_ = -1;
+    if (rendre) {
+      std::rewind(copie_);
+      char tampon[512];
+      size_t n;
+      while ((n = std::fread(tampon, 1, sizeof tampon, copie_)) > 0) std::fwrite(tampon, 1, n, stderr);
+    }
+  }
+  ~SortieRetenue() {
+    finir(true);
+    if (copie_) std::fclose(copie_);
+  }
+
+ private:
+  std::FILE* copie_ = nullptr;
+  int ancienne_ = -1;
+};
 
 enum class Video { Ouverte, Echec, SansEcran };
 
 Video demarrer_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return Video::Ouverte;
+  platform::prepareVideoLibrary();
   for (int essai = 1;; ++essai) {
-    bool terminal = false;
+    bool sans_fenetre = false;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      terminal = pilote_de_terminal();
-      if (!terminal) return Video::Ouverte;
+      sans_fenetre = pilote_sans_fenetre();
+      if (!sans_fenetre) return Video::Ouverte;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    if (essai == ESSAIS_VIDEO) return terminal ? Video::SansEcran : Video::Echec;
+    if (essai == ESSAIS_VIDEO) return sans_fenetre ? Video::SansEcran : Video::Echec;
     platform::delay(PAUSE_ESSAI_VIDEO_MS);
   }
+}
+
+// The one line saying why the video or the window did not open. The two libraries word the same
+// failure differently (SDL 1.2.15 "No available video device", the compatibility library
+// "x11 not available" or "Video subsystem has not been initialized", and the latter only when the
+// window is asked for): the game says it in its own words.
+bool echec_video(bool demarree) {
+  if (const char* nom = pilote_demande()) {
+    char actif[32] = "";
+    if (!demarree || !SDL_VideoDriverName(actif, sizeof actif) || std::strcmp(actif, nom) != 0) {
+      const std::string raison = std::string("the video driver \"") + nom +
+                                 "\" named by SDL_VIDEODRIVER is not available here";
+      return echec("cannot start the video", raison.c_str());
+    }
+    return echec("cannot open the 960x544 window", SDL_GetError());
+  }
+  if (!demarree) return echec("cannot open the 960x544 window", SANS_ECRAN);
+  return echec("cannot open the 960x544 window", SDL_GetError());
 }
 
 // Without the video or the window the game cannot show anything; without the font no menu can be
 // read: both stop the start. Without a sound device the game runs silent (FSOUND_Init refuses).
 bool ouvrir_fenetre() {
+  SortieRetenue retenue;
   const Video video = demarrer_video();
-  if (video == Video::SansEcran) return echec("cannot open the 960x544 window", SANS_ECRAN);
-  if (video == Video::Echec) return echec("cannot start the video", SDL_GetError());
+  if (video != Video::Ouverte) {
+    retenue.finir(false);
+    return echec_video(false);
+  }
   SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
   if (icone) {
     SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
@@ -390,7 +458,11 @@ bool ouvrir_fenetre() {
   SDL_WM_SetCaption("Orvantis 2.0", nullptr);
   general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
   if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
-  if (!general::ecran) return echec("cannot open the 960x544 window", SDL_GetError());
+  if (!general::ecran) {
+    retenue.finir(false);
+    return echec_video(true);
+  }
+  retenue.finir(true);
   SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
   platform::flip(general::ecran);
   general::origine.x = general::origine.y = 0;

@@ -59,6 +59,27 @@ inline Uint32 melange_partiel(Uint32 s, Uint32 d) {
   return d1 | g | dalpha;
 }
 
+// The blend of the compatibility library's blitter (SDL 1.2 over SDL 2, with MMX), for a pixel
+// neither transparent nor opaque: each of the four bytes is source * alpha / 256 plus destination
+// * (255 - alpha) / 256, both products floored apart, the fourth byte blended as if the source's
+// alpha byte were 255. Opaque pixels are copied whole (alpha byte included), transparent ones
+// leave the destination alone. Two bytes at a time: no product reaches past its 16 bits.
+inline Uint32 melange_produits_partiel(Uint32 s, Uint32 d) {
+  const Uint32 a = s >> 24, b = 255 - a;
+  const Uint32 s2 = s | 0xff000000;
+  const Uint32 rb = (((s2 & 0xff00ff) * a >> 8) & 0xff00ff) + (((d & 0xff00ff) * b >> 8) & 0xff00ff);
+  const Uint32 ga = ((((s2 >> 8) & 0xff00ff) * a >> 8) & 0xff00ff) +
+                    ((((d >> 8) & 0xff00ff) * b >> 8) & 0xff00ff);
+  return rb | (ga << 8);
+}
+
+inline Uint32 melange_produits(Uint32 s, Uint32 d) {
+  const Uint32 alpha = s >> 24;
+  if (!alpha) return d;
+  if (alpha == SDL_ALPHA_OPAQUE) return s;
+  return melange_produits_partiel(s, d);
+}
+
 // Pictures whose colours are not in the screen's order are blended by SDL's generic per-pixel alpha
 // blitter: each channel taken apart, blended with or without rounding, put back unmasked (a blend
 // below the screen's value leaves its carry above the channel, as SDL does), the destination's own
@@ -260,8 +281,9 @@ struct Essai {
   int mode;
 };
 
-// How SDL blends this pair of formats: 1 as `melange`, 2 as `melange_canaux` with rounding, 3
-// without, 0 none of them (then SDL itself draws).
+// How SDL blends this pair of formats: 1 as `melange` (SDL 1.2.15), 4 as `melange_produits` (the
+// compatibility library over SDL 2), 2 as `melange_canaux` with rounding, 3 without, 0 none of
+// them (then SDL itself draws).
 int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
   static std::vector<Essai>* essais = new std::vector<Essai>();
   const Uint32 m[8] = {sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask,
@@ -288,13 +310,19 @@ int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
     const std::vector<Uint32> avant(dp, dp + W * H);
     if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
       std::vector<Uint32> attendu(W * H);
-      for (int essai = 1; essai <= 3 && !mode; ++essai) {
+      for (int essai : {1, 4, 2, 3}) {
         Canaux c;
-        if (essai == 1 && (m[0] != m[4] || m[1] != m[5] || m[2] != m[6])) continue;
-        if (essai > 1 && !canaux_de(sf, df, essai == 2 ? 255 : 0, c)) continue;
+        const bool meme_ordre = m[0] == m[4] && m[1] == m[5] && m[2] == m[6];
+        if ((essai == 1 || essai == 4) && !meme_ordre) continue;
+        if ((essai == 2 || essai == 3) && !canaux_de(sf, df, essai == 2 ? 255 : 0, c)) continue;
         for (int i = 0; i < W * H; ++i)
-          attendu[i] = essai == 1 ? melange(sp[i], avant[i]) : melange_canaux(sp[i], avant[i], c);
-        if (std::equal(attendu.begin(), attendu.end(), dp)) mode = essai;
+          attendu[i] = essai == 1   ? melange(sp[i], avant[i])
+                       : essai == 4 ? melange_produits(sp[i], avant[i])
+                                    : melange_canaux(sp[i], avant[i], c);
+        if (std::equal(attendu.begin(), attendu.end(), dp)) {
+          mode = essai;
+          break;
+        }
       }
     }
   }
@@ -394,8 +422,7 @@ inline long ecrits(const Plan& p, std::uint32_t r, const Uint32* ls, int g, int 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-Touches
-blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
+Touches blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool produits) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
@@ -411,7 +438,17 @@ blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
       const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
       if (d <= g) continue;
       (p.opaques[r] == 1 ? touches.opaques : touches.melanges) += ecrits(p, r, ls, g, d);
-      if (p.opaques[r] == 1) {
+      if (produits) {
+        // The compatibility library's blend moves a destination byte even at alpha 0, so the
+        // transparent gaps inside a widened run are skipped one by one.
+        if (p.opaques[r] == 1) {
+          std::memcpy(ld + g, ls + g, 4u * static_cast<size_t>(d - g));
+        } else if (p.opaques[r] == 2) {
+          for (int x = g; x < d; ++x) ld[x] = melange_produits(ls[x], ld[x]);
+        } else {
+          for (int x = g; x < d; ++x) ld[x] = melange_produits_partiel(ls[x], ld[x]);
+        }
+      } else if (p.opaques[r] == 1) {
         for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
       } else {
         for (int x = g; x < d; ++x) ld[x] = melange_partiel(ls[x], ld[x]);
@@ -597,6 +634,122 @@ Fondu forme_du_fondu(const SDL_PixelFormat* sf, Uint8 alpha) {
   return forme;
 }
 
+// A picture without per-pixel alpha, with a colour key, faded by its surface alpha, in the colour
+// order of a destination without alpha (the scenery's shades): SDL skips the key's pixels and
+// blends the others with its generic per-channel blend, which differs between the two libraries:
+// d + ((s - d) * a + 255) / 256 or d + (s - d) * a / 256 computed on unsigned channels and put
+// back unmasked (SDL 1.2.15, as `melange_canaux`), or d + (s - d) * a / 255 truncated towards zero
+// (the compatibility library over SDL 2); the fourth byte cleared. Found once per alpha value
+// against SDL itself, like the fades above, key pixels included.
+bool fondu_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && !sf->Amask && !df->Amask &&
+         (s->flags & SDL_SRCALPHA) && (s->flags & SDL_SRCCOLORKEY) && sf->alpha != SDL_ALPHA_OPAQUE &&
+         !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) &&
+         !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked && s->pixels && dst->pixels &&
+         sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
+         decalage(sf->Rmask) >= 0 && decalage(sf->Gmask) >= 0 && decalage(sf->Bmask) >= 0;
+}
+
+enum class FonduCle : std::uint8_t { inconnu, sdl, arrondi, tronque, sur_255 };
+
+// Blends one row but the key's pixels; returns how many it blended.
+long fondre_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha, FonduCle forme,
+                      const Canaux& c) {
+  long vus = 0;
+  if (forme == FonduCle::sur_255) {
+    const int a = static_cast<int>(alpha);
+    for (int x = 0; x < n; ++x) {
+      const Uint32 p = ls[x];
+      if (p == cle) continue;
+      ++vus;
+      const Uint32 d = ld[x];
+      Uint32 v = 0;
+      for (unsigned k : {c.sr, c.sg, c.sb}) {
+        const int sc = static_cast<int>((p >> k) & 0xff), dc = static_cast<int>((d >> k) & 0xff);
+        v |= static_cast<Uint32>(((sc - dc) * a / 255 + dc) & 0xff) << k;
+      }
+      ld[x] = v;
+    }
+    return vus;
+  }
+  Canaux k = c;
+  k.arrondi = forme == FonduCle::arrondi ? 255 : 0;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x];
+    if (p == cle) continue;
+    ++vus;
+    ld[x] = melange_canaux((p & ~(0xffu << k.sa)) | (alpha << k.sa), ld[x], k);
+  }
+  return vus;
+}
+
+FonduCle forme_du_fondu_cle(const SDL_PixelFormat* sf, Uint8 alpha, Canaux& c) {
+  struct Connu {
+    Uint32 masques[3];
+    FonduCle formes[256];
+  };
+  static auto* connus = new std::vector<Connu>();
+  // The blend's channels: the picture's, its surface alpha placed in the fourth byte (free
+  // without an alpha mask), onto a destination without alpha.
+  c = Canaux{static_cast<unsigned>(decalage(sf->Rmask)),
+             static_cast<unsigned>(decalage(sf->Gmask)),
+             static_cast<unsigned>(decalage(sf->Bmask)),
+             24u,
+             static_cast<unsigned>(decalage(sf->Rmask)),
+             static_cast<unsigned>(decalage(sf->Gmask)),
+             static_cast<unsigned>(decalage(sf->Bmask)),
+             0u,
+             false,
+             0};
+  if ((sf->Rmask | sf->Gmask | sf->Bmask) & 0xff000000u) return FonduCle::sdl;
+  Connu* connu = nullptr;
+  for (Connu& k : *connus)
+    if (k.masques[0] == sf->Rmask && k.masques[1] == sf->Gmask && k.masques[2] == sf->Bmask) connu = &k;
+  if (!connu) {
+    connus->push_back(Connu{{sf->Rmask, sf->Gmask, sf->Bmask}, {}});
+    connu = &connus->back();
+    for (FonduCle& f : connu->formes) f = FonduCle::inconnu;
+  }
+  FonduCle& forme = connu->formes[alpha];
+  if (forme != FonduCle::inconnu) return forme;
+  forme = FonduCle::sdl;
+  constexpr int W = 64, H = 24;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, 0);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    // The pictures' own fourth byte is clear, as the conversion to the screen's format leaves it;
+    // one pixel in five is the key, and a few differ from it by the fourth byte only.
+    const Uint32 cle = 0x00FF00FFu & (sf->Rmask | sf->Gmask | sf->Bmask);
+    Alea alea{0xC2B2AE3D27D4EB4FULL ^ alpha};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int i = 0; i < W * H; ++i) {
+      const Uint32 couleur = i < 64 ? kExtremes[i % 8] : alea() & 0xFFFFFF;
+      sp[i] = i % 5 == 0 ? cle : (i % 97 == 0 ? cle | 0x01000000u : couleur);
+      dp[i] = i < 64 ? kExtremes[(i / 8) % 8] | (alea() & 0xFF000000) : alea();
+    }
+    SDL_SetColorKey(src, SDL_SRCCOLORKEY, cle);
+    SDL_SetAlpha(src, SDL_SRCALPHA, alpha);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> essai(W * H);
+      for (FonduCle f : {FonduCle::arrondi, FonduCle::tronque, FonduCle::sur_255}) {
+        essai = avant;
+        fondre_ligne_cle(sp, essai.data(), W * H, src->format->colorkey, alpha, f, c);
+        if (std::equal(essai.begin(), essai.end(), dp)) {
+          forme = f;
+          break;
+        }
+      }
+    }
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  return forme;
+}
+
 void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
   Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -627,6 +780,21 @@ void blit_bandes(Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
 }  // namespace
 
 namespace images_rapides {
+Melange melange_appris(const SDL_PixelFormat* source, const SDL_PixelFormat* dst) {
+  if (!source || !dst) return Melange::aucun;
+  switch (formule_de_sdl(source, dst)) {
+    case 1:
+      return Melange::sdl_1_2;
+    case 4:
+      return Melange::compat;
+    case 2:
+      return Melange::canaux_arrondis;
+    case 3:
+      return Melange::canaux;
+    default:
+      return Melange::aucun;
+  }
+}
 void garder(SDL_Surface* s) {
   if (s) gardees().insert(s);
 }
@@ -749,6 +917,24 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       return;
     }
   }
+  if (fondu_avec_cle(s, dst)) {
+    Canaux c;
+    const FonduCle forme = forme_du_fondu_cle(s->format, s->format->alpha, c);
+    if (forme != FonduCle::sdl) {
+      Zone z;
+      if (!zone_de_sdl(s, source, dst, dest, z)) return;
+      ++compteurs().fondus;
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
+                         4L * z.sx;
+      Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
+        compteurs().pixels_visibles += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src),
+                                                        reinterpret_cast<Uint32*>(d), z.w,
+                                                        s->format->colorkey, s->format->alpha, forme, c);
+      return;
+    }
+  }
   if (!par_pixels_alpha(s) || s->locked || dst->locked || !dst->pixels) return entiere();
   auto it = plans().find(s);
   if (it == plans().end()) {
@@ -769,10 +955,10 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
                        : 0;
   Canaux c;
   compteurs().pixels += static_cast<long long>(z.w) * z.h;
-  if (mode == 1) {
+  if (mode == 1 || mode == 4) {
     ++compteurs().par_runs;
-    compter(blit_runs(p, s, dst, z));
-  } else if (mode > 1 && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
+    compter(blit_runs(p, s, dst, z, mode == 4));
+  } else if ((mode == 2 || mode == 3) && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
     compter(blit_runs_canaux(p, s, dst, z, c));
   } else {

@@ -47,6 +47,11 @@ struct Compteurs {
   long long pixels = 0, pixels_visibles = 0, pixels_opaques = 0, pixels_melanges = 0;
 };
 Compteurs& compteurs();
+// The blend learnt for pictures with per-pixel alpha of format `source` drawn onto `dst`: SDL
+// 1.2.15's, the one of the compatibility library over SDL 2, SDL's generic blend (with or without
+// rounding), or none (then such pictures go by SDL bands). Learnt on first use.
+enum class Melange { aucun, sdl_1_2, compat, canaux_arrondis, canaux };
+Melange melange_appris(const SDL_PixelFormat* source, const SDL_PixelFormat* dst);
 }  // namespace images_rapides
 
 // Turned vehicle turrets kept between frames (VehiculesDessin.cpp); `vider` frees the kept ones,

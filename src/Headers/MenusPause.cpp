@@ -6,6 +6,7 @@
 #include "Capture.h"
 #include "Classes.h"
 #include "Fonctions.h"
+#include "Fonds.h"
 #include "Headers.h"
 #include "Mapping.h"
 #include "Menus.h"
@@ -19,10 +20,12 @@ const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
 
 using menus::Textes;
 
-// The level as it stands, drawn without advancing it, then the widgets over it.
+// The level as it stands, drawn without advancing it, then the widgets over it. The grey under
+// it is left out where the backdrop covers the whole screen, as in the level itself.
 void niveau_fige() {
-  menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 122,
-                   122, 122);
+  if (!general::ecran || !FondCouvreEcran(general::ecran))
+    menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
+                     122, 122, 122);
   for (int couche = 0; couche < 10; ++couche) {
     // The table may grow while drawing (bullets still fly): read its end every time.
     for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {

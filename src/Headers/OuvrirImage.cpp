@@ -74,7 +74,16 @@ SDL_Surface* TournerImage(SDL_Surface* s, double angle, double zoom) {
   if (!s) return nullptr;
   plus_tard::preparer(s);
   SDL_Surface* r = rotozoomSurface(s, angle, zoom, 0);
-  if (r) SDL_SetClipRect(r, nullptr);
+  if (!r) return r;
+  // The rectangle is given rather than left to SDL: the compatibility library over SDL 2 takes a
+  // null one as the size its own surface keeps, the hidden rows included.
+  SDL_Rect propre = {0, 0, static_cast<Uint16>(r->w), static_cast<Uint16>(r->h)};
+  SDL_SetClipRect(r, &propre);
+  // The library also gives every copy black (0) as its colour key. A picture blended by its own
+  // alpha ignores that key on SDL 1.2.15, but the compatibility library honours it: every black
+  // pixel of a turned arm or half-size soldier (outlines, shadows) would vanish there, and the
+  // blend would be SDL 2's slow generic one. Dropped, the copy draws the same on both.
+  if (r->format->Amask && (r->flags & SDL_SRCALPHA) && (r->flags & SDL_SRCCOLORKEY)) SDL_SetColorKey(r, 0, 0);
   return r;
 }
 

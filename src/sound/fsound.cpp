@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -74,6 +75,11 @@ bool FSOUND_Init(int mixrate, int maxchannels, unsigned int) {
   if (Mix_OpenAudio(mixrate > 0 ? mixrate : 44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Mix_AllocateChannels(g_channels);
   g_open = true;
+  // The device is closed at exit, before the libraries are unloaded: the SDL 1.2 compatibility
+  // library unloads SDL 2 at exit while SDL 2's mixing thread may still be calling back into it
+  // (a crash once the program has finished).
+  static const bool closedAtExit = std::atexit([] { FSOUND_Close(); }) == 0;
+  (void)closedAtExit;
   return true;
 }
 
