@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "EtatGeneral.h"
 #include <unistd.h>
 
+#include "EtatGeneral.h"
 #include "FormatEcran.h"
 #include "ImagesRapides.h"
 #include "platform/Clock.h"
