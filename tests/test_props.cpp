@@ -319,10 +319,12 @@ TEST(Shade, HalfTransparentOnlyWhenItBringsThePictureIn) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->flags & SDL_SRCALPHA);
     EXPECT_EQ(s->format->alpha, alpha_garde) << platform::sdlLibraryName();
+    plus_tard::preparer(s);  // as its first drawing does
     EXPECT_EQ(alpha_du_pixel(s, s->w / 2, s->h / 2), 128);
   }
   EXPECT_EQ(autre.image[0], deja);
   EXPECT_EQ(deja->format->alpha, alpha_avant) << "a picture already cached keeps its alpha";
+  plus_tard::preparer(deja);
   EXPECT_EQ(alpha_du_pixel(deja, 20, 20), 255) << "and its pixels";
 }
 

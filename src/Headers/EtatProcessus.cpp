@@ -248,6 +248,10 @@ std::vector<Variable> Construire() {
       TABLE("general::tirer"),
       TABLE("mappeur::NomsCategories"),
       // State held by a module, put back by the module itself.
+      MODULE("memoire_images::plus_tard_debut",
+             "the picture cache's address-space reserve, taken once for the process (MemoireImages.cpp)"),
+      MODULE("memoire_images::plus_tard_fin",
+             "the picture cache's address-space reserve, taken once for the process (MemoireImages.cpp)"),
       MODULE("mappeur::selection", "the editor palette (ViderPalette): the entry picked in it"),
       MODULE("catalogues::cadre_editeur", "the editor's frame widget (the widget table)"),
       MODULE("Interface::Curseur", "the mouse-cursor widget (the widget table)"),
