@@ -226,6 +226,7 @@ TEST(CharacterCreator, SexChoiceAndNewCharacterFromTheProperties) {
   c.s.attendre(6).tape(SDLK_RETURN, 13);
   c.s.effacer(7).texte("Nouvelle").entree();
   c.s.attendre(30).tenir(SDLK_RIGHT, 3).attendre(2).entree();
+  c.s.attendre(30).tape(SDLK_ESCAPE, 27);  // closes the form
   c.s.attendre(30).tape(SDLK_RETURN, 13);
   creerPerso("Ancien");
   ASSERT_FALSE(c.s.emballe);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avis.h"
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Mappeur.h"
@@ -175,7 +176,7 @@ TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
   e.s.clic(605, 305);  // already carries a marker: refused
   // Properties: background name, allied strength 12, infiltration on, hero Lisk, 10 seconds.
   e.s.action(controles::C_PROP);
-  e.s.attendre(8).texte("jungle");
+  e.s.attendre(8).entree().texte("jungle").entree();  // a text row takes letters between two Returns
   auto nav = [&](int sym, int n = 1) {
     for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
   };
@@ -187,7 +188,7 @@ TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
   nav(SDLK_RIGHT, 2);
   nav(SDLK_UP, 7);  // 6 -> 12 through the wrap
   nav(SDLK_RIGHT);
-  e.s.tape(SDLK_RETURN, 13);  // right after a move: closes the form
+  e.s.tape(SDLK_RETURN, 13);  // on a row that is not a text row: closes the form
   e.sortir("Heros");
 
   general::nom_map = "";
@@ -358,11 +359,12 @@ TEST(MapEditor, SoldierLimitMarkerHostsAndDeletion) {
   e.s.clic(700, 300, 3);  // destructibles current: the crate goes with its marker
   e.s.clic(200, 300);     // x = 200: nothing placed, the selection stays
   e.s.attendre(5).quitter();
+  e.s.attendre(5).tape(SDLK_n, 'n');  // "Save changes to limite?": no
   const std::string avant = readBytes("limite.map");
 
   EXPECT_EQ(Mappeur(), 0);
   ASSERT_FALSE(e.s.emballe);
-  EXPECT_EQ(Editeur::titres(), 0);  // closing the window saves nothing and chains nothing
+  EXPECT_EQ(Editeur::titres(), 0);  // closing the window without saving chains nothing
   EXPECT_EQ(readBytes("limite.map"), avant);
   EXPECT_EQ(Editeur::items(3).size(), 50u);
   EXPECT_EQ(Editeur::items(4).size(), 2u);
@@ -412,8 +414,8 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   auto nav = [&](int sym, int n = 1) {
     for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
   };
-  // Row 0, the background's name: Escape and Delete type nothing into a text row either.
-  e.s.attendre(6).tape(SDLK_ESCAPE, 27).tape(SDLK_DELETE, 127).texte("q");
+  // Row 0, the background's name: Tab and Delete type nothing into a text row either.
+  e.s.attendre(6).entree().tape(SDLK_TAB, 9).tape(SDLK_DELETE, 127).texte("q").entree();
   nav(SDLK_UP, 8);              // row 5
   nav(SDLK_RIGHT);              // infiltration 2 cannot be toggled
   nav(SDLK_DOWN);               // row 6
@@ -423,6 +425,7 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   e.s.texte("99999999999999");  // digits beyond what the file holds are refused
   e.s.tape(SDLK_RETURN, 13);
   e.s.attendre(10).quitter();
+  e.s.attendre(5).tape(SDLK_n, 'n');  // the properties changed: not saved
   general::infiltration = 2;
   general::Choix_perso = 7;
   general::nom_fond = "fond2.png";
@@ -558,4 +561,59 @@ TEST(MapEditor, UndoAfterSaveThenSaveWritesTheEarlierMap) {
   mappeur::ViderHistorique();
   EXPECT_FALSE(mappeur::Annuler());
   DesallouerMap();
+}
+
+// Nothing lost on leaving: closing the window or pressing Escape with a change not saved asks
+// "Save changes to <name>? (y/n, Escape to stay)"; yes writes the map and says so, no leaves it,
+// Escape stays in the editor. A map without changes is left at once.
+TEST(MapEditor, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
+  struct Cas {
+    const char* nom;
+    bool change, fermer;
+    std::function<void(EditeurScript&)> reponse;
+    bool ecrit, continuer;  // a question left unanswered would hold the editor: the script fails
+  };
+  const Cas cas[] = {
+      {"closed, yes", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, false},
+      {"closed, no", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, false},
+      {"Escape, yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, true},
+      {"Escape, French yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_o, 'o'); }, true,
+       true},
+      {"Escape, no", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, true},
+      // Escape at the question stays: the map is there still, and a later Escape asks again.
+      {"Escape, stay, then yes", true, false,
+       [](EditeurScript& s) {
+         s.attendre(5).tape(SDLK_ESCAPE, 27);
+         s.attendre(10).tape(SDLK_ESCAPE, 27);
+         s.attendre(5).tape(SDLK_y, 'y');
+       },
+       true, true},
+      {"nothing changed", false, false, [](EditeurScript&) {}, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Editeur e;
+    e.nommer("neuve");
+    if (c.change) e.s.clic(300, 200);  // the start marker
+    e.s.attendre(5);
+    if (c.fermer)
+      e.s.quitter();
+    else
+      e.s.tape(SDLK_ESCAPE, 27);
+    c.reponse(e.s);
+    EXPECT_EQ(Mappeur(), 0);
+    EXPECT_FALSE(e.s.emballe);
+    EXPECT_EQ(fileExists("neuve.map"), c.ecrit);
+    EXPECT_EQ(general::continuer, c.continuer);
+    EXPECT_EQ(Editeur::titres(), 0);  // neither way goes on to the creator
+    if (c.ecrit) {
+      EXPECT_EQ(AvisEnCours(), "Saved: neuve.map");
+      DesallouerMap();  // what the editor left on screen, then the file as written
+      LireMap();
+      EXPECT_EQ(Editeur::items(7).size(), 1u);  // the marker placed before leaving
+      DesallouerMap();
+    }
+    std::remove("neuve.map");
+    general::continuer = true;
+  }
 }

@@ -593,7 +593,11 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
       if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
     });
     touches({SDLK_RETURN});
-    quitter_menu();
+    // The main menu stays up a few passes before it is left.
+    for (int sym : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+      platform::scheduleKey(10, sym, true, 0);
+      platform::scheduleKey(10, sym, false, 0);
+    }
     Chargement();
     const bool menu_vu = tout_lu() && !general::continuer;
     _exit(menu_vu && vues >= 5 && !fileExists("Systeme0.sav") ? 0 : 1);

@@ -13,6 +13,7 @@
 #include "Mapping.h"
 #include "Partie.h"
 #include "platform/Clock.h"
+#include "input/Passe.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
 
@@ -205,14 +206,27 @@ int ReleverSexe() {
   bool fin = false;
   platform::FramePacer cadence(PERIODE_ECRAN_MS);
   // A closed window ends the choice too (nothing else would).
+  input::Passe passe;
   while (!fin && general::continuer) {
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       NoterEntree(ev);
       switch (ev.type) {
         case SDL_KEYDOWN:
           if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == controles::C_PROP) fin = true;
+          // The arrows pick a side once the screen has been up long enough for the key that
+          // opened it to be let go.
+          if (ouverture.cycle(250) == 3) {
+            if (ev.key.keysym.sym == SDLK_LEFT) choix = 0;
+            if (ev.key.keysym.sym == SDLK_RIGHT) choix = 1;
+          }
           break;
         case SDL_MOUSEMOTION:
           if (Interface::Curseur) {
@@ -226,12 +240,6 @@ int ReleverSexe() {
         default:
           break;
       }
-    }
-    if (ouverture.cycle(250) == 3) {
-      if (Touches[SDLK_LEFT])
-        choix = 0;
-      else if (Touches[SDLK_RIGHT])
-        choix = 1;
     }
     remplir(0, 122, 0);
     ecriture2& choisi = choix == 0 ? homme : femme;
@@ -267,37 +275,43 @@ void creerPerso(const char* nom) {
   int& ligne = createur::ligne_actuelle;
   bool fin = false;
   platform::FramePacer cadence(PERIODE_ECRAN_MS);
+  input::Passe passe;
   while (!fin && general::continuer) {
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    // Each press acts once when it goes down, and again while held (the pass's repeats).
+    bool proprietes = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin || proprietes || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       NoterEntree(ev);
-      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_RETURN) fin = true;
       if (ev.type == SDL_QUIT) general::continuer = false;
+      if (ev.type != SDL_KEYDOWN) continue;
+      const int sym = ev.key.keysym.sym;
+      if (sym == SDLK_RETURN) {
+        fin = true;
+      } else if (sym == controles::C_PROP && !lu.repete) {
+        proprietes = true;  // the form takes the keys that follow
+      } else if (sym == SDLK_LEFT) {
+        Element::Previous(ligne);
+      } else if (sym == SDLK_RIGHT) {
+        Element::Next(ligne);
+      } else if (sym == SDLK_UP) {
+        ligne = ligne == 0 ? 11 : ligne - 1;
+      } else if (sym == SDLK_DOWN) {
+        ligne = ligne == 11 ? 0 : ligne + 1;
+      }
+    }
+    if (proprietes) {
+      proprieteperso();
+      passe.oublier();
+      Touches.effacer();
     }
     remplir(0, 122, 0);
-    if (Touches[controles::C_PROP] && Element::Evenementie.cycle(500) == 3) {
-      proprieteperso();
-      Element::Evenementie.remise_a_zero();
-    }
-    if (Element::Evenementie.cycle(500) == 3) {
-      if (Touches[SDLK_LEFT]) {
-        Element::Previous(ligne);
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_RIGHT]) {
-        Element::Next(ligne);
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_UP]) {
-        ligne = ligne == 0 ? 11 : ligne - 1;
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_DOWN]) {
-        ligne = ligne == 11 ? 0 : ligne + 1;
-        Element::Evenementie.remise_a_zero();
-      }
-    }
     if (ecriture* w = createur::widget(ligne); w && general::ecran) {
       SDL_Rect barre = Rect(0, w->position.y, 1000, w->hauteur_premiere_ligne());
       SDL_FillRect(general::ecran, &barre, SDL_MapRGB(general::ecran->format, 122, 0, 0));

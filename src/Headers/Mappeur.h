@@ -273,8 +273,13 @@ void Supprimer(int categorie, int cx, int cy);
 // Can the file at that path be written over? False for a file that exists without any write
 // permission (even for a user the system would let through), so a read-only file keeps its bytes.
 bool Inscriptible(const char* chemin);
-// SauvegarderMap, refused for a read-only map file. False when nothing was written.
+// SauvegarderMap, refused for a read-only map file. False when nothing was written; when it was,
+// the map counts as saved and the notice says "Saved: <file>".
 bool Sauvegarder();
+// Asks "Save changes to <name>? (y/n, Escape to stay)" when the map on screen is not saved and
+// saves on yes. True when the editor may go on with what it was doing (saved, not wanted, or
+// nothing to save); false to stay (Escape, or a save that failed).
+bool ProposerSauvegarde();
 // Undo and redo: Modifier runs a change to the map (placing, deleting, the properties form) and,
 // when the map came out different, keeps the map as it was for Annuler; a new change forgets what
 // could be redone. Annuler / Retablir put the map and its properties back as they were before the
@@ -285,6 +290,10 @@ bool Annuler();
 bool Retablir();
 void ViderHistorique();
 size_t NbAnnulables();
+// Unsaved work: MarquerEnregistre remembers the map on screen as the one on disk (read or just
+// written); NonEnregistre tells whether the map on screen differs from it.
+void MarquerEnregistre();
+bool NonEnregistre();
 size_t NbRetablissables();
 // The undo and redo chords: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. True when the key press
 // was one of them (the letter then does nothing else).

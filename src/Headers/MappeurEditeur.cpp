@@ -10,10 +10,12 @@
 #include "Classes.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
+#include "Avis.h"
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Menus.h"
 #include "OuvrirImage.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -65,8 +67,36 @@ bool Inscriptible(const char* chemin) {
 
 bool Sauvegarder() {
   const std::string nom = std::string(general::nom_map.c_str()) + ".map";
-  if (!Inscriptible(nom.c_str())) return false;
-  return SauvegarderMap();
+  if (!Inscriptible(nom.c_str())) {
+    AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom,
+                 DUREE_AVIS_SAUVEGARDE_MS);
+    return false;
+  }
+  if (!SauvegarderMap()) return false;
+  MarquerEnregistre();
+  AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
+  return true;
+}
+
+bool ProposerSauvegarde() {
+  if (!NonEnregistre()) return true;
+  const std::string question = std::string(
+                                   retourneur("Enregistrer les modifications de ", "Save changes to ", 0)) +
+                               general::nom_map.c_str() +
+                               retourneur(
+                                   " ? (o/n, \xC9"
+                                   "chap pour rester)",
+                                   "? (y/n, Escape to stay)", 0);
+  const bool fermee = !general::continuer;
+  general::continuer = true;  // the question needs its own loop
+  const int r = relever_oui_non(question.c_str());
+  if (fermee && r != REPONSE_RESTER) general::continuer = false;
+  if (r == REPONSE_RESTER) return false;
+  if (r == REPONSE_OUI && !Sauvegarder()) {
+    general::continuer = true;  // the map is still only here: stay with it
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -238,6 +268,7 @@ int Mappeur() {
                                                             : Objet_de_Reference::Vide;
   LireMap();
   mappeur::ViderHistorique();
+  mappeur::MarquerEnregistre();
 
   categorie_actuelle = 5;
   ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "), general::origine,
@@ -267,64 +298,113 @@ int Mappeur() {
   defilement.en_cours = true;
   defilement.remise_a_zero();
 
-  bool sortie = false;
+  bool sortie = false, quitte = false;
+  auto changer_categorie = [&](int nouvelle) {
+    if (nouvelle == categorie_actuelle) return;
+    categorie_actuelle = nouvelle;
+    message->retirer_ligne();
+    message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
+    general::Scrolling_Mappeur.y = 0;
+  };
+  // A click acts when the button goes down; held, it acts again every 250 ms.
+  auto cliquer = [&](int bouton, int cx, int cy) {
+    if (bouton == 1 && cx < 200) {
+      const long sy = general::Scrolling_Mappeur.y;
+      for (int i = Objet_de_Reference::nb_Objet_de_reference - 1; i >= 0; --i) {
+        Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
+        if (!e || e->type != categorie_actuelle) continue;
+        const long x = e->position.x, y = static_cast<long>(e->position.y) - sy;
+        if (x <= cx && cx < x + e->TramePrincipale.w && y <= cy && cy < y + e->TramePrincipale.h) {
+          selection = e;
+          break;
+        }
+      }
+    } else if (bouton == 1 && cx > 200) {
+      mappeur::Modifier([&] { mappeur::Placer(selection, cx, cy); });
+    } else if (bouton == 3 && cx > 200) {
+      mappeur::Modifier([&] { mappeur::Supprimer(categorie_actuelle, cx, cy); });
+    }
+  };
+  input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
-  while (general::continuer) {
-    // 1. One event.
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+  while (general::continuer && !sortie) {
+    // 1. Every event of the pass, in order.
+    // A click on the map may open a prompt and the properties key opens the form: the pass
+    // stops there, so that what was typed after them goes to them.
+    bool proprietes = false;
+    int clic_bouton = 0;
+    // Escape leaves the editor and closing the window the game, both only once the map is safe.
+    bool echap = false, fermeture = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (sortie || proprietes || clic_bouton || echap || fermeture || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       switch (ev.type) {
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
           // Ctrl+Z / Ctrl+Y are the history's; the letter's own role is not played then.
-          if (!mappeur::RaccourciHistorique(ev.key)) NoterEntree(ev);
+          if (mappeur::RaccourciHistorique(ev.key)) break;
+          NoterEntree(ev);
+          const int sym = ev.key.keysym.sym;
+          if (sym == SDLK_RETURN) {
+            sortie = true;
+          } else if (sym == SDLK_ESCAPE) {
+            echap = true;
+          } else if (sym == controles::C_DROITE) {
+            changer_categorie(mappeur::CategorieSuivante(categorie_actuelle));
+          } else if (sym == controles::C_GAUCHE) {
+            changer_categorie(mappeur::CategoriePrecedente(categorie_actuelle));
+          } else if (sym == controles::C_PROP && !lu.repete) {
+            proprietes = true;
+          }
+          break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+          NoterEntree(ev);
+          if ((ev.button.button == 1 && !Souris[3]) || (ev.button.button == 3 && !Souris[1]))
+            clic_bouton = ev.button.button;
           break;
         case SDL_KEYUP:
-        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           NoterEntree(ev);
           break;
         case SDL_MOUSEMOTION:
           curseur = Rect(ev.motion.x, ev.motion.y, 0, 0);
-          if (Interface::Curseur) {
-            Interface::Curseur->position.x = curseur.x;
-            Interface::Curseur->position.y = curseur.y;
-          }
           break;
         case SDL_QUIT:
-          general::continuer = false;
+          fermeture = true;
           break;
         default:
           break;
       }
-      if (Touches[13]) {
-        sortie = true;
-        break;
-      }
     }
-    if (!general::continuer) break;
+    if (echap || fermeture) {
+      if (mappeur::ProposerSauvegarde()) {
+        if (fermeture) general::continuer = false;
+        if (echap) quitte = true;
+      }
+      passe.oublier();
+      if (quitte) break;
+    }
+    if (Interface::Curseur) {
+      Interface::Curseur->position.x = curseur.x;
+      Interface::Curseur->position.y = curseur.y;
+    }
+    if (!general::continuer || sortie) break;
+    if (clic_bouton) {
+      cliquer(clic_bouton, curseur.x, curseur.y);
+      action.remise_a_zero();
+    }
 
     // 2. Map scrolling (unbounded; the view coordinate wraps at 16 bits).
     if (Touches[SDLK_UP]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y - 10);
     if (Touches[SDLK_DOWN]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y + 10);
     if (Touches[SDLK_LEFT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x - 10);
     if (Touches[SDLK_RIGHT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x + 10);
-
-    // 3. Category keys.
-    if (action.cycle(300) == 3) {
-      int nouvelle = categorie_actuelle;
-      if (Touches[controles::C_DROITE])
-        nouvelle = mappeur::CategorieSuivante(categorie_actuelle);
-      else if (Touches[controles::C_GAUCHE])
-        nouvelle = mappeur::CategoriePrecedente(categorie_actuelle);
-      if (nouvelle != categorie_actuelle) {
-        categorie_actuelle = nouvelle;
-        message->retirer_ligne();
-        message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
-        action.remise_a_zero();
-        general::Scrolling_Mappeur.y = 0;
-      }
-    }
 
     // 4. Palette scrolling (the "down" key scrolls up the list, as everywhere in the game).
     if (defilement.cycle(50) == 3) {
@@ -335,30 +415,14 @@ int Mappeur() {
         general::Scrolling_Mappeur.y = static_cast<Sint16>(general::Scrolling_Mappeur.y - 3);
     }
 
-    // 5. Mouse.
+    // 5. A button held on the palette keeps picking; on the map it acts again every 250 ms.
     const int cx = curseur.x, cy = curseur.y;
-    if (Souris[1] && !Souris[3]) {
-      if (cx < 200) {
-        const long sy = general::Scrolling_Mappeur.y;
-        for (int i = Objet_de_Reference::nb_Objet_de_reference - 1; i >= 0; --i) {
-          Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
-          if (!e || e->type != categorie_actuelle) continue;
-          const long x = e->position.x, y = static_cast<long>(e->position.y) - sy;
-          if (x <= cx && cx < x + e->TramePrincipale.w && y <= cy && cy < y + e->TramePrincipale.h) {
-            selection = e;
-            break;
-          }
-        }
-      } else if (cx > 200) {
-        if (action.cycle(250) == 3) {
-          action.remise_a_zero();
-          mappeur::Modifier([&] { mappeur::Placer(selection, cx, cy); });
-        }
-      }
-    } else if (Souris[3] && !Souris[1] && cx > 200) {
+    if (Souris[1] && !Souris[3] && cx < 200) {
+      cliquer(1, cx, cy);
+    } else if (((Souris[1] && !Souris[3]) || (Souris[3] && !Souris[1])) && cx > 200) {
       if (action.cycle(250) == 3) {
         action.remise_a_zero();
-        mappeur::Modifier([&] { mappeur::Supprimer(categorie_actuelle, cx, cy); });
+        cliquer(Souris[1] ? 1 : 3, cx, cy);
       }
     }
 
@@ -378,9 +442,10 @@ int Mappeur() {
     cadence.endPass();
 
     // 7. Properties.
-    if (Touches[controles::C_PROP] && action.cycle(500) == 3) {
+    if (proprietes) {
       mappeur::Modifier(proprietemap);
-      action.remise_a_zero();
+      passe.oublier();
+      Touches.effacer();
     }
   }
 

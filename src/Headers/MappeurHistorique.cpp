@@ -152,6 +152,8 @@ void restaurer(const Etat& e) {
 }
 
 std::vector<Etat> g_annuler, g_retablir;
+// The map as it was last read or written: what closing the editor would lose is the difference.
+Etat g_enregistre;
 // Counts the clearings, so that a change that cleared the history (a new map loaded from the
 // properties form) does not then record the map it replaced.
 long g_generation = 0;
@@ -189,6 +191,9 @@ bool Retablir() {
   g_retablir.pop_back();
   return true;
 }
+
+void MarquerEnregistre() { g_enregistre = photographier(); }
+bool NonEnregistre() { return !(photographier() == g_enregistre); }
 
 size_t NbAnnulables() { return g_annuler.size(); }
 size_t NbRetablissables() { return g_retablir.size(); }

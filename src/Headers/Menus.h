@@ -16,6 +16,9 @@
 #include <vector>
 
 class Armes;
+namespace input {
+class Passe;
+}
 class ecriture2;
 
 // --- title and campaign menus (MenusTitre.cpp, MenusCampagne.cpp) ---------------------------
@@ -90,14 +93,14 @@ struct Fondu {
 };
 
 enum Touche { AUCUNE, HAUT, BAS, GAUCHE, DROITE, ENTREE, ECHAP, AUTRE };
-// Polls at most one event into general::event: a quit clears general::continuer; a key press
-// gives its menu meaning.
-Touche Lire();
+// Reads one pass of events (each in turn into general::event): a quit clears general::continuer;
+// each key press, and each repeat of a held key, gives its menu meaning, in order.
+std::vector<Touche> Lire(input::Passe& passe);
 // Highlight moves with wrap-around over n entries (n <= 0: stays at 0).
 int Monter(int choix, int n);
 int Descendre(int choix, int n);
 
-// One list menu of the common frame: each frame reads one key (Up / Down move the highlight over
+// One list menu of the common frame: each frame reads its pass of keys (Up / Down move the highlight over
 // n entries with wrap-around, Return confirms, Escape goes back), then fades the background when
 // asked, fills black, draws the background at general::origine, the navigation pictures
 // (bottom-left, bottom-right; null ones skipped), calls dessiner(highlight), flips and waits 50 ms.

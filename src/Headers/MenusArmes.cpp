@@ -9,6 +9,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -93,20 +94,24 @@ bool Selectionner_Perso(SDL_Surface* fond, int mode) {
   opaque(fond);
   int choix = 0;  // 0 Varkon, 1 Lisk
   bool fini = false, echap = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    switch (menus::Lire()) {
-      case menus::GAUCHE:
-      case menus::DROITE:
-        if (nb_choix == 2) choix = 1 - choix;
-        break;
-      case menus::ENTREE:
-        fini = true;
-        break;
-      case menus::ECHAP:
-        fini = echap = true;
-        break;
-      default:
-        break;
+    for (menus::Touche t : menus::Lire(passe)) {
+      if (fini) break;
+      switch (t) {
+        case menus::GAUCHE:
+        case menus::DROITE:
+          if (nb_choix == 2) choix = 1 - choix;
+          break;
+        case menus::ENTREE:
+          fini = true;
+          break;
+        case menus::ECHAP:
+          fini = echap = true;
+          break;
+        default:
+          break;
+      }
     }
     menus::Rectangle(0, 0, W, H, 0, 0, 0);
     menus::Dessiner(fond, general::origine.x, general::origine.y);

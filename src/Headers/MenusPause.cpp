@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "Missions.h"
 #include "Objectifs.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -41,39 +42,47 @@ std::unique_ptr<Interface> image_menu(const char* nom) {
 
 // Keys of the pause and game-over menus: Up / Down over n items with wrap-around, Return
 // confirms, Escape picks the first item and confirms. Every key and button also updates the
-// input tables. True when the menu ends.
-bool touches_menu(int& choix, int n) {
-  if (!platform::pollEvent(&general::event)) return false;
-  const SDL_Event& e = general::event;
-  switch (e.type) {
-    case SDL_QUIT:
-      general::continuer = false;
-      return true;
-    case SDL_KEYDOWN:
-      Touches[e.key.keysym.sym] = true;
-      if (e.key.keysym.sym == SDLK_UP)
-        choix = menus::Monter(choix, n);
-      else if (e.key.keysym.sym == SDLK_DOWN)
-        choix = menus::Descendre(choix, n);
-      else if (e.key.keysym.sym == SDLK_RETURN)
-        return true;
-      else if (e.key.keysym.sym == SDLK_ESCAPE) {
-        choix = 0;
-        return true;
-      }
-      return false;
-    case SDL_KEYUP:
-      Touches[e.key.keysym.sym] = false;
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      Souris[e.button.button] = true;
-      return false;
-    case SDL_MOUSEBUTTONUP:
-      Souris[e.button.button] = false;
-      return false;
-    default:
-      return false;
+// input tables. The whole pass is read before the menu draws. True when the menu ends.
+bool touches_menu(input::Passe& passe, int& choix, int n) {
+  bool fini = false;
+  const std::vector<input::Evenement>& lus = passe.lire();
+  for (size_t i = 0; i < lus.size() && !fini; ++i) {
+    const input::Evenement& ev = lus[i];
+    general::event = ev.e;
+    const SDL_Event& e = ev.e;
+    switch (e.type) {
+      case SDL_QUIT:
+        general::continuer = false;
+        fini = true;
+        break;
+      case SDL_KEYDOWN:
+        Touches[e.key.keysym.sym] = true;
+        if (e.key.keysym.sym == SDLK_UP)
+          choix = menus::Monter(choix, n);
+        else if (e.key.keysym.sym == SDLK_DOWN)
+          choix = menus::Descendre(choix, n);
+        else if (e.key.keysym.sym == SDLK_RETURN)
+          fini = true;
+        else if (e.key.keysym.sym == SDLK_ESCAPE) {
+          choix = 0;
+          fini = true;
+        }
+        break;
+      case SDL_KEYUP:
+        Touches[e.key.keysym.sym] = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        Souris[e.button.button] = true;
+        break;
+      case SDL_MOUSEBUTTONUP:
+        Souris[e.button.button] = false;
+        break;
+      default:
+        break;
+    }
+    if (fini) passe.rendre(i + 1);  // the rest is for the level or the next screen
   }
+  return fini;
 }
 }  // namespace
 
@@ -110,8 +119,9 @@ int Pause() {
     bool fini = false;
     // The frozen level is redrawn at the level's pace, not as fast as the machine can.
     platform::FramePacer cadence(PERIODE_PASSE_MS);
+    input::Passe passe;
     while (general::continuer && !fini) {
-      fini = touches_menu(choix, 3);
+      fini = touches_menu(passe, choix, 3);
       niveau_fige();
       menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
       menus::Dessiner(items);
@@ -136,8 +146,9 @@ int MenuOver(int mission, int map) {
     menus::Texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
     bool fini = false;
     platform::FramePacer cadence(PERIODE_PASSE_MS);
+    input::Passe passe;
     while (general::continuer && !fini) {
-      fini = touches_menu(choix, 2);
+      fini = touches_menu(passe, choix, 2);
       niveau_fige();
       menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
       menus::Dessiner(items);
@@ -217,9 +228,18 @@ void Assignations() {
     int ligne = 0;
     bool attente = false, fini = false;
     long debut_clignote = platform::ticks();
+    input::Passe passe;
     while (general::continuer && !fini) {
-      if (platform::pollEvent(&general::event)) {
-        const SDL_Event& e = general::event;
+      const std::vector<input::Evenement>& lus = passe.lire();
+      for (size_t i = 0; i < lus.size(); ++i) {
+        if (fini) {
+          passe.rendre(i);  // the rest is for what comes next
+          break;
+        }
+        const input::Evenement& ev = lus[i];
+        if (ev.repete && attente) continue;  // the key being assigned is taken once
+        general::event = ev.e;
+        const SDL_Event& e = ev.e;
         if (e.type == SDL_QUIT) {
           general::continuer = false;
         } else if (e.type == SDL_KEYDOWN) {

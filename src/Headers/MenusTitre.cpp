@@ -8,6 +8,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "input/Passe.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -36,9 +37,21 @@ void EcranTitre() {
   SDL_EnableUNICODE(1);
   menus::Fondu fondu;
   bool fini = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    if (platform::pollEvent(&general::event)) {
-      const SDL_Event& e = general::event;
+    // The chords are checked after every key, as they are held: the editor's opens at once and
+    // what was typed after it is the editor's.
+    bool editeur = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fini || editeur) {
+        passe.rendre(i);  // the rest is for the slot screen or the editor
+        break;
+      }
+      const input::Evenement& ev = lus[i];
+      if (ev.repete) continue;  // the chords want letters held, not repeated
+      general::event = ev.e;
+      const SDL_Event& e = ev.e;
       if (e.type == SDL_QUIT) {
         general::continuer = false;
       } else if (e.type == SDL_KEYDOWN) {
@@ -48,14 +61,15 @@ void EcranTitre() {
         // Key releases carry no character, so a released letter may stay held here.
         Touches[e.key.keysym.unicode] = false;
       }
+      if (accord_tenu(ACCORD_CODE)) general::code = true;
+      if (accord_tenu(ACCORD_EDITEUR)) editeur = true;
     }
-    if (accord_tenu(ACCORD_EDITEUR)) {
+    if (editeur) {
       Touches.effacer();
       SDL_EnableUNICODE(0);
       if (menus_crochets::Mappeur) menus_crochets::Mappeur();
       SDL_EnableUNICODE(1);
     }
-    if (accord_tenu(ACCORD_CODE)) general::code = true;
     fondu.appliquer(fond);
     menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0,
                      0, 0);
@@ -141,40 +155,43 @@ void Chargement() {
     int item = 0, slot = 0;
     bool choix_slot = false, fini = false;
     menus::Fondu fondu;
+    input::Passe passe;
     while (general::continuer && !fini) {
-      menus::Touche t = menus::Lire();
-      if (!choix_slot) {
-        if (t == menus::HAUT)
-          item = menus::Monter(item, nb_items);
-        else if (t == menus::BAS)
-          item = menus::Descendre(item, nb_items);
-        else if (t == menus::ECHAP)
-          fini = true;
-        else if (t == menus::ENTREE) {
-          if (item == NOUVELLE) {
-            issue = NOUVEAU;
+      for (menus::Touche t : menus::Lire(passe)) {
+        if (fini) break;
+        if (!choix_slot) {
+          if (t == menus::HAUT)
+            item = menus::Monter(item, nb_items);
+          else if (t == menus::BAS)
+            item = menus::Descendre(item, nb_items);
+          else if (t == menus::ECHAP)
             fini = true;
-          } else {
-            choix_slot = true;
-            slot = 0;
+          else if (t == menus::ENTREE) {
+            if (item == NOUVELLE) {
+              issue = NOUVEAU;
+              fini = true;
+            } else {
+              choix_slot = true;
+              slot = 0;
+            }
           }
-        }
-      } else {
-        if (t == menus::HAUT)
-          slot = menus::Monter(slot, nombre);
-        else if (t == menus::BAS)
-          slot = menus::Descendre(slot, nombre);
-        else if (t == menus::ECHAP)
-          choix_slot = false;
-        else if (t == menus::ENTREE && slot < nombre) {
-          if (item == CHARGER) {
-            general::fichier_utilise = slot;
-            issue = CHARGE;
-          } else {
-            SupprimerSauvegarde(slot, nombre);
-            issue = SUPPRIME;
+        } else {
+          if (t == menus::HAUT)
+            slot = menus::Monter(slot, nombre);
+          else if (t == menus::BAS)
+            slot = menus::Descendre(slot, nombre);
+          else if (t == menus::ECHAP)
+            choix_slot = false;
+          else if (t == menus::ENTREE && slot < nombre) {
+            if (item == CHARGER) {
+              general::fichier_utilise = slot;
+              issue = CHARGE;
+            } else {
+              SupprimerSauvegarde(slot, nombre);
+              issue = SUPPRIME;
+            }
+            fini = true;
           }
-          fini = true;
         }
       }
       fondu.appliquer(fond);
