@@ -171,7 +171,9 @@ void proprieteperso() {
     }
   };
   auto nouveau = [&] {
-    // Another character: a bare body, every row and the creator's own rows say so.
+    // Another character: what was not saved of this one is asked about first; then a bare body,
+    // and every row and the creator's own rows say so.
+    if (!createur::ProposerSauvegarde() || !general::continuer) return;
     for (int& c : Element::Construction_en_cours) c = 0;
     Element::Bras_en_cours = 0;
     char* nom = relever_texte("Saisissez le pseudo du nouveau perso", "Nouveau");
@@ -184,6 +186,7 @@ void proprieteperso() {
     SDL_EnableUNICODE(1);
     for (int i : {0, 1, 2, 3, 5, 6, 7}) remplacer(i);
     if (Element::Noms[0]) InitierEditeurPersos();  // the creator behind shows the new rows
+    createur::MarquerEnregistre();
   };
   input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);

@@ -118,6 +118,17 @@ typedef std::vector<std::unique_ptr<ecriture2>> Textes;
 ecriture2* Texte(Textes& t, const char* s, int x, int y);
 void Dessiner(Textes& t);
 
+// What the menus remember from one showing to the next (process state, one reset): the main
+// menu's highlighted entry, so that coming back from a screen never lands on another entry.
+struct Memoire {
+  int principal = 0;
+};
+Memoire& memoire();
+void OublierMemoire();
+
+// "Quit the game? (y/n)": true when the player says yes (or closes the window meanwhile).
+bool ConfirmerQuitter();
+
 // Play time and progress as the statistics page shows them.
 int Progression();
 int TempsDeJeu();

@@ -107,6 +107,18 @@ std::vector<Touche> Lire(input::Passe& passe) {
   return touches;
 }
 
+Memoire& memoire() {
+  static Memoire m;
+  return m;
+}
+
+void OublierMemoire() { memoire() = Memoire(); }
+
+bool ConfirmerQuitter() {
+  const int r = relever_oui_non(retourneur("Quitter le jeu ? (o/n)", "Quit the game? (y/n)", 0));
+  return r == REPONSE_OUI || !general::continuer;
+}
+
 int Monter(int choix, int n) {
   if (n <= 0) return 0;
   return choix <= 0 ? n - 1 : choix - 1;

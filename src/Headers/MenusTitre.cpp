@@ -165,7 +165,8 @@ void Chargement() {
           else if (t == menus::BAS)
             item = menus::Descendre(item, nb_items);
           else if (t == menus::ECHAP)
-            fini = true;
+            fini = menus::ConfirmerQuitter();  // Escape here ends the game: asked once
+
           else if (t == menus::ENTREE) {
             if (item == NOUVELLE) {
               issue = NOUVEAU;
