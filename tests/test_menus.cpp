@@ -644,3 +644,27 @@ TEST_F(Menus, QuittingIsAskedOnceAndTheMainMenuKeepsItsPlace) {
   EXPECT_EQ(general::fichier_utilise, -1);
   EXPECT_TRUE(tout_lu());
 }
+
+// Each slot of the slot screen says whose game it is, where it stands and how long it was played.
+TEST_F(Menus, SlotsShowTheirHeroMissionAndPlayTime) {
+  struct Cas {
+    unsigned long secondes;
+    int missions_finies, heros;
+    const char* attendu;
+  };
+  const Cas cas[] = {{3725, 1, 0, "- Game 1 : Varkon, mission 2, 1 h 02 min"},
+                     {59, 0, 2, "- Game 1 : Lisk, mission 1, 0 h 00 min"},
+                     {360000, 6, 2, "- Game 1 : Lisk, mission 7, 100 h 00 min"},
+                     {60, 200, 1, "- Game 1 : Varkon, mission 7, 0 h 01 min"}};  // a claim past the campaign
+  for (const Cas& c : cas) {
+    std::string o(22, '\0');
+    for (int i = 0; i < 4; ++i) o[i] = static_cast<char>((c.secondes >> (8 * i)) & 0xFF);
+    o[14] = static_cast<char>(c.missions_finies);
+    o[16] = static_cast<char>(c.heros);
+    writeBytes(sauvegarde::NomSysteme(0), o);
+    EXPECT_EQ(ResumePartie(0), c.attendu);
+  }
+  // A slot cut short shows its number only.
+  writeBytes(sauvegarde::NomSysteme(0), std::string(10, '\0'));
+  EXPECT_EQ(ResumePartie(0), "- Game 1");
+}

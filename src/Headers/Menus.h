@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Armes;
@@ -33,6 +34,11 @@ void Chargement();
 void Nouvelle_Partie();
 int Relever_Nb_Partie();
 void SupprimerSauvegarde(int slot, int& nombre);
+// A slot as the slot screen lists it: "- Game 1 : Lisk, mission 2, 1 h 02 min" (its number only
+// when the file cannot be read whole).
+std::string ResumePartie(int slot);
+// Bottom of the menus' right-hand panel, in pixels: lists stop above it.
+constexpr int PANNEAU_BAS = 466;
 void EcranTitre2(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);

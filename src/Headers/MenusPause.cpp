@@ -1,4 +1,5 @@
 // The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -214,16 +215,20 @@ void statistiques(SDL_Surface* fond) {
 
 void Assignations() {
   SDL_Surface* fond = menus::Charger("Start.png");
+  // Laid out as the other menus: its name in the left panel, the rows in the right one, the
+  // hint bar at the bottom.
+  SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
+  SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   Touches.effacer();
   {
+    ecriture2 titre(general::Police, T("Touches", "Controls"), Rect(26, 230, 0, 0));
     std::vector<std::unique_ptr<ecriturebytable>> lignes;
-    int y = general::origine.y;
+    int y = 214;
     for (int i = 0; i < 14; ++i) {
       lignes.emplace_back(new ecriturebytable(controles::Noms_Assigns[i], controles::Assigns[i],
-                                              general::Noms_Touches[0].table(),
-                                              Rect(general::origine.x, y, 0, 0)));
+                                              general::Noms_Touches[0].table(), Rect(250, y, 0, 0)));
       lignes.back()->layer = 3;
-      y += lignes.back()->hauteur_premiere_ligne();
+      y += std::min(lignes.back()->hauteur_premiere_ligne(), (PANNEAU_BAS - 214) / 14);
     }
     int ligne = 0;
     bool attente = false, fini = false;
@@ -271,18 +276,24 @@ void Assignations() {
         }
       }
       menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
-                       122, 122, 255);
+                       0, 0, 0);
       menus::Dessiner(fond, general::origine.x, general::origine.y);
+      menus::DessinerBasGauche(nav);
+      menus::DessinerBasDroite(nav2);
+      menus::Rectangle(26 - 14, 230, 206, 18, 122, 122, 122);
+      titre.comportement();
       const ecriturebytable& l = *lignes[ligne];
       const bool violet = attente && ((platform::ticks() - debut_clignote) / 200) % 2 == 1;
-      menus::Rectangle(l.position.x, l.position.y, l.largeur_premiere_ligne(), l.hauteur_premiere_ligne(),
-                       122, violet ? 0 : 122, 255);
+      menus::Rectangle(l.position.x - 20, l.position.y, 680, l.hauteur_premiere_ligne(), violet ? 122 : 90,
+                       violet ? 0 : 90, violet ? 255 : 110);
       for (auto& r : lignes) r->comportement();
       platform::flip(general::ecran);
       platform::delay(50);
     }
   }
   menus::Liberer(fond);
+  menus::Liberer(nav);
+  menus::Liberer(nav2);
   SauvegarderAssign();
 }
 

@@ -1,4 +1,5 @@
 // The title screen (with its two hidden chords) and the save-slot screen: new game, load, delete.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -126,6 +127,21 @@ void SupprimerSauvegarde(int k, int& nombre) {
   --nombre;
 }
 
+std::string ResumePartie(int slot) {
+  std::string t = std::string(T("- Partie ", "- Game ")) + std::to_string(slot + 1);
+  std::string o;
+  if (!platform::readPlainFile(sauvegarde::NomSysteme(slot), o, TAILLE_FICHIER_SYSTEME) ||
+      o.size() < TAILLE_FICHIER_SYSTEME)
+    return t;
+  const auto octet = [&](int i) { return static_cast<unsigned long>(static_cast<unsigned char>(o[i])); };
+  const unsigned long secondes = octet(0) | octet(1) << 8 | octet(2) << 16 | octet(3) << 24;
+  const unsigned long mission = std::min<unsigned long>(octet(14), 6) + 1;
+  char duree[32];
+  std::snprintf(duree, sizeof duree, "%lu h %02lu min", secondes / 3600, (secondes % 3600) / 60);
+  return t + " : " + (octet(16) == 2 ? "Lisk" : "Varkon") + ", " + T("mission ", "mission ") +
+         std::to_string(mission) + ", " + duree;
+}
+
 void Chargement() {
   enum { NOUVELLE = 0, CHARGER = 1, SUPPRIMER = 2 };
   enum Issue { AUCUNE, NOUVEAU, CHARGE, SUPPRIME } issue = AUCUNE;
@@ -137,20 +153,24 @@ void Chargement() {
     const int ys[3] = {230, 252, 272};
     std::vector<std::unique_ptr<ecriture2>> items;
     items.emplace_back(
-        new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(26, ys[0], 0, 0)));
+        new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(20, ys[0], 0, 0)));
     items.emplace_back(
-        new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(26, ys[1], 0, 0)));
+        new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(20, ys[1], 0, 0)));
     items.emplace_back(
-        new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(26, ys[2], 0, 0)));
+        new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(20, ys[2], 0, 0)));
     std::vector<std::unique_ptr<ecriture2>> slots;
-    std::vector<int> slot_y;
-    int y = 255;
-    for (int i = 0; i < nombre; ++i) {
-      std::string t = std::string(T("- Partie ", "- Game ")) + std::to_string(i + 1);
-      slots.emplace_back(new ecriture2(general::Police, t.c_str(), Rect(250, y, 0, 0)));
-      slot_y.push_back(y);
-      y += slots.back()->hauteur_premiere_ligne();
-    }
+    for (int i = 0; i < nombre; ++i)
+      slots.emplace_back(new ecriture2(general::Police, ResumePartie(i).c_str(), Rect(250, 255, 0, 0)));
+    // The list scrolls within the panel: as many rows as fit, the highlighted one always among them.
+    const int h_slot = slots.empty() ? 18 : std::max(1, slots[0]->hauteur_premiere_ligne());
+    const int visibles = std::max(1, (PANNEAU_BAS - 255) / h_slot);
+    int premier = 0;
+    // Escape on this screen ends the game (asked first): the hint says so.
+    ecriture2 indice(general::Police,
+                     T("\xC9"
+                       "chap : quitter le jeu",
+                       "Escape: quit the game"),
+                     Rect(0, 0, 0, 0));
     const int nb_items = nombre > 0 ? 3 : 1;
     int item = 0, slot = 0;
     bool choix_slot = false, fini = false;
@@ -201,11 +221,24 @@ void Chargement() {
       menus::Dessiner(fond, general::origine.x, general::origine.y);
       menus::DessinerBasGauche(nav);
       menus::DessinerBasDroite(nav2);
+      if (!choix_slot && nav2 && general::ecran) {
+        // Over the "back" of the bar: here Escape leaves the game.
+        const int W = general::ecran->w, H = general::ecran->h;
+        menus::Rectangle(W - nav2->w, H - nav2->h + 4, nav2->w, nav2->h - 4, 18, 18, 22);
+        indice.position = Rect(W - indice.largeur_premiere_ligne() - 24,
+                               H - nav2->h / 2 - indice.hauteur_premiere_ligne() / 2 + 1, 0, 0);
+        indice.comportement();
+      }
       menus::Rectangle(26 - 14, ys[item], 206, 18, 122, 122, 122);
-      if (choix_slot && slot < static_cast<int>(slot_y.size()))
-        menus::Rectangle(250 - 20, slot_y[slot], 700, 18, 122, 122, 122);
+      if (slot < premier) premier = slot;
+      if (slot >= premier + visibles) premier = slot - visibles + 1;
+      if (choix_slot && slot < nombre)
+        menus::Rectangle(250 - 20, 255 + (slot - premier) * h_slot, 680, h_slot, 122, 122, 122);
       for (int i = 0; i < nb_items; ++i) items[i]->comportement();
-      for (auto& s : slots) s->comportement();
+      for (int i = premier; i < nombre && i < premier + visibles; ++i) {
+        slots[i]->position.y = static_cast<Sint16>(255 + (i - premier) * h_slot);
+        slots[i]->comportement();
+      }
       platform::flip(general::ecran);
       platform::delay(50);
     }
