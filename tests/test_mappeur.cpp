@@ -176,16 +176,18 @@ TEST(MapEditor, SessionBuildsAMapThatTheGamePlays) {
   e.s.clic(605, 305);  // already carries a marker: refused
   // Properties: background name, allied strength 12, infiltration on, hero Lisk, 10 seconds.
   e.s.action(controles::C_PROP);
-  e.s.attendre(8).entree().texte("jungle").entree();  // a text row takes letters between two Returns
+  // A new map starts from the first campaign map's properties: "foret/", 110 allies, the
+  // player's choice of hero. A text row takes letters between two Returns.
+  e.s.attendre(8).entree().effacer(6).texte("jungle").entree();
   auto nav = [&](int sym, int n = 1) {
     for (int i = 0; i < n; ++i) e.s.attendre(6).tape(sym);
   };
   nav(SDLK_DOWN);
-  e.s.texte("12");
+  e.s.effacer(3).texte("12");
   nav(SDLK_DOWN, 4);
   nav(SDLK_RIGHT);
   nav(SDLK_DOWN);
-  nav(SDLK_RIGHT, 2);
+  nav(SDLK_RIGHT);  // "Varkon ou Lisk" -> "Lisk"
   nav(SDLK_UP, 7);  // 6 -> 12 through the wrap
   nav(SDLK_RIGHT);
   e.s.tape(SDLK_RETURN, 13);  // on a row that is not a text row: closes the form
@@ -426,9 +428,13 @@ TEST(MapEditor, PromptsTakeAnyTextAndOddPropertyValuesStayInRange) {
   e.s.tape(SDLK_RETURN, 13);
   e.s.attendre(10).quitter();
   e.s.attendre(5).tape(SDLK_n, 'n');  // the properties changed: not saved
+  // The map exists with odd property values (a hand-made file): the form keeps them in range.
+  general::nom_map = "\xE9t\xE9";
   general::infiltration = 2;
   general::Choix_perso = 7;
   general::nom_fond = "fond2.png";
+  general::effectifs_map[0] = 0;
+  ASSERT_TRUE(SauvegarderMap());
   EXPECT_EQ(Mappeur(), 0);
   ASSERT_FALSE(e.s.emballe);
   EXPECT_STREQ(general::nom_map.c_str(), "\xE9t\xE9");
@@ -616,4 +622,53 @@ TEST(MapEditor, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
     std::remove("neuve.map");
     general::continuer = true;
   }
+}
+
+// What stands on the ground rests on the ground line when dropped within 16 pixels of it; Shift
+// places it where it was dropped, and soldiers are never moved.
+TEST(MapEditor, DroppedNearTheGroundLineThingsRestOnIt) {
+  Editeur e;
+  general::Scrolling = Rect(0, 0, 0, 0);
+  mappeur::ligne_de_sol = 500;
+  const int h = e.mur->TramePrincipale.h;  // the wall's thumbnail, centred on the click
+  struct Cas {
+    int bas;  // where the foot of the dropped wall would be
+    bool shift;
+    int attendu;
+  };
+  const Cas cas[] = {{490, false, 500}, {484, false, 500}, {483, false, 483}, {516, false, 500},
+                     {517, false, 517}, {500, false, 500}, {490, true, 490},  {300, false, 300}};
+  for (const Cas& c : cas) {
+    Touches[SDLK_LSHIFT] = c.shift;
+    mappeur::Placer(e.mur, 400, c.bas - (h - h / 2));
+    ASSERT_FALSE(Editeur::items(2).empty());
+    Reference* r = Editeur::items(2).back();
+    EXPECT_EQ(r->position.y + r->TramePrincipale.h, c.attendu) << c.bas << (c.shift ? " with Shift" : "");
+    delete r;
+  }
+  Touches[SDLK_LSHIFT] = false;
+  mappeur::Placer(e.allie, 400, 490 - 32);
+  ASSERT_EQ(Editeur::items(4).size(), 1u);
+  EXPECT_EQ(Editeur::items(4)[0]->position.y, 490 - 32 - 32);
+  delete Editeur::items(4)[0];
+  mappeur::ligne_de_sol = -1;
+}
+
+// A map that does not exist yet starts with the first campaign map's strengths and scenery.
+TEST(MapEditor, ANewMapStartsWithPropertiesAMapMakerWouldKeep) {
+  Editeur e;
+  general::effectifs_map[0] = general::effectifs_map[1] = 0;
+  general::nom_fond = "ancien/";
+  general::nom_cine_debut_de_map = "prologue";
+  e.nommer("toute_neuve");
+  e.s.attendre(10).tape(SDLK_ESCAPE, 27);  // nothing changed: no question
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_EQ(general::effectifs_map[0], 110);
+  EXPECT_EQ(general::effectifs_map[1], 30);
+  EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
+  EXPECT_STREQ(general::nom_sol.c_str(), "herbe/");
+  EXPECT_STREQ(general::nom_cine_debut_de_map.c_str(), "");
+  EXPECT_EQ(general::Choix_perso, 1);
+  EXPECT_FALSE(fileExists("toute_neuve.map"));
 }

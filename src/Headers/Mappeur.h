@@ -273,6 +273,16 @@ void Supprimer(int categorie, int cx, int cy);
 // Can the file at that path be written over? False for a file that exists without any write
 // permission (even for a user the system would let through), so a read-only file keeps its bytes.
 bool Inscriptible(const char* chemin);
+// The ground line of the map view in editor coordinates (top of the ground strip; -1 before the
+// editor drew one). Things that stand on the ground (Pose) dropped with their foot within
+// AIMANT_SOL pixels of it rest on it, unless Shift is held.
+constexpr int AIMANT_SOL = 16;
+extern int ligne_de_sol;
+bool Pose(int type);
+// What a map that does not exist yet starts with: the strengths of the campaign's first map
+// (110 allies, 30 enemies), its forest backdrop, grass ground and clear weather, no cinematics,
+// the player's choice of hero, no time limit, no infiltration.
+void ProprietesNouvelleCarte();
 // SauvegarderMap, refused for a read-only map file. False when nothing was written; when it was,
 // the map counts as saved and the notice says "Saved: <file>".
 bool Sauvegarder();

@@ -18,6 +18,7 @@
 #include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace mappeur {
 
@@ -78,6 +79,19 @@ bool Sauvegarder() {
   return true;
 }
 
+void ProprietesNouvelleCarte() {
+  general::effectifs_map[0] = 110;
+  general::effectifs_map[1] = 30;
+  general::nom_fond = "foret/";
+  general::nom_sol = "herbe/";
+  general::Meteorologie = "Rien/";
+  general::nom_cine_debut_de_map = "";
+  general::nom_cine_fin_de_map = "";
+  general::infiltration = 0;
+  general::Choix_perso = 1;
+  general::temps_map = 0;
+}
+
 bool ProposerSauvegarde() {
   if (!NonEnregistre()) return true;
   const std::string question = std::string(
@@ -128,12 +142,25 @@ bool meme_nom(const Objet_de_Reference* e, const char* nom) { return std::strcmp
 
 }  // namespace
 
+int ligne_de_sol = -1;
+
+bool Pose(int type) {
+  return type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == 11 || type == 12;
+}
+
 void Placer(Objet_de_Reference* E, int cx, int cy) {
   if (!E) return;
   const long px = static_cast<long>(cx) + general::Scrolling.x;
   const long py = static_cast<long>(cy) + general::Scrolling.y;
-  const SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2), sature16(py - E->TramePrincipale.h / 2), 0,
-                          0);
+  SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2), sature16(py - E->TramePrincipale.h / 2), 0, 0);
+  // Dropped near the ground line, a thing that stands on the ground rests on it (Shift: where
+  // it was dropped).
+  const bool libre = Touches[SDLK_LSHIFT] || Touches[SDLK_RSHIFT];
+  if (!libre && ligne_de_sol >= 0 && Pose(E->type)) {
+    const long bas = static_cast<long>(Q.y) + E->TramePrincipale.h;
+    if (bas >= ligne_de_sol - AIMANT_SOL && bas <= ligne_de_sol + AIMANT_SOL)
+      Q.y = sature16(static_cast<long>(ligne_de_sol) - E->TramePrincipale.h);
+  }
   const int type = E->type;
   if (type == Objet_de_Reference::SENTINELLE || type == 7 || type == 0) {
     if (meme_nom(E, "Debut.png") || meme_nom(E, "Fin.png")) {
@@ -229,14 +256,39 @@ void dessiner(SDL_Surface* s, long x, long y) {
   SDL_BlitSurface(s, nullptr, general::ecran, &d);
 }
 
+// The map's own ground ("Sol/<name>1.png", the level's first frame) at half size; the editor's
+// plain strip when the map names none that exists.
+SDL_Surface* image_sol() {
+  const std::string nom = std::string("Sol/") + general::nom_sol.c_str() + "1.png";
+  SDL_Surface* s = platform::isPlainFile(nom) ? AllouerImage(nom.c_str(), 1, false) : nullptr;
+  return s ? s : AllouerImage("Sol/base.png", 1, false);
+}
+
+// The map's backdrop as the level shows it behind everything: its first picture at half size,
+// its foot on the bottom of the screen of a level at rest, side by side along the map.
+void fond_de_carte() {
+  if (!general::ecran) return;
+  const std::string nom = std::string("Fonds/") + general::nom_fond.c_str() + "1.jpg";
+  SDL_Surface* f = platform::isPlainFile(nom) ? AllouerImage(nom.c_str(), 1, false) : nullptr;
+  if (!f || f->w <= 0) return;
+  const long sx = general::Scrolling.x;
+  const long y = static_cast<long>(HauteurEcran()) - f->h - general::Scrolling.y;
+  long x0 = -(((sx % f->w) + f->w) % f->w);
+  SDL_Rect zone = Rect(200, 0, static_cast<Uint16>(std::max(0, general::ecran->w - 200)),
+                       static_cast<Uint16>(general::ecran->h));
+  SDL_SetClipRect(general::ecran, &zone);
+  for (long x = x0; x < general::ecran->w - 200; x += f->w) dessiner(f, x + 200, y);
+  SDL_SetClipRect(general::ecran, nullptr);
+}
+
 // The ground strip under the map; nothing without its picture.
 void bande_de_sol(SDL_Surface* g) {
   if (!g || g->w <= 0 || !general::ecran) return;
   const long sx = general::Scrolling.x;
-  const long k0 = sx / g->w;
-  for (long k = k0 - 3; k <= k0 + 2; ++k)
-    dessiner(g, k * g->w - sx + 200,
-             static_cast<long>(general::ecran->h) - g->h + general::origine.y - general::Scrolling.y);
+  const long y = static_cast<long>(general::ecran->h) - g->h + general::origine.y - general::Scrolling.y;
+  // From the tile under the palette's edge to the right of the window, whatever the tile's width.
+  for (long k = sx / g->w - 3; k * g->w - sx + 200 < general::ecran->w; ++k)
+    dessiner(g, k * g->w - sx + 200, y);
 }
 
 void vider_evenements() {
@@ -266,6 +318,9 @@ int Mappeur() {
 
   selection = Objet_de_Reference::nb_Objet_de_reference > 2 ? Objet_de_Reference::Objets_de_Reference[2]
                                                             : Objet_de_Reference::Vide;
+  // A map that does not exist yet starts with properties a map maker would keep.
+  if (!platform::isPlainFile(std::string(general::nom_map.c_str()) + ".map"))
+    mappeur::ProprietesNouvelleCarte();
   LireMap();
   mappeur::ViderHistorique();
   mappeur::MarquerEnregistre();
@@ -289,7 +344,6 @@ int Mappeur() {
     Interface::Curseur->position.y = curseur.y;
   }
   AllouerImage("Armes/tir.png", 0, false);
-  SDL_Surface* sol = AllouerImage("Sol/base.png", 1, false);
 
   Timing action;
   action.en_cours = true;
@@ -428,6 +482,9 @@ int Mappeur() {
 
     // 6. Draw.
     remplir(122, 122, 122);
+    fond_de_carte();
+    SDL_Surface* sol = image_sol();
+    mappeur::ligne_de_sol = sol ? HauteurEcran() - sol->h + general::origine.y : -1;
     bande_de_sol(sol);
     BlitingMappeur(categorie_actuelle);
     if (selection && selection->type == categorie_actuelle && selection->TramePrincipale.w > 0 &&

@@ -13,6 +13,7 @@
 #include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -238,6 +239,8 @@ void proprietemap() {
       // Another map replaces this one: what was not saved of it is asked about first.
       if (mappeur::ProposerSauvegarde() && general::continuer) {
         CreerMap();
+        if (!platform::isPlainFile(std::string(general::nom_map.c_str()) + ".map"))
+          mappeur::ProprietesNouvelleCarte();
         mappeur::ViderHistorique();  // another map: nothing of the last one to undo
         mappeur::MarquerEnregistre();
       }
