@@ -672,3 +672,70 @@ TEST(MapEditor, ANewMapStartsWithPropertiesAMapMakerWouldKeep) {
   EXPECT_EQ(general::Choix_perso, 1);
   EXPECT_FALSE(fileExists("toute_neuve.map"));
 }
+
+namespace {
+struct EssaiVu {
+  int appels = 0;
+  std::string fichier, octets, nom_map;
+  SDL_Rect scrolling{};
+  size_t annulables = 0;
+};
+EssaiVu g_essai;
+// The level run of the test play, played by a stand-in that looks at what it was given and then
+// disturbs what a level disturbs.
+int faux_essai(const char* fichier) {
+  ++g_essai.appels;
+  g_essai.fichier = fichier;
+  g_essai.octets = readBytes(fichier);
+  g_essai.nom_map = general::nom_map.c_str();
+  g_essai.scrolling = general::Scrolling;
+  g_essai.annulables = mappeur::NbAnnulables();
+  general::nom_map = fichier;
+  general::nom_fond = "defaut";
+  general::effectifs_map[1] = 999;
+  general::Scrolling = Rect(1234, 56, 0, 0);
+  general::zoom = 1.0;
+  general::dezoom = 0;
+  return 1;
+}
+}  // namespace
+
+// F5 plays the map being made from a temporary file, then the editor is back as it was: the map,
+// its properties, the scroll position, and an undo history that still walks back.
+TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
+  Editeur e;
+  g_essai = EssaiVu();
+  int (*avant)(const char*) = mappeur::JouerEssai;
+  mappeur::JouerEssai = &faux_essai;
+  e.nommer("essai_f5");
+  e.s.clic(300, 200);  // the start marker
+  e.choisir(e.mur);
+  e.s.clic(500, 300);
+  e.s.attendre(5).tenir(SDLK_RIGHT, 4);  // the view scrolls
+  e.s.attendre(5).tape(SDLK_F5);
+  e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);  // the wall goes again
+  e.s.attendre(10).tape(SDLK_ESCAPE, 27).attendre(5).tape(SDLK_n, 'n');
+  const SDL_Rect palette = general::Scrolling_Mappeur;
+  EXPECT_EQ(Mappeur(), 0);
+  mappeur::JouerEssai = avant;
+  ASSERT_FALSE(e.s.emballe);
+  ASSERT_EQ(g_essai.appels, 1);
+  EXPECT_EQ(g_essai.fichier, mappeur::FichierEssai());
+  EXPECT_FALSE(g_essai.octets.empty()) << "the map was not written for the play";
+  EXPECT_FALSE(fileExists(g_essai.fichier)) << "the temporary file stays behind";
+  EXPECT_FALSE(fileExists("essai_f5.map")) << "the play saved over the map";
+  EXPECT_EQ(g_essai.nom_map, "essai_f5");
+  EXPECT_GT(g_essai.scrolling.x, 0);
+  EXPECT_EQ(g_essai.annulables, 2u);
+  // Back in the editor, as it was.
+  EXPECT_STREQ(general::nom_map.c_str(), "essai_f5");
+  EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
+  EXPECT_EQ(general::effectifs_map[1], 30);
+  EXPECT_EQ(general::Scrolling.x, g_essai.scrolling.x);
+  EXPECT_EQ(general::Scrolling.y, g_essai.scrolling.y);
+  EXPECT_EQ(general::Scrolling_Mappeur.y, palette.y);
+  EXPECT_EQ(general::dezoom, 1);
+  EXPECT_EQ(Editeur::items(2).size(), 0u);  // undone after the play
+  EXPECT_EQ(Editeur::items(7).size(), 1u);
+  EXPECT_EQ(mappeur::NbAnnulables(), 1u);
+}

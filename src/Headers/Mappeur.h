@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Mapping.h"
@@ -286,6 +287,18 @@ void ProprietesNouvelleCarte();
 // SauvegarderMap, refused for a read-only map file. False when nothing was written; when it was,
 // the map counts as saved and the notice says "Saved: <file>".
 bool Sauvegarder();
+// The map's properties set aside while a test play uses the globals, and put back after it.
+void MettreProprietesDeCote();
+void RemettreProprietes();
+// F5: plays the map being edited from its start marker with the current hero and loadout, from a
+// temporary file in the player's folder (removed afterwards; nothing saved over anything), then
+// comes back with the map, its properties, the scroll positions and the undo history as they were.
+// Returns the level run's result (-1 when the temporary file could not be written).
+int Essayer();
+// The level run of the test play (JouerCarteEssai); tests replace it.
+extern int (*JouerEssai)(const char* fichier);
+// The temporary file of the test play: "orvantis-essai-<process>.map" in the current folder.
+std::string FichierEssai();
 // Asks "Save changes to <name>? (y/n, Escape to stay)" when the map on screen is not saved and
 // saves on yes. True when the editor may go on with what it was doing (saved, not wanted, or
 // nothing to save); false to stay (Escape, or a save that failed).

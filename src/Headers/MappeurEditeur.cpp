@@ -1,6 +1,7 @@
 // The map editor: the entry prompt, the half-scale map with the palette column, the category and
 // scrolling keys, placing and deleting items, the draw pass and the exit chain.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +15,10 @@
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Menus.h"
+#include "Missions.h"
 #include "OuvrirImage.h"
 #include "input/Passe.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
@@ -77,6 +80,46 @@ bool Sauvegarder() {
   MarquerEnregistre();
   AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
   return true;
+}
+
+int (*JouerEssai)(const char* fichier) = &JouerCarteEssai;
+
+std::string FichierEssai() {
+  return "orvantis-essai-" + std::to_string(static_cast<long>(getpid())) + ".map";
+}
+
+int Essayer() {
+  const std::string fichier = FichierEssai();
+  if (!EcrireFichierJeu(fichier, EncoderMap())) return -1;
+  // What the level changes and the editor needs back.
+  const std::string nom(general::nom_map.c_str());
+  MettreProprietesDeCote();
+  const SDL_Rect scrolling = general::Scrolling, palette = general::Scrolling_Mappeur;
+  const double zoom = general::zoom;
+  const int dezoom = general::dezoom;
+  Uint8 couche_curseur = 0;
+  if (Interface::Curseur) couche_curseur = Interface::Curseur->layer;
+  // The editor's frame stays out of the level (layers above 9 are never drawn).
+  Interface* cadre = catalogues::cadre_editeur;
+  const Uint8 couche_cadre = cadre ? cadre->layer : 0;
+  if (cadre) cadre->layer = 10;
+  if (Interface::Curseur) Interface::Curseur->layer = 10;
+  const int r = JouerEssai ? JouerEssai(fichier.c_str()) : 1;
+  if (cadre) cadre->layer = couche_cadre;
+  platform::removeFile(fichier);
+  general::nom_map = nom.c_str();
+  RemettreProprietes();
+  general::Scrolling = scrolling;
+  general::Scrolling_Mappeur = palette;
+  general::zoom = zoom;
+  general::dezoom = dezoom;
+  if (Interface::Curseur) {
+    if (!Interface::Curseur->est_enregistre()) Interface::Curseur->initialisation();
+    Interface::Curseur->layer = couche_curseur;
+  }
+  Touches.effacer();
+  Souris.effacer();
+  return r;
 }
 
 void ProprietesNouvelleCarte() {
@@ -388,10 +431,10 @@ int Mappeur() {
     bool proprietes = false;
     int clic_bouton = 0;
     // Escape leaves the editor and closing the window the game, both only once the map is safe.
-    bool echap = false, fermeture = false;
+    bool echap = false, fermeture = false, essai = false;
     const std::vector<input::Evenement>& lus = passe.lire();
     for (size_t i = 0; i < lus.size(); ++i) {
-      if (sortie || proprietes || clic_bouton || echap || fermeture || !general::continuer) {
+      if (sortie || proprietes || clic_bouton || echap || fermeture || essai || !general::continuer) {
         passe.rendre(i);  // the rest is for what comes next
         break;
       }
@@ -408,6 +451,8 @@ int Mappeur() {
             sortie = true;
           } else if (sym == SDLK_ESCAPE) {
             echap = true;
+          } else if (sym == SDLK_F5 && !lu.repete) {
+            essai = true;
           } else if (sym == controles::C_DROITE) {
             changer_categorie(mappeur::CategorieSuivante(categorie_actuelle));
           } else if (sym == controles::C_GAUCHE) {
@@ -434,6 +479,19 @@ int Mappeur() {
           break;
         default:
           break;
+      }
+    }
+    if (essai) {
+      // The editor's own texts stay out of the level.
+      const Uint8 couche = message->layer;
+      message->layer = 10;
+      mappeur::Essayer();
+      message->layer = couche;
+      passe.oublier();
+      // The window closed during the play: the map is asked about like any closing.
+      if (!general::continuer) {
+        general::continuer = true;
+        fermeture = true;
       }
     }
     if (echap || fermeture) {

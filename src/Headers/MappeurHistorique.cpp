@@ -193,6 +193,24 @@ bool Retablir() {
 }
 
 void MarquerEnregistre() { g_enregistre = photographier(); }
+
+namespace {
+Proprietes g_de_cote;
+}  // namespace
+void MettreProprietesDeCote() { g_de_cote = photographier().proprietes; }
+void RemettreProprietes() {
+  const Proprietes& p = g_de_cote;
+  general::nom_fond = p.fond.c_str();
+  general::nom_sol = p.sol.c_str();
+  general::nom_cine_debut_de_map = p.cine_debut.c_str();
+  general::nom_cine_fin_de_map = p.cine_fin.c_str();
+  general::Meteorologie = p.meteo.c_str();
+  general::temps_map = p.temps;
+  general::effectifs_map[0] = p.effectifs[0];
+  general::effectifs_map[1] = p.effectifs[1];
+  general::infiltration = p.infiltration;
+  general::Choix_perso = p.choix;
+}
 bool NonEnregistre() { return !(photographier() == g_enregistre); }
 
 size_t NbAnnulables() { return g_annuler.size(); }
