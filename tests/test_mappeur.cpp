@@ -716,6 +716,8 @@ TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
   e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);  // the wall goes again
   e.s.attendre(10).tape(SDLK_ESCAPE, 27).attendre(5).tape(SDLK_n, 'n');
   const SDL_Rect palette = general::Scrolling_Mappeur;
+  const int dezoom_avant = general::dezoom;
+  general::dezoom = 1;  // the editor draws its half-size pictures
   EXPECT_EQ(Mappeur(), 0);
   mappeur::JouerEssai = avant;
   ASSERT_FALSE(e.s.emballe);
@@ -735,6 +737,7 @@ TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
   EXPECT_EQ(general::Scrolling.y, g_essai.scrolling.y);
   EXPECT_EQ(general::Scrolling_Mappeur.y, palette.y);
   EXPECT_EQ(general::dezoom, 1);
+  general::dezoom = dezoom_avant;
   EXPECT_EQ(Editeur::items(2).size(), 0u);  // undone after the play
   EXPECT_EQ(Editeur::items(7).size(), 1u);
   EXPECT_EQ(mappeur::NbAnnulables(), 1u);
