@@ -614,7 +614,8 @@ TEST(MapEditor, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
     EXPECT_EQ(Editeur::titres(), 0);  // neither way goes on to the creator
     if (c.ecrit) {
       EXPECT_EQ(AvisEnCours(), "Saved: neuve.map");
-      DesallouerMap();  // what the editor left on screen, then the file as written
+      if (c.fermer) DesallouerMap();  // closing leaves the map on screen; Escape lets it go
+      EXPECT_EQ(Reference::derniere_Reference, 0);
       LireMap();
       EXPECT_EQ(Editeur::items(7).size(), 1u);  // the marker placed before leaving
       DesallouerMap();
@@ -713,8 +714,8 @@ TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
   e.s.clic(500, 300);
   e.s.attendre(5).tenir(SDLK_RIGHT, 4);  // the view scrolls
   e.s.attendre(5).tape(SDLK_F5);
-  e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);  // the wall goes again
-  e.s.attendre(10).tape(SDLK_ESCAPE, 27).attendre(5).tape(SDLK_n, 'n');
+  e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);               // the wall goes again
+  e.s.attendre(10).quitter().attendre(5).tape(SDLK_n, 'n');  // closed: the map stays on screen
   const SDL_Rect palette = general::Scrolling_Mappeur;
   const int dezoom_avant = general::dezoom;
   general::dezoom = 1;  // the editor draws its half-size pictures

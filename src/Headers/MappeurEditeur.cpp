@@ -564,6 +564,9 @@ int Mappeur() {
     }
   }
 
+  // Left with Escape: the map on screen is let go (saved or not wanted), so that the editor opens
+  // the next map on an empty table.
+  if (quitte) DesallouerMap();
   if (sortie) {
     general::Scrolling = Rect(0, 0, 0, 0);
     mappeur::Sauvegarder();
