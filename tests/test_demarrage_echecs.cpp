@@ -157,6 +157,39 @@ TEST(DemarrageEchoue, VideoOrFontThatCannotOpenEndsWithStatusOneAndItsReason) {
       "^Orvantis: cannot open the 960x544 window: no graphical display \\(DISPLAY is not set or its X "
       "server cannot be reached\\)\n$")
       << platform::sdlLibraryName();
+  // No display named at all: the display is looked for before the video starts, so nothing but
+  // the one line reaches the terminal (the terminal drivers would draw their control codes).
+  for (const char* display : {static_cast<const char*>(nullptr), ":4093"}) {
+    EXPECT_EXIT(
+        {
+          SDL_Quit();
+          unsetenv("SDL_VIDEODRIVER");
+          unsetenv("WAYLAND_DISPLAY");
+          if (display)
+            setenv("DISPLAY", display, 1);
+          else
+            unsetenv("DISPLAY");
+          std::fflush(stdout);  // what the test runner printed is not the game's
+          std::FILE* sortie = std::tmpfile();
+          if (!sortie || dup2(fileno(sortie), 1) < 0) std::exit(2);
+          setenv("SDL_AUDIODRIVER", "dummy", 1);
+          const int statut = demarrage::lancer();
+          std::fflush(stdout);
+          const off_t ecrit = lseek(1, 0, SEEK_END);
+          if (ecrit != 0) {
+            char octets[64] = {};
+            lseek(1, 0, SEEK_SET);
+            const ssize_t n = read(1, octets, sizeof octets - 1);
+            std::fprintf(stderr, "stdout got %ld bytes: %s\n", static_cast<long>(ecrit), n > 0 ? octets : "");
+            std::exit(4);
+          }
+          std::exit(statut);
+        },
+        testing::ExitedWithCode(1),
+        "^Orvantis: cannot open the 960x544 window: no graphical display \\(DISPLAY is not set or its X "
+        "server cannot be reached\\)\n$")
+        << (display ? display : "no DISPLAY");
+  }
   // A data tree whose font is missing.
   Sandbox box;
   EXPECT_EXIT(

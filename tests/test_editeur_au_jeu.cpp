@@ -210,15 +210,18 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
     auto nav = [&](int sym, int n = 1) {
       for (int i = 0; i < n; ++i) s.attendre(6).tape(sym);
     };
-    auto remplacer = [&](const std::string& t) {
+    // A text row is typed into between two Returns; a number row takes digits as they come.
+    auto remplacer = [&](const std::string& t, bool ligne_de_texte = true) {
+      if (ligne_de_texte) s.attendre(2).entree();
       for (int i = 0; i < 40; ++i) s.attendre(1).tape(SDLK_BACKSPACE, 8);
       s.texte(t);
+      if (ligne_de_texte) s.attendre(2).entree();
     };
     remplacer("desert/");  // row 0
     nav(SDLK_DOWN);
-    remplacer("5");  // row 1: allied strength
+    remplacer("5", false);  // row 1: allied strength
     nav(SDLK_DOWN);
-    remplacer("5");  // row 2: enemy strength
+    remplacer("5", false);  // row 2: enemy strength
     nav(SDLK_DOWN, 2);
     remplacer("sable/");  // row 4
     nav(SDLK_DOWN, 3);
@@ -228,7 +231,7 @@ TEST(EditeurAuJeu, AMapAndACharacterMadeInTheEditorsPlayInTheGame) {
     nav(SDLK_DOWN);
     remplacer("aucune");  // row 9
     nav(SDLK_UP);
-    s.tape(SDLK_RETURN, 13);  // right after a move: closes the form
+    s.tape(SDLK_ESCAPE, 27);  // closes the form
     s.attendre(10).touche(SDLK_RETURN, true, 13);
     s.effacer(14).texte(RECRUE).entree();  // the creator opens on the new character ...
     s.attendre(30).tape(SDLK_RETURN, 13);  // ... and is left at once (it writes it back)

@@ -76,6 +76,7 @@ class Menus : public ::testing::Test {
     g_maps.clear();
     g_editeur = 0;
     g_resultat_mission = 2;
+    menus::OublierMemoire();
     // The game's own runs (plugged in at start-up) are put back afterwards.
     jouer_mission_ = menus_crochets::JouerMission;
     jouer_map_ = menus_crochets::JouerMap;
@@ -110,7 +111,12 @@ class Menus : public ::testing::Test {
     }
   }
   // Main menu: down to "Quit the Game" and confirm.
-  static void quitter_menu() { touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}); }
+  // Main menu: from the entry it shows (the first one unless said), down to "Quit the Game",
+  // confirm, and answer yes to "Quit the game? (y/n)".
+  static void quitter_menu(int depuis = 0) {
+    for (int i = depuis; i < 5; ++i) touches({SDLK_DOWN});
+    touches({SDLK_RETURN, SDLK_y});
+  }
   // Every scripted key was taken (only the release of the last one may be left over).
   static bool tout_lu() { return platform::pendingScriptedEvents() <= 1; }
   static void slots(int n) {
@@ -152,8 +158,8 @@ TEST_F(Menus, DeletingRenumbersSlotsAndTheirPartieFiles) {
   slots(3);
   writeBytes("Partie1.sav", "one");
   writeBytes("Partie2.sav", "two");
-  // Delete slot 1, then leave the rebuilt screen with Escape: the game ends.
-  touches({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE});
+  // Delete slot 1, then leave the rebuilt screen with Escape: the game ends once confirmed.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE, SDLK_y});
   Chargement();
   EXPECT_EQ(readBytes("Systeme0.sav"), octets_slot(10));
   EXPECT_EQ(readBytes("Systeme1.sav"), octets_slot(12));
@@ -272,6 +278,7 @@ TEST_F(Menus, TitleChords) {
   for (char c : ACCORD_EDITEUR) lettre(c, true);
   platform::scheduleKey(0, SDLK_RETURN, true, 13);
   platform::scheduleKey(0, SDLK_ESCAPE, true, 27);  // the slot screen: leave, the game ends
+  platform::scheduleKey(0, SDLK_y, true, 'y');      // once the player says so
   EcranTitre();
   EXPECT_TRUE(general::code);
   EXPECT_EQ(g_editeur, 1);  // the chord's keys are cleared once the editor opens
@@ -573,7 +580,7 @@ TEST_F(Menus, StatisticsAndCreditsLeaveWithEscapeOnly) {
   EXPECT_TRUE(tout_lu());
   general::continuer = true;
   touches({SDLK_RETURN, SDLK_ESCAPE});
-  quitter_menu();
+  quitter_menu(5);  // the main menu remembers it was left from "Quit the Game"
   credits(nullptr);
   EXPECT_TRUE(tout_lu());
 }
@@ -593,7 +600,11 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
       if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
     });
     touches({SDLK_RETURN});
-    quitter_menu();
+    // The main menu stays up a few passes before it is left.
+    for (int sym : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_y}) {
+      platform::scheduleKey(10, sym, true, static_cast<Uint16>(sym == SDLK_y ? 'y' : 0));
+      platform::scheduleKey(10, sym, false, 0);
+    }
     Chargement();
     const bool menu_vu = tout_lu() && !general::continuer;
     _exit(menu_vu && vues >= 5 && !fileExists("Systeme0.sav") ? 0 : 1);
@@ -602,4 +613,58 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
   ASSERT_EQ(waitpid(pid, &statut, 0), pid);
   ASSERT_TRUE(WIFEXITED(statut));
   EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// Menus that forgive: the game ends only once the player says yes, the main menu comes back on
+// the entry it was left from, and its "Map editor" entry opens the editor as the title chord does.
+TEST_F(Menus, QuittingIsAskedOnceAndTheMainMenuKeepsItsPlace) {
+  // Quit, "no": back on "Quit the Game"; Up is "Map editor", which opens the editor and comes
+  // back there; Down and Return quit, "yes" ends the game.
+  touches({SDLK_UP, SDLK_RETURN, SDLK_n, SDLK_UP, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_y});
+  EcranTitre2(nullptr);
+  EXPECT_EQ(g_editeur, 1);
+  EXPECT_FALSE(general::continuer);
+  EXPECT_TRUE(tout_lu());
+
+  // Controls, left with Escape: the menu is back on "Controls" (Return opens it again).
+  general::continuer = true;
+  menus::OublierMemoire();
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN, SDLK_ESCAPE});
+  quitter_menu(3);
+  EcranTitre2(nullptr);
+  EXPECT_FALSE(general::continuer);
+  EXPECT_TRUE(tout_lu());
+  EXPECT_EQ(menus::memoire().principal, 5);
+
+  // The slot screen: Escape asks; "no" (or Escape) stays, "yes" ends the game.
+  general::continuer = true;
+  touches({SDLK_ESCAPE, SDLK_n, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_y});
+  Chargement();
+  EXPECT_FALSE(general::continuer);
+  EXPECT_EQ(general::fichier_utilise, -1);
+  EXPECT_TRUE(tout_lu());
+}
+
+// Each slot of the slot screen says whose game it is, where it stands and how long it was played.
+TEST_F(Menus, SlotsShowTheirHeroMissionAndPlayTime) {
+  struct Cas {
+    unsigned long secondes;
+    int missions_finies, heros;
+    const char* attendu;
+  };
+  const Cas cas[] = {{3725, 1, 0, "- Game 1 : Varkon, mission 2, 1 h 02 min"},
+                     {59, 0, 2, "- Game 1 : Lisk, mission 1, 0 h 00 min"},
+                     {360000, 6, 2, "- Game 1 : Lisk, mission 7, 100 h 00 min"},
+                     {60, 200, 1, "- Game 1 : Varkon, mission 7, 0 h 01 min"}};  // a claim past the campaign
+  for (const Cas& c : cas) {
+    std::string o(22, '\0');
+    for (int i = 0; i < 4; ++i) o[i] = static_cast<char>((c.secondes >> (8 * i)) & 0xFF);
+    o[14] = static_cast<char>(c.missions_finies);
+    o[16] = static_cast<char>(c.heros);
+    writeBytes(sauvegarde::NomSysteme(0), o);
+    EXPECT_EQ(ResumePartie(0), c.attendu);
+  }
+  // A slot cut short shows its number only.
+  writeBytes(sauvegarde::NomSysteme(0), std::string(10, '\0'));
+  EXPECT_EQ(ResumePartie(0), "- Game 1");
 }

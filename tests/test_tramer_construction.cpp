@@ -7,6 +7,7 @@
 #include "CreerPerso.h"
 #include "Headers.h"
 #include "Tramer.h"
+#include "platform/Clock.h"
 #include "support/LevelSandbox.h"
 #include "support/SoldierKit.h"
 
@@ -184,3 +185,34 @@ TEST(TramerConstruction, CountsAndSight) {
 }
 
 }  // namespace
+
+// The thrown item chosen in the loadout is what the secondary-weapon key brings to hand first, and
+// it is again after the hero is armed anew (a respawn).
+TEST(TramerConstruction, TheChosenThrownItemComesToHandFirstAndAfterARespawn) {
+  LevelSandbox niveau;
+  SoldierKit kit;
+  Armes* avant = Projectiles[2];
+  Projectiles[2] = new Fumigene("Armes/fumigene/projectile.png");  // a kind of its own (5)
+  ASSERT_EQ(Projectiles[2]->get_type2(), 5);
+  ASSERT_TRUE(Projectiles[0] == nullptr || Projectiles[0]->get_type2() != 5);
+  general::projectile_choisi = 2;
+  Tramer* h = kit.hero(100);
+  ASSERT_NE(h, nullptr);
+  auto en_main_apres_un_appui = [&] {
+    int genre = -1;
+    for (int i = 0; i < 12; ++i) {
+      Touches[controles::C_ARMES] = i == 8;
+      h->evenement_hero(1, true);
+      platform::advanceClock(40);
+      if (i == 8) genre = h->ArmeSecondaire ? h->ArmeSecondaire->get_type2() : -1;
+    }
+    Touches.effacer();
+    return genre;
+  };
+  EXPECT_EQ(en_main_apres_un_appui(), 5);
+  h->Initialiser(true);  // armed anew, as after a respawn
+  EXPECT_EQ(en_main_apres_un_appui(), 5);
+  delete Projectiles[2];
+  Projectiles[2] = avant;
+  general::projectile_choisi = 0;
+}

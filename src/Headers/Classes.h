@@ -232,6 +232,13 @@ char* relever_texte(const char* description, const char* base);
 int relever_nombre(char* enonce, char* nom, int pas, long maximum = INT_MAX);
 int relever_nombre(const char* enonce, const char* nom, int pas, long maximum = INT_MAX);
 
+// A yes / no question on a screen of its own, for what cannot be taken back (unsaved work, the
+// end of the game): y (or the French o) answers yes, n no, Escape stays where the player was.
+// Closing the window while it asks answers yes (save, quit: what a session that ends needs) and
+// clears general::continuer. Clears the input tables when it returns.
+enum { REPONSE_AUCUNE = -2, REPONSE_RESTER = -1, REPONSE_NON = 0, REPONSE_OUI = 1 };
+int relever_oui_non(const char* question);
+
 // Pause between two passes of a prompt loop, in ms (the shortest wait; a pass lasts at least
 // PERIODE_ECRAN_MS).
 constexpr long PAUSE_SAISIE = 10;

@@ -3,6 +3,7 @@
 
 #include "Classes.h"
 #include "Fonctions.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -51,6 +52,7 @@ char* relever_texte(const char* description, const char* base) {
   SDL_EnableUNICODE(1);
   platform::FramePacer cadence(PERIODE_ECRAN_MS, PAUSE_SAISIE);
   bool fin = false;
+  input::Passe passe;
   while (!fin && general::continuer) {
     remplir_ecran(122, 122, 122);
     if (premier || !charcmp(texte.c_str(), affiche.c_str())) {
@@ -64,8 +66,14 @@ char* relever_texte(const char* description, const char* base) {
     widget.dessiner(revelation.avancer());
     platform::flip(general::ecran);
 
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       if (ev.type == SDL_QUIT) {
         general::continuer = false;
@@ -119,10 +127,17 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
 
   platform::FramePacer cadence(PERIODE_ECRAN_MS, PAUSE_SAISIE);
   bool fin = false;
+  input::Passe passe;
   while (!fin) {
     SDL_EnableUNICODE(1);
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       // Closing the window is not an answer: only Enter ends the prompt.
       if (ev.type == SDL_KEYDOWN) {
@@ -159,4 +174,51 @@ int relever_nombre(const char* enonce, const char* nom, int pas, long maximum) {
 
 int relever_nombre(char* enonce, char* nom, int pas, long maximum) {
   return relever_nombre(static_cast<const char*>(enonce), static_cast<const char*>(nom), pas, maximum);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int relever_oui_non(const char* question) {
+  ecriture2 texte(general::Police, P_char(question ? question : ""), general::origine);
+  const int W = LargeurEcran(), H = HauteurEcran();
+  texte.position = Rect(W / 2 - texte.largeur_premiere_ligne() / 2, H / 2 - texte.hauteur_premiere_ligne(), 0,
+                        0);
+  SDL_EnableUNICODE(1);
+  platform::FramePacer cadence(PERIODE_ECRAN_MS, PAUSE_SAISIE);
+  input::Passe passe;
+  int reponse = REPONSE_AUCUNE;
+  while (reponse == REPONSE_AUCUNE) {
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (reponse != REPONSE_AUCUNE) {
+        passe.rendre(i);
+        break;
+      }
+      const SDL_Event& ev = lus[i].e;
+      general::event = ev;
+      // The window closed while asking (the session ends): the safe answer, and the game ends.
+      if (ev.type == SDL_QUIT) {
+        general::continuer = false;
+        reponse = REPONSE_OUI;
+        continue;
+      }
+      if (ev.type != SDL_KEYDOWN || lus[i].repete) continue;
+      const Uint16 u = ev.key.keysym.unicode;
+      const int sym = ev.key.keysym.sym;
+      if (u == 'y' || u == 'Y' || u == 'o' || u == 'O' || (u == 0 && (sym == SDLK_y || sym == SDLK_o)))
+        reponse = REPONSE_OUI;
+      else if (u == 'n' || u == 'N' || (u == 0 && sym == SDLK_n))
+        reponse = REPONSE_NON;
+      else if (sym == SDLK_ESCAPE)
+        reponse = REPONSE_RESTER;
+    }
+    remplir_ecran(122, 122, 122);
+    texte.comportement();
+    platform::flip(general::ecran);
+    cadence.endPass();
+  }
+  SDL_EnableUNICODE(0);
+  Touches.effacer();
+  Souris.effacer();
+  return reponse;
 }

@@ -119,6 +119,13 @@ int element(int numero);  // element number of sex sexe(), 0 when it does not ex
 const char* LabelLigne(int row);
 // SauvegarderPerso, refused for a read-only character file. False when nothing was written.
 bool Sauvegarder();
+// Unsaved work: MarquerEnregistre remembers the character on screen as the one on disk;
+// NonEnregistre tells whether it changed since. Sauvegarder marks it and says "Saved: <file>".
+void MarquerEnregistre();
+bool NonEnregistre();
+// Asks "Save changes to <name>? (y/n, Escape to stay)" when the character is not saved, saves on
+// yes. True when the creator may go on (saved, not wanted, nothing to save); false to stay.
+bool ProposerSauvegarde();
 }  // namespace createur
 
 #endif

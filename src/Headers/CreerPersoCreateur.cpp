@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "Avis.h"
 #include "Classes.h"
 #include "FichiersAbsents.h"
 #include "CreerPerso.h"
@@ -14,6 +15,7 @@
 #include "Mapping.h"
 #include "Partie.h"
 #include "platform/Clock.h"
+#include "input/Passe.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
 #include "ImagesPlusTard.h"
@@ -90,13 +92,53 @@ const char* LabelLigne(int row) {
   return t.c_str();
 }
 
+namespace {
+// The character as it was last read or written (its name and its file's bytes).
+std::string g_enregistre;
+std::string photo() {
+  Uint8 o[TAILLE_FICHIER_PERSO];
+  EncoderPersoEditeur(o);
+  return std::string(general::nom_perso.c_str()) + '\n' + std::string(reinterpret_cast<char*>(o), sizeof o);
+}
+}  // namespace
+
+void MarquerEnregistre() { g_enregistre = photo(); }
+bool NonEnregistre() { return photo() != g_enregistre; }
+
 bool Sauvegarder() {
   const char* nom = general::nom_perso.c_str();
   if (!*nom) return false;
   struct stat st;
-  if (::stat(nom, &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+  if (::stat(nom, &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+    AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom,
+                 DUREE_AVIS_SAUVEGARDE_MS);
     return false;  // a read-only character file keeps its bytes
-  return SauvegarderPerso();
+  }
+  if (!SauvegarderPerso()) return false;
+  MarquerEnregistre();
+  AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
+  return true;
+}
+
+bool ProposerSauvegarde() {
+  if (!NonEnregistre()) return true;
+  const std::string question = std::string(
+                                   retourneur("Enregistrer les modifications de ", "Save changes to ", 0)) +
+                               general::nom_perso.c_str() +
+                               retourneur(
+                                   " ? (o/n, \xC9"
+                                   "chap pour rester)",
+                                   "? (y/n, Escape to stay)", 0);
+  const bool fermee = !general::continuer;
+  general::continuer = true;
+  const int r = relever_oui_non(question.c_str());
+  if (fermee && r != REPONSE_RESTER) general::continuer = false;
+  if (r == REPONSE_RESTER) return false;
+  if (r == REPONSE_OUI && !Sauvegarder()) {
+    general::continuer = true;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace createur
@@ -208,14 +250,27 @@ int ReleverSexe() {
   bool fin = false;
   platform::FramePacer cadence(PERIODE_ECRAN_MS);
   // A closed window ends the choice too (nothing else would).
+  input::Passe passe;
   while (!fin && general::continuer) {
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       NoterEntree(ev);
       switch (ev.type) {
         case SDL_KEYDOWN:
           if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == controles::C_PROP) fin = true;
+          // The arrows pick a side once the screen has been up long enough for the key that
+          // opened it to be let go.
+          if (ouverture.cycle(250) == 3) {
+            if (ev.key.keysym.sym == SDLK_LEFT) choix = 0;
+            if (ev.key.keysym.sym == SDLK_RIGHT) choix = 1;
+          }
           break;
         case SDL_MOUSEMOTION:
           if (Interface::Curseur) {
@@ -229,12 +284,6 @@ int ReleverSexe() {
         default:
           break;
       }
-    }
-    if (ouverture.cycle(250) == 3) {
-      if (Touches[SDLK_LEFT])
-        choix = 0;
-      else if (Touches[SDLK_RIGHT])
-        choix = 1;
     }
     remplir(0, 122, 0);
     ecriture2& choisi = choix == 0 ? homme : femme;
@@ -269,40 +318,60 @@ void creerPerso(const char* nom) {
   platform::flip(general::ecran);
   Touches.effacer();
 
+  createur::MarquerEnregistre();
   int& ligne = createur::ligne_actuelle;
-  bool fin = false;
+  bool fin = false, enregistrer = true;
   platform::FramePacer cadence(PERIODE_ECRAN_MS);
+  input::Passe passe;
   while (!fin && general::continuer) {
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    // Each press acts once when it goes down, and again while held (the pass's repeats).
+    bool proprietes = false;
+    // Return writes the character and leaves; Escape leaves and closing the window ends the
+    // game, both once the character is safe.
+    bool echap = false, fermeture = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin || proprietes || echap || fermeture || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       NoterEntree(ev);
-      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_RETURN) fin = true;
-      if (ev.type == SDL_QUIT) general::continuer = false;
+      if (ev.type == SDL_QUIT) fermeture = true;
+      if (ev.type != SDL_KEYDOWN) continue;
+      const int sym = ev.key.keysym.sym;
+      if (sym == SDLK_RETURN) {
+        fin = true;
+      } else if (sym == SDLK_ESCAPE) {
+        echap = true;
+      } else if (sym == controles::C_PROP && !lu.repete) {
+        proprietes = true;  // the form takes the keys that follow
+      } else if (sym == SDLK_LEFT) {
+        Element::Previous(ligne);
+      } else if (sym == SDLK_RIGHT) {
+        Element::Next(ligne);
+      } else if (sym == SDLK_UP) {
+        ligne = ligne == 0 ? 11 : ligne - 1;
+      } else if (sym == SDLK_DOWN) {
+        ligne = ligne == 11 ? 0 : ligne + 1;
+      }
+    }
+    if (echap || fermeture) {
+      if (createur::ProposerSauvegarde()) {
+        fin = true;
+        enregistrer = false;  // saved just now, or not wanted
+        if (fermeture) general::continuer = false;
+      }
+      passe.oublier();
+    }
+    if (proprietes) {
+      proprieteperso();
+      passe.oublier();
+      Touches.effacer();
     }
     remplir(0, 122, 0);
-    if (Touches[controles::C_PROP] && Element::Evenementie.cycle(500) == 3) {
-      proprieteperso();
-      Element::Evenementie.remise_a_zero();
-    }
-    if (Element::Evenementie.cycle(500) == 3) {
-      if (Touches[SDLK_LEFT]) {
-        Element::Previous(ligne);
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_RIGHT]) {
-        Element::Next(ligne);
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_UP]) {
-        ligne = ligne == 0 ? 11 : ligne - 1;
-        Element::Evenementie.remise_a_zero();
-      }
-      if (Touches[SDLK_DOWN]) {
-        ligne = ligne == 11 ? 0 : ligne + 1;
-        Element::Evenementie.remise_a_zero();
-      }
-    }
     if (ecriture* w = createur::widget(ligne); w && general::ecran) {
       SDL_Rect barre = Rect(0, w->position.y, 1000, w->hauteur_premiere_ligne());
       SDL_FillRect(general::ecran, &barre, SDL_MapRGB(general::ecran->format, 122, 0, 0));
@@ -312,7 +381,7 @@ void creerPerso(const char* nom) {
     platform::flip(general::ecran);
     cadence.endPass();
   }
-  createur::Sauvegarder();
+  if (enregistrer) createur::Sauvegarder();
   DesallouerPersos();
 }
 

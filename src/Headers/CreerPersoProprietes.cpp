@@ -11,6 +11,7 @@
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
@@ -97,13 +98,6 @@ void effacer(P_char& t) {
 
 void proprieteperso() {
   SDL_EnableUNICODE(1);
-  Timing sortie;
-  sortie.en_cours = true;
-  sortie.remise_a_zero();
-  Timing navigation;
-  navigation.en_cours = true;
-  navigation.remise_a_zero();
-
   std::vector<std::unique_ptr<ecriture2>> w(NB_LIGNES);
   long y = general::origine.y;
   for (int i = 0; i < NB_LIGNES; ++i) {
@@ -124,113 +118,151 @@ void proprieteperso() {
 
   int ligne = 0;
   bool fin = false;
+  // The name row takes letters only while it is being edited: Return starts and ends the edit.
+  bool edition = false;
+  auto changer = [&](bool droite) {
+    switch (ligne) {
+      case 0:
+        tourner(general::armeprincipale, 12, droite);
+        remplacer(0);
+        break;
+      case 1:
+        tourner(general::arme_melee, 5, droite);
+        remplacer(1, !droite);
+        break;
+      case 2:
+        tourner(general::projectile, 4, droite);
+        remplacer(2);
+        break;
+      case 3:
+        tourner(general::aura, 3, droite);
+        remplacer(3);
+        break;
+      case 6: {
+        // Only the two body sets can be chosen here; a "Chinois" skin read from a file shows.
+        char& c = general::couleur_de_peau;
+        if (c < 0 || c > 2)
+          c = droite ? 0 : 1;
+        else if (droite)
+          c = c + 1 > 1 ? 0 : static_cast<char>(c + 1);
+        else
+          c = c - 1 < 0 ? 1 : static_cast<char>(c - 1);
+        remplacer(6);
+        break;
+      }
+      case 7: {
+        char& c = general::camp_perso;
+        if (c == 0 || c == 1)
+          c = static_cast<char>(1 - c);
+        else
+          c = droite ? 0 : 1;
+        remplacer(7);
+        break;
+      }
+      case 8:
+      case 9: {
+        long& v = ligne == 8 ? general::vie_perso : general::Wex;
+        if (droite) v = v + 10 > MAX_SEIZE_BITS ? (v > MAX_SEIZE_BITS ? v : MAX_SEIZE_BITS) : v + 10;
+        if (!droite && v - 10 >= 0) v -= 10;
+        break;
+      }
+      default:
+        break;
+    }
+  };
+  auto nouveau = [&] {
+    // Another character: what was not saved of this one is asked about first; then a bare body,
+    // and every row and the creator's own rows say so.
+    if (!createur::ProposerSauvegarde() || !general::continuer) return;
+    for (int& c : Element::Construction_en_cours) c = 0;
+    Element::Bras_en_cours = 0;
+    char* nom = relever_texte("Saisissez le pseudo du nouveau perso", "Nouveau");
+    general::nom_perso = nom ? nom : "";
+    delete[] nom;
+    if (fichier_existe(general::nom_perso.c_str()))
+      LirePersoEditeur(general::nom_perso.c_str());
+    else
+      general::sexe = static_cast<char>(ReleverSexe());
+    SDL_EnableUNICODE(1);
+    for (int i : {0, 1, 2, 3, 5, 6, 7}) remplacer(i);
+    if (Element::Noms[0]) InitierEditeurPersos();  // the creator behind shows the new rows
+    createur::MarquerEnregistre();
+  };
+  input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (!fin && general::continuer) {
-    // 2.
     remplir(0, 0, 0);
-    // 1 and 3. One event: the input tables follow it; typing edits the name row.
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+    bool autre = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin || autre || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       NoterEntree(ev);
       if (ev.type == SDL_QUIT) general::continuer = false;
-      if (ligne == 4 && ev.type == SDL_KEYDOWN && (ev.key.keysym.unicode & 0xFF00) == 0 &&
-          ev.key.keysym.sym != SDLK_RETURN) {
-        if (ev.key.keysym.sym == SDLK_BACKSPACE) {
+      if (ev.type != SDL_KEYDOWN) continue;
+      const int sym = ev.key.keysym.sym;
+      if (edition) {
+        if (sym == SDLK_RETURN || sym == SDLK_ESCAPE || sym == SDLK_UP || sym == SDLK_DOWN) {
+          edition = false;
+          if (sym == SDLK_UP) ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
+          if (sym == SDLK_DOWN && ligne < NB_LIGNES - 1) ++ligne;
+        } else if (sym == SDLK_BACKSPACE) {
           effacer(general::nom_perso);
-        } else {
-          // A key without a character appends nothing, yet still drops a lone placeholder blank.
+        } else if ((ev.key.keysym.unicode & 0xFF00) == 0 && caractere_tape(ev.key.keysym.unicode)) {
           char c[2] = {caractere_tape(ev.key.keysym.unicode), '\0'};
           general::nom_perso += c;
         }
+        continue;
       }
-    }
-    // 4. Navigation.
-    if (navigation.cycle(100) == 3) {
-      const auto [droite, gauche, haut, bas] = FlechesTenues();
-      if (droite || gauche) {
-        switch (ligne) {
-          case 0:
-            tourner(general::armeprincipale, 12, droite);
-            remplacer(0);
-            break;
-          case 1:
-            tourner(general::arme_melee, 5, droite);
-            remplacer(1, gauche);
-            break;
-          case 2:
-            tourner(general::projectile, 4, droite);
-            remplacer(2);
-            break;
-          case 3:
-            tourner(general::aura, 3, droite);
-            remplacer(3);
-            break;
-          case 6: {
-            // Only the two body sets can be chosen here; a "Chinois" skin read from a file shows.
-            char& c = general::couleur_de_peau;
-            if (c < 0 || c > 2)
-              c = droite ? 0 : 1;
-            else if (droite)
-              c = c + 1 > 1 ? 0 : static_cast<char>(c + 1);
-            else
-              c = c - 1 < 0 ? 1 : static_cast<char>(c - 1);
-            remplacer(6);
-            break;
-          }
-          case 7: {
-            char& c = general::camp_perso;
-            if (c == 0 || c == 1)
-              c = static_cast<char>(1 - c);
-            else
-              c = droite ? 0 : 1;
-            remplacer(7);
-            break;
-          }
-          case 8:
-          case 9: {
-            long& v = ligne == 8 ? general::vie_perso : general::Wex;
-            if (droite) v = v + 10 > MAX_SEIZE_BITS ? (v > MAX_SEIZE_BITS ? v : MAX_SEIZE_BITS) : v + 10;
-            if (gauche && v - 10 >= 0) v -= 10;
-            break;
-          }
-          default:
-            break;
-        }
-        navigation.remise_a_zero();
-      } else if (haut) {
-        ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
-        navigation.remise_a_zero();
-      } else if (bas) {
-        if (ligne < NB_LIGNES - 1) ++ligne;
-        navigation.remise_a_zero();
-      } else if (Touches[13]) {
-        if (ligne == 10) {
-          createur::Sauvegarder();
-        } else if (ligne == 11) {
-          for (int& c : Element::Construction_en_cours) c = 0;
-          char* nom = relever_texte("Saisissez le pseudo du nouveau perso", "Nouveau");
-          general::nom_perso = nom ? nom : "";
-          delete[] nom;
-          if (fichier_existe(general::nom_perso.c_str()))
-            LirePersoEditeur(general::nom_perso.c_str());
+      switch (sym) {
+        case SDLK_ESCAPE:
+          fin = true;
+          break;
+        case SDLK_UP:
+          ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
+          break;
+        case SDLK_DOWN:
+          if (ligne < NB_LIGNES - 1) ++ligne;
+          break;
+        case SDLK_RIGHT:
+        case SDLK_LEFT:
+          changer(sym == SDLK_RIGHT);
+          break;
+        case SDLK_RETURN:
+          if (ligne == 4)
+            edition = true;
+          else if (ligne == 10)
+            createur::Sauvegarder();
+          else if (ligne == 11)
+            autre = true;  // after the pass: the prompt takes the keys that follow
           else
-            general::sexe = static_cast<char>(ReleverSexe());
-          for (int i : {0, 1, 2, 3, 5, 6, 7}) remplacer(i);
-        }
+            fin = true;
+          break;
+        default:
+          break;
       }
     }
-    // 5. Draw.
+    if (autre) {
+      nouveau();
+      passe.oublier();
+    }
     if (general::ecran) {
       const int h = w[0]->hauteur_premiere_ligne();
       SDL_Rect barre = Rect(0, sature16(static_cast<long>(ligne) * h), 1000, h);
-      SDL_FillRect(general::ecran, &barre, SDL_MapRGB(general::ecran->format, 255, 122, 122));
+      // The row being typed into shows in a paler bar.
+      const Uint32 c = edition ? SDL_MapRGB(general::ecran->format, 255, 200, 200)
+                               : SDL_MapRGB(general::ecran->format, 255, 122, 122);
+      SDL_FillRect(general::ecran, &barre, c);
     }
     for (auto& b : w) b->comportement();
     platform::flip(general::ecran);
     cadence.endPass();
-    // 6.
-    if (Touches[13] && sortie.cycle(500) == 3) fin = true;
   }
+  Touches.effacer();
   SDL_EnableUNICODE(0);
 }

@@ -408,17 +408,37 @@ class SortieRetenue {
 
 enum class Video { Ouverte, Echec, SansEcran };
 
+// The display is looked for before the video starts, so that the terminal drivers never run
+// (trying one already draws into the terminal): with no driver asked for by name, no X display
+// and no Wayland one there is none to find; with an X display the X11 driver is asked for by
+// name, so that a server out of reach fails as it is instead of falling back on letters.
+enum class Ecran { Aucun, X11, Libre };
+Ecran chercher_ecran() {
+  if (std::getenv("SDL_VIDEODRIVER")) return Ecran::Libre;
+  const char* x = std::getenv("DISPLAY");
+  if (x && *x) return Ecran::X11;
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  if (w && *w) return Ecran::Libre;
+  return Ecran::Aucun;
+}
+
 Video demarrer_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return Video::Ouverte;
+  const Ecran ecran = chercher_ecran();
+  if (ecran == Ecran::Aucun) return Video::SansEcran;
   platform::prepareVideoLibrary();
   for (int essai = 1;; ++essai) {
     bool sans_fenetre = false;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (ecran == Ecran::X11) setenv("SDL_VIDEODRIVER", "x11", 1);
+    const bool ouverte = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (ecran == Ecran::X11) unsetenv("SDL_VIDEODRIVER");  // the player's environment as it was
+    if (ouverte) {
       sans_fenetre = pilote_sans_fenetre();
       if (!sans_fenetre) return Video::Ouverte;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    if (essai == ESSAIS_VIDEO) return sans_fenetre ? Video::SansEcran : Video::Echec;
+    // An X display named but out of reach is no display either.
+    if (essai == ESSAIS_VIDEO) return sans_fenetre || ecran == Ecran::X11 ? Video::SansEcran : Video::Echec;
     platform::delay(PAUSE_ESSAI_VIDEO_MS);
   }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Mapping.h"
@@ -273,8 +274,35 @@ void Supprimer(int categorie, int cx, int cy);
 // Can the file at that path be written over? False for a file that exists without any write
 // permission (even for a user the system would let through), so a read-only file keeps its bytes.
 bool Inscriptible(const char* chemin);
-// SauvegarderMap, refused for a read-only map file. False when nothing was written.
+// The ground line of the map view in editor coordinates (top of the ground strip; -1 before the
+// editor drew one). Things that stand on the ground (Pose) dropped with their foot within
+// AIMANT_SOL pixels of it rest on it, unless Shift is held.
+constexpr int AIMANT_SOL = 16;
+extern int ligne_de_sol;
+bool Pose(int type);
+// What a map that does not exist yet starts with: the strengths of the campaign's first map
+// (110 allies, 30 enemies), its forest backdrop, grass ground and clear weather, no cinematics,
+// the player's choice of hero, no time limit, no infiltration.
+void ProprietesNouvelleCarte();
+// SauvegarderMap, refused for a read-only map file. False when nothing was written; when it was,
+// the map counts as saved and the notice says "Saved: <file>".
 bool Sauvegarder();
+// The map's properties set aside while a test play uses the globals, and put back after it.
+void MettreProprietesDeCote();
+void RemettreProprietes();
+// F5: plays the map being edited from its start marker with the current hero and loadout, from a
+// temporary file in the player's folder (removed afterwards; nothing saved over anything), then
+// comes back with the map, its properties, the scroll positions and the undo history as they were.
+// Returns the level run's result (-1 when the temporary file could not be written).
+int Essayer();
+// The level run of the test play (JouerCarteEssai); tests replace it.
+extern int (*JouerEssai)(const char* fichier);
+// The temporary file of the test play: "orvantis-essai-<process>.map" in the current folder.
+std::string FichierEssai();
+// Asks "Save changes to <name>? (y/n, Escape to stay)" when the map on screen is not saved and
+// saves on yes. True when the editor may go on with what it was doing (saved, not wanted, or
+// nothing to save); false to stay (Escape, or a save that failed).
+bool ProposerSauvegarde();
 // Undo and redo: Modifier runs a change to the map (placing, deleting, the properties form) and,
 // when the map came out different, keeps the map as it was for Annuler; a new change forgets what
 // could be redone. Annuler / Retablir put the map and its properties back as they were before the
@@ -285,6 +313,10 @@ bool Annuler();
 bool Retablir();
 void ViderHistorique();
 size_t NbAnnulables();
+// Unsaved work: MarquerEnregistre remembers the map on screen as the one on disk (read or just
+// written); NonEnregistre tells whether the map on screen differs from it.
+void MarquerEnregistre();
+bool NonEnregistre();
 size_t NbRetablissables();
 // The undo and redo chords: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. True when the key press
 // was one of them (the letter then does nothing else).

@@ -2,6 +2,7 @@
 // scrolling keys, placing and deleting items, the draw pass and the exit chain.
 #include <sys/stat.h>
 #include "Branchements.h"
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,13 +13,18 @@
 #include "CreerPerso.h"
 #include "FichiersAbsents.h"
 #include "Fonctions.h"
+#include "Avis.h"
 #include "Headers.h"
 #include "Mappeur.h"
 #include "Menus.h"
+#include "Missions.h"
 #include "OuvrirImage.h"
+#include "input/Passe.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "ImagesPlusTard.h"
+#include "platform/PlainFile.h"
 
 namespace mappeur {
 
@@ -68,8 +74,89 @@ bool Inscriptible(const char* chemin) {
 
 bool Sauvegarder() {
   const std::string nom = std::string(general::nom_map.c_str()) + ".map";
-  if (!Inscriptible(nom.c_str())) return false;
-  return SauvegarderMap();
+  if (!Inscriptible(nom.c_str())) {
+    AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom,
+                 DUREE_AVIS_SAUVEGARDE_MS);
+    return false;
+  }
+  if (!SauvegarderMap()) return false;
+  MarquerEnregistre();
+  AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
+  return true;
+}
+
+int (*JouerEssai)(const char* fichier) = &JouerCarteEssai;
+
+std::string FichierEssai() {
+  return "orvantis-essai-" + std::to_string(static_cast<long>(getpid())) + ".map";
+}
+
+int Essayer() {
+  const std::string fichier = FichierEssai();
+  if (!EcrireFichierJeu(fichier, EncoderMap())) return -1;
+  // What the level changes and the editor needs back.
+  const std::string nom(general::nom_map.c_str());
+  MettreProprietesDeCote();
+  const SDL_Rect scrolling = general::Scrolling, palette = general::Scrolling_Mappeur;
+  const double zoom = general::zoom;
+  const int dezoom = general::dezoom;
+  Uint8 couche_curseur = 0;
+  if (Interface::Curseur) couche_curseur = Interface::Curseur->layer;
+  // The editor's frame stays out of the level (layers above 9 are never drawn).
+  Interface* cadre = catalogues::cadre_editeur;
+  const Uint8 couche_cadre = cadre ? cadre->layer : 0;
+  if (cadre) cadre->layer = 10;
+  if (Interface::Curseur) Interface::Curseur->layer = 10;
+  const int r = JouerEssai ? JouerEssai(fichier.c_str()) : 1;
+  if (cadre) cadre->layer = couche_cadre;
+  platform::removeFile(fichier);
+  general::nom_map = nom.c_str();
+  RemettreProprietes();
+  general::Scrolling = scrolling;
+  general::Scrolling_Mappeur = palette;
+  general::zoom = zoom;
+  general::dezoom = dezoom;
+  if (Interface::Curseur) {
+    if (!Interface::Curseur->est_enregistre()) Interface::Curseur->initialisation();
+    Interface::Curseur->layer = couche_curseur;
+  }
+  Touches.effacer();
+  Souris.effacer();
+  return r;
+}
+
+void ProprietesNouvelleCarte() {
+  general::effectifs_map[0] = 110;
+  general::effectifs_map[1] = 30;
+  general::nom_fond = "foret/";
+  general::nom_sol = "herbe/";
+  general::Meteorologie = "Rien/";
+  general::nom_cine_debut_de_map = "";
+  general::nom_cine_fin_de_map = "";
+  general::infiltration = 0;
+  general::Choix_perso = 1;
+  general::temps_map = 0;
+}
+
+bool ProposerSauvegarde() {
+  if (!NonEnregistre()) return true;
+  const std::string question = std::string(
+                                   retourneur("Enregistrer les modifications de ", "Save changes to ", 0)) +
+                               general::nom_map.c_str() +
+                               retourneur(
+                                   " ? (o/n, \xC9"
+                                   "chap pour rester)",
+                                   "? (y/n, Escape to stay)", 0);
+  const bool fermee = !general::continuer;
+  general::continuer = true;  // the question needs its own loop
+  const int r = relever_oui_non(question.c_str());
+  if (fermee && r != REPONSE_RESTER) general::continuer = false;
+  if (r == REPONSE_RESTER) return false;
+  if (r == REPONSE_OUI && !Sauvegarder()) {
+    general::continuer = true;  // the map is still only here: stay with it
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -101,12 +188,25 @@ bool meme_nom(const Objet_de_Reference* e, const char* nom) { return std::strcmp
 
 }  // namespace
 
+int ligne_de_sol = -1;
+
+bool Pose(int type) {
+  return type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == 11 || type == 12;
+}
+
 void Placer(Objet_de_Reference* E, int cx, int cy) {
   if (!E) return;
   const long px = static_cast<long>(cx) + general::Scrolling.x;
   const long py = static_cast<long>(cy) + general::Scrolling.y;
-  const SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2), sature16(py - E->TramePrincipale.h / 2), 0,
-                          0);
+  SDL_Rect Q = Rect(sature16(px - E->TramePrincipale.w / 2), sature16(py - E->TramePrincipale.h / 2), 0, 0);
+  // Dropped near the ground line, a thing that stands on the ground rests on it (Shift: where
+  // it was dropped).
+  const bool libre = Touches[SDLK_LSHIFT] || Touches[SDLK_RSHIFT];
+  if (!libre && ligne_de_sol >= 0 && Pose(E->type)) {
+    const long bas = static_cast<long>(Q.y) + E->TramePrincipale.h;
+    if (bas >= ligne_de_sol - AIMANT_SOL && bas <= ligne_de_sol + AIMANT_SOL)
+      Q.y = sature16(static_cast<long>(ligne_de_sol) - E->TramePrincipale.h);
+  }
   const int type = E->type;
   if (type == Objet_de_Reference::SENTINELLE || type == 7 || type == 0) {
     if (meme_nom(E, "Debut.png") || meme_nom(E, "Fin.png")) {
@@ -203,14 +303,39 @@ void dessiner(SDL_Surface* s, long x, long y) {
   SDL_BlitSurface(s, nullptr, general::ecran, &d);
 }
 
+// The map's own ground ("Sol/<name>1.png", the level's first frame) at half size; the editor's
+// plain strip when the map names none that exists.
+SDL_Surface* image_sol() {
+  const std::string nom = std::string("Sol/") + general::nom_sol.c_str() + "1.png";
+  SDL_Surface* s = platform::isPlainFile(nom) ? AllouerImage(nom.c_str(), 1, false) : nullptr;
+  return s ? s : AllouerImage("Sol/base.png", 1, false);
+}
+
+// The map's backdrop as the level shows it behind everything: its first picture at half size,
+// its foot on the bottom of the screen of a level at rest, side by side along the map.
+void fond_de_carte() {
+  if (!general::ecran) return;
+  const std::string nom = std::string("Fonds/") + general::nom_fond.c_str() + "1.jpg";
+  SDL_Surface* f = platform::isPlainFile(nom) ? AllouerImage(nom.c_str(), 1, false) : nullptr;
+  if (!f || f->w <= 0) return;
+  const long sx = general::Scrolling.x;
+  const long y = static_cast<long>(HauteurEcran()) - f->h - general::Scrolling.y;
+  long x0 = -(((sx % f->w) + f->w) % f->w);
+  SDL_Rect zone = Rect(200, 0, static_cast<Uint16>(std::max(0, general::ecran->w - 200)),
+                       static_cast<Uint16>(general::ecran->h));
+  SDL_SetClipRect(general::ecran, &zone);
+  for (long x = x0; x < general::ecran->w - 200; x += f->w) dessiner(f, x + 200, y);
+  SDL_SetClipRect(general::ecran, nullptr);
+}
+
 // The ground strip under the map; nothing without its picture.
 void bande_de_sol(SDL_Surface* g) {
   if (!g || g->w <= 0 || !general::ecran) return;
   const long sx = general::Scrolling.x;
-  const long k0 = sx / g->w;
-  for (long k = k0 - 3; k <= k0 + 2; ++k)
-    dessiner(g, k * g->w - sx + 200,
-             static_cast<long>(general::ecran->h) - g->h + general::origine.y - general::Scrolling.y);
+  const long y = static_cast<long>(general::ecran->h) - g->h + general::origine.y - general::Scrolling.y;
+  // From the tile under the palette's edge to the right of the window, whatever the tile's width.
+  for (long k = sx / g->w - 3; k * g->w - sx + 200 < general::ecran->w; ++k)
+    dessiner(g, k * g->w - sx + 200, y);
 }
 
 void vider_evenements() {
@@ -242,8 +367,12 @@ int Mappeur() {
 
   selection = Objet_de_Reference::nb_Objet_de_reference > 2 ? Objet_de_Reference::Objets_de_Reference[2]
                                                             : Objet_de_Reference::Vide;
+  // A map that does not exist yet starts with properties a map maker would keep.
+  if (!platform::isPlainFile(std::string(general::nom_map.c_str()) + ".map"))
+    mappeur::ProprietesNouvelleCarte();
   LireMap();
   mappeur::ViderHistorique();
+  mappeur::MarquerEnregistre();
 
   categorie_actuelle = 5;
   ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "), general::origine,
@@ -264,7 +393,6 @@ int Mappeur() {
     Interface::Curseur->position.y = curseur.y;
   }
   AllouerImage("Armes/tir.png", 0, false);
-  SDL_Surface* sol = AllouerImage("Sol/base.png", 1, false);
 
   Timing action;
   action.en_cours = true;
@@ -273,64 +401,128 @@ int Mappeur() {
   defilement.en_cours = true;
   defilement.remise_a_zero();
 
-  bool sortie = false;
+  bool sortie = false, quitte = false;
+  auto changer_categorie = [&](int nouvelle) {
+    if (nouvelle == categorie_actuelle) return;
+    categorie_actuelle = nouvelle;
+    message->retirer_ligne();
+    message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
+    general::Scrolling_Mappeur.y = 0;
+  };
+  // A click acts when the button goes down; held, it acts again every 250 ms.
+  auto cliquer = [&](int bouton, int cx, int cy) {
+    if (bouton == 1 && cx < 200) {
+      const long sy = general::Scrolling_Mappeur.y;
+      for (int i = Objet_de_Reference::nb_Objet_de_reference - 1; i >= 0; --i) {
+        Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
+        if (!e || e->type != categorie_actuelle) continue;
+        const long x = e->position.x, y = static_cast<long>(e->position.y) - sy;
+        if (x <= cx && cx < x + e->TramePrincipale.w && y <= cy && cy < y + e->TramePrincipale.h) {
+          selection = e;
+          break;
+        }
+      }
+    } else if (bouton == 1 && cx > 200) {
+      mappeur::Modifier([&] { mappeur::Placer(selection, cx, cy); });
+    } else if (bouton == 3 && cx > 200) {
+      mappeur::Modifier([&] { mappeur::Supprimer(categorie_actuelle, cx, cy); });
+    }
+  };
+  input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
-  while (general::continuer) {
-    // 1. One event.
-    SDL_Event ev;
-    if (platform::pollEvent(&ev)) {
+  while (general::continuer && !sortie) {
+    // 1. Every event of the pass, in order.
+    // A click on the map may open a prompt and the properties key opens the form: the pass
+    // stops there, so that what was typed after them goes to them.
+    bool proprietes = false;
+    int clic_bouton = 0;
+    // Escape leaves the editor and closing the window the game, both only once the map is safe.
+    bool echap = false, fermeture = false, essai = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (sortie || proprietes || clic_bouton || echap || fermeture || essai || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
       switch (ev.type) {
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
           // Ctrl+Z / Ctrl+Y are the history's; the letter's own role is not played then.
-          if (!mappeur::RaccourciHistorique(ev.key)) NoterEntree(ev);
+          if (mappeur::RaccourciHistorique(ev.key)) break;
+          NoterEntree(ev);
+          const int sym = ev.key.keysym.sym;
+          if (sym == SDLK_RETURN) {
+            sortie = true;
+          } else if (sym == SDLK_ESCAPE) {
+            echap = true;
+          } else if (sym == SDLK_F5 && !lu.repete) {
+            essai = true;
+          } else if (sym == controles::C_DROITE) {
+            changer_categorie(mappeur::CategorieSuivante(categorie_actuelle));
+          } else if (sym == controles::C_GAUCHE) {
+            changer_categorie(mappeur::CategoriePrecedente(categorie_actuelle));
+          } else if (sym == controles::C_PROP && !lu.repete) {
+            proprietes = true;
+          }
+          break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+          NoterEntree(ev);
+          if ((ev.button.button == 1 && !Souris[3]) || (ev.button.button == 3 && !Souris[1]))
+            clic_bouton = ev.button.button;
           break;
         case SDL_KEYUP:
-        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           NoterEntree(ev);
           break;
         case SDL_MOUSEMOTION:
           curseur = Rect(ev.motion.x, ev.motion.y, 0, 0);
-          if (Interface::Curseur) {
-            Interface::Curseur->position.x = curseur.x;
-            Interface::Curseur->position.y = curseur.y;
-          }
           break;
         case SDL_QUIT:
-          general::continuer = false;
+          fermeture = true;
           break;
         default:
           break;
       }
-      if (Touches[13]) {
-        sortie = true;
-        break;
+    }
+    if (essai) {
+      // The editor's own texts stay out of the level.
+      const Uint8 couche = message->layer;
+      message->layer = 10;
+      mappeur::Essayer();
+      message->layer = couche;
+      passe.oublier();
+      // The window closed during the play: the map is asked about like any closing.
+      if (!general::continuer) {
+        general::continuer = true;
+        fermeture = true;
       }
     }
-    if (!general::continuer) break;
+    if (echap || fermeture) {
+      if (mappeur::ProposerSauvegarde()) {
+        if (fermeture) general::continuer = false;
+        if (echap) quitte = true;
+      }
+      passe.oublier();
+      if (quitte) break;
+    }
+    if (Interface::Curseur) {
+      Interface::Curseur->position.x = curseur.x;
+      Interface::Curseur->position.y = curseur.y;
+    }
+    if (!general::continuer || sortie) break;
+    if (clic_bouton) {
+      cliquer(clic_bouton, curseur.x, curseur.y);
+      action.remise_a_zero();
+    }
 
     // 2. Map scrolling (unbounded; the view coordinate wraps at 16 bits).
     if (Touches[SDLK_UP]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y - 10);
     if (Touches[SDLK_DOWN]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y + 10);
     if (Touches[SDLK_LEFT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x - 10);
     if (Touches[SDLK_RIGHT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x + 10);
-
-    // 3. Category keys.
-    if (action.cycle(300) == 3) {
-      int nouvelle = categorie_actuelle;
-      if (Touches[controles::C_DROITE])
-        nouvelle = mappeur::CategorieSuivante(categorie_actuelle);
-      else if (Touches[controles::C_GAUCHE])
-        nouvelle = mappeur::CategoriePrecedente(categorie_actuelle);
-      if (nouvelle != categorie_actuelle) {
-        categorie_actuelle = nouvelle;
-        message->retirer_ligne();
-        message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
-        action.remise_a_zero();
-        general::Scrolling_Mappeur.y = 0;
-      }
-    }
 
     // 4. Palette scrolling (the "down" key scrolls up the list, as everywhere in the game).
     if (defilement.cycle(50) == 3) {
@@ -341,35 +533,22 @@ int Mappeur() {
         general::Scrolling_Mappeur.y = static_cast<Sint16>(general::Scrolling_Mappeur.y - 3);
     }
 
-    // 5. Mouse.
+    // 5. A button held on the palette keeps picking; on the map it acts again every 250 ms.
     const int cx = curseur.x, cy = curseur.y;
-    if (Souris[1] && !Souris[3]) {
-      if (cx < 200) {
-        const long sy = general::Scrolling_Mappeur.y;
-        for (int i = Objet_de_Reference::nb_Objet_de_reference - 1; i >= 0; --i) {
-          Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
-          if (!e || e->type != categorie_actuelle) continue;
-          const long x = e->position.x, y = static_cast<long>(e->position.y) - sy;
-          if (x <= cx && cx < x + e->TramePrincipale.w && y <= cy && cy < y + e->TramePrincipale.h) {
-            selection = e;
-            break;
-          }
-        }
-      } else if (cx > 200) {
-        if (action.cycle(250) == 3) {
-          action.remise_a_zero();
-          mappeur::Modifier([&] { mappeur::Placer(selection, cx, cy); });
-        }
-      }
-    } else if (Souris[3] && !Souris[1] && cx > 200) {
+    if (Souris[1] && !Souris[3] && cx < 200) {
+      cliquer(1, cx, cy);
+    } else if (((Souris[1] && !Souris[3]) || (Souris[3] && !Souris[1])) && cx > 200) {
       if (action.cycle(250) == 3) {
         action.remise_a_zero();
-        mappeur::Modifier([&] { mappeur::Supprimer(categorie_actuelle, cx, cy); });
+        cliquer(Souris[1] ? 1 : 3, cx, cy);
       }
     }
 
     // 6. Draw.
     remplir(122, 122, 122);
+    fond_de_carte();
+    SDL_Surface* sol = image_sol();
+    mappeur::ligne_de_sol = sol ? HauteurEcran() - sol->h + general::origine.y : -1;
     bande_de_sol(sol);
     BlitingMappeur(categorie_actuelle);
     if (selection && selection->type == categorie_actuelle && selection->TramePrincipale.w > 0 &&
@@ -384,12 +563,16 @@ int Mappeur() {
     cadence.endPass();
 
     // 7. Properties.
-    if (Touches[controles::C_PROP] && action.cycle(500) == 3) {
+    if (proprietes) {
       mappeur::Modifier(proprietemap);
-      action.remise_a_zero();
+      passe.oublier();
+      Touches.effacer();
     }
   }
 
+  // Left with Escape: the map on screen is let go (saved or not wanted), so that the editor opens
+  // the next map on an empty table.
+  if (quitte) DesallouerMap();
   if (sortie) {
     general::Scrolling = Rect(0, 0, 0, 0);
     mappeur::Sauvegarder();

@@ -152,6 +152,8 @@ void restaurer(const Etat& e) {
 }
 
 std::vector<Etat> g_annuler, g_retablir;
+// The map as it was last read or written: what closing the editor would lose is the difference.
+Etat g_enregistre;
 // Counts the clearings, so that a change that cleared the history (a new map loaded from the
 // properties form) does not then record the map it replaced.
 long g_generation = 0;
@@ -189,6 +191,27 @@ bool Retablir() {
   g_retablir.pop_back();
   return true;
 }
+
+void MarquerEnregistre() { g_enregistre = photographier(); }
+
+namespace {
+Proprietes g_de_cote;
+}  // namespace
+void MettreProprietesDeCote() { g_de_cote = photographier().proprietes; }
+void RemettreProprietes() {
+  const Proprietes& p = g_de_cote;
+  general::nom_fond = p.fond.c_str();
+  general::nom_sol = p.sol.c_str();
+  general::nom_cine_debut_de_map = p.cine_debut.c_str();
+  general::nom_cine_fin_de_map = p.cine_fin.c_str();
+  general::Meteorologie = p.meteo.c_str();
+  general::temps_map = p.temps;
+  general::effectifs_map[0] = p.effectifs[0];
+  general::effectifs_map[1] = p.effectifs[1];
+  general::infiltration = p.infiltration;
+  general::Choix_perso = p.choix;
+}
+bool NonEnregistre() { return !(photographier() == g_enregistre); }
 
 size_t NbAnnulables() { return g_annuler.size(); }
 size_t NbRetablissables() { return g_retablir.size(); }

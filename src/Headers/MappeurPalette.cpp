@@ -270,13 +270,33 @@ void colonne_soldat(Objet_de_Reference& e, MiseEnPage& mp, Perso& perso, int cat
 }  // namespace
 
 Reference_Ennemi::Reference_Ennemi(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 3, nom); }
+namespace {
+// The soldier's name under its picture in the palette: the file name without its folder.
+void nom_sous_soldat(const Objet_de_Reference& e) {
+  const long haut = static_cast<long>(e.position.y) - general::Scrolling_Mappeur.y;
+  if (!general::Police || !general::ecran || haut + 65 <= 0 || haut >= HauteurEcran()) return;
+  std::string nom = e.Nom.c_str();
+  const std::string::size_type barre = nom.find_last_of('/');
+  if (barre != std::string::npos) nom = nom.substr(barre + 1);
+  if (nom.empty()) return;
+  SDL_Color blanc = general::Blanc;
+  SDL_Surface* t = TTF_RenderText_Solid(general::Police, nom.c_str(), blanc);
+  if (!t) return;
+  SDL_Rect d = Rect(e.position.x + 2, sature16(haut + 65 - t->h), 0, 0);
+  SDL_BlitSurface(t, nullptr, general::ecran, &d);
+  SDL_FreeSurface(t);
+}
+}  // namespace
+
 void Reference_Ennemi::comportement() {
   DessinerApercuSoldat(perso, Rect(position.x, position.y - general::Scrolling_Mappeur.y, 0, 0));
+  nom_sous_soldat(*this);
 }
 
 Reference_Allie::Reference_Allie(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 4, nom); }
 void Reference_Allie::comportement() {
   DessinerApercuSoldat(perso, Rect(position.x, position.y - general::Scrolling_Mappeur.y, 0, 0));
+  nom_sous_soldat(*this);
 }
 
 namespace {

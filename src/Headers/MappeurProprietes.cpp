@@ -10,8 +10,10 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -61,14 +63,6 @@ void chiffre(long& v, int sym, Uint16 u) {
 }  // namespace
 
 void proprietemap() {
-  Timing sortie;
-  sortie.en_cours = true;
-  sortie.remise_a_zero();
-  Timing navigation;
-  navigation.en_cours = true;
-  navigation.remise_a_zero();
-  Touches[13] = false;
-
   long minutes = general::temps_map / 60;
   long secondes = general::temps_map % 60;
 
@@ -145,91 +139,121 @@ void proprietemap() {
 
   int ligne = 0;
   bool fin = false;
+  // A text row takes letters only while it is being edited: Return starts and ends the edit, so
+  // the letters of the editor's keys (the properties key, the undo chord) never land in a name.
+  bool edition = false;
+  auto changer = [&](bool droite) {
+    switch (ligne) {
+      case 1:
+      case 2: {
+        long& v = general::effectifs_map[ligne - 1];
+        if (droite && v < EFFECTIF_MAX) ++v;
+        if (!droite && v - 1 >= 0) --v;
+        break;
+      }
+      case 5:
+        switchbool(general::infiltration);
+        infiltration->remplacer_ligne(texte_infiltration(false).c_str());
+        break;
+      case 6: {
+        char& c = general::Choix_perso;
+        if (droite)
+          c = (c == 0 || c == 1) ? static_cast<char>(c + 1) : 0;
+        else
+          c = (c == 1 || c == 2) ? static_cast<char>(c - 1) : 2;
+        choix->remplacer_ligne(texte_choix(false).c_str());
+        break;
+      }
+      case 12:
+        if (droite && general::temps_map <= INT32_MAX - 10) general::temps_map += 10;
+        if (!droite && general::temps_map - 10 >= 0) general::temps_map -= 10;
+        break;
+      default:
+        break;
+    }
+  };
+  input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (!fin && general::continuer) {
-    // 1.
     SDL_EnableUNICODE(1);
-    minutes = general::temps_map / 60;
-    secondes = general::temps_map % 60;
     remplir(0, 0, 0);
-    // 2. Return closes the screen once it has been open for half a second.
-    if (Touches[13] && sortie.cycle(500) == 3) fin = true;
-    // 4. One event; typing edits the current row.
-    SDL_Event ev;
-    const bool recu = platform::pollEvent(&ev) != 0;
-    if (recu) {
+    bool autre = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fin || autre || !general::continuer) {
+        passe.rendre(i);  // the rest is for what comes next
+        break;
+      }
+      const input::Evenement& lu = lus[i];
+      const SDL_Event& ev = lu.e;
       general::event = ev;
-      if (ev.type == SDL_QUIT) general::continuer = false;
-      if (ev.type == SDL_KEYDOWN && (ev.key.keysym.unicode & 0xFF00) == 0 &&
-          ev.key.keysym.sym != SDLK_RETURN) {
-        const int sym = ev.key.keysym.sym;
-        const Uint16 u = ev.key.keysym.unicode;
-        if (cibles[ligne])
-          taper(*cibles[ligne], textes[ligne], sym, u);
-        else if (ligne == 1)
-          chiffre(general::effectifs_map[0], sym, u);
-        else if (ligne == 2)
-          chiffre(general::effectifs_map[1], sym, u);
-      }
-      // 5.
       NoterEntree(ev);
-    }
-    // 6. Navigation.
-    if (navigation.cycle(100) == 3) {
-      const auto [droite, gauche, haut, bas] = FlechesTenues();
-      if (droite || gauche) {
-        switch (ligne) {
-          case 1:
-          case 2: {
-            long& v = general::effectifs_map[ligne - 1];
-            if (droite && v < EFFECTIF_MAX) ++v;
-            if (gauche && v - 1 >= 0) --v;
-            break;
-          }
-          case 5:
-            switchbool(general::infiltration);
-            infiltration->remplacer_ligne(texte_infiltration(false).c_str());
-            break;
-          case 6: {
-            char& c = general::Choix_perso;
-            if (droite)
-              c = (c == 0 || c == 1) ? static_cast<char>(c + 1) : 0;
-            else
-              c = (c == 1 || c == 2) ? static_cast<char>(c - 1) : 2;
-            choix->remplacer_ligne(texte_choix(false).c_str());
-            break;
-          }
-          case 12:
-            if (droite && general::temps_map <= INT32_MAX - 10) general::temps_map += 10;
-            if (gauche && general::temps_map - 10 >= 0) general::temps_map -= 10;
-            break;
-          default:
-            break;
+      if (ev.type == SDL_QUIT) general::continuer = false;
+      if (ev.type != SDL_KEYDOWN) continue;
+      const int sym = ev.key.keysym.sym;
+      const Uint16 u = ev.key.keysym.unicode;
+      if (edition) {
+        if (sym == SDLK_RETURN || sym == SDLK_ESCAPE || sym == SDLK_UP || sym == SDLK_DOWN) {
+          edition = false;
+          if (sym == SDLK_UP) ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
+          if (sym == SDLK_DOWN) ligne = ligne == NB_LIGNES - 1 ? 0 : ligne + 1;
+        } else if ((u & 0xFF00) == 0 && (sym == SDLK_BACKSPACE || caractere_tape(u))) {
+          taper(*cibles[ligne], textes[ligne], sym, u);
         }
-        if (ligne != 3 && ligne != 4) navigation.remise_a_zero();
-      } else if (haut) {
-        ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
-        navigation.remise_a_zero();
-      } else if (bas) {
-        ligne = ligne == NB_LIGNES - 1 ? 0 : ligne + 1;
-        navigation.remise_a_zero();
+        continue;
       }
-      if (Touches[13] || Touches[controles::C_PROP]) {
-        if (ligne == 10) mappeur::Sauvegarder();
-        if (ligne == 11) {
-          CreerMap();
-          mappeur::ViderHistorique();  // another map: nothing of the last one to undo
-        }
-        Touches[13] = false;
-        Touches[controles::C_PROP] = false;
-        navigation.remise_a_zero();
+      if ((ligne == 1 || ligne == 2) && ((u >= '0' && u <= '9') || sym == SDLK_BACKSPACE)) {
+        chiffre(general::effectifs_map[ligne - 1], sym, u);
+        continue;
+      }
+      switch (sym) {
+        case SDLK_ESCAPE:
+          fin = true;
+          break;
+        case SDLK_UP:
+          ligne = ligne == 0 ? NB_LIGNES - 1 : ligne - 1;
+          break;
+        case SDLK_DOWN:
+          ligne = ligne == NB_LIGNES - 1 ? 0 : ligne + 1;
+          break;
+        case SDLK_RIGHT:
+        case SDLK_LEFT:
+          changer(sym == SDLK_RIGHT);
+          break;
+        default:
+          if (sym != SDLK_RETURN && sym != controles::C_PROP) break;
+          if (lu.repete) break;
+          if (cibles[ligne]) {
+            if (sym == SDLK_RETURN) edition = true;
+          } else if (ligne == 10) {
+            mappeur::Sauvegarder();
+          } else if (ligne == 11) {
+            autre = true;  // after the pass: the prompt takes the keys that follow
+          } else {
+            fin = true;
+          }
+          break;
       }
     }
-    // 7. Draw.
+    if (autre) {
+      // Another map replaces this one: what was not saved of it is asked about first.
+      if (mappeur::ProposerSauvegarde() && general::continuer) {
+        CreerMap();
+        if (!platform::isPlainFile(std::string(general::nom_map.c_str()) + ".map"))
+          mappeur::ProprietesNouvelleCarte();
+        mappeur::ViderHistorique();  // another map: nothing of the last one to undo
+        mappeur::MarquerEnregistre();
+      }
+      passe.oublier();
+      SDL_EnableUNICODE(1);
+    }
     if (general::ecran) {
       const int h = allies->hauteur_premiere_ligne();
       SDL_Rect barre = Rect(0, sature16(static_cast<long>(ligne) * h), 1000, h);
-      SDL_FillRect(general::ecran, &barre, SDL_MapRGB(general::ecran->format, 255, 122, 122));
+      // The row being typed into shows in a paler bar.
+      const Uint32 c = edition ? SDL_MapRGB(general::ecran->format, 255, 200, 200)
+                               : SDL_MapRGB(general::ecran->format, 255, 122, 122);
+      SDL_FillRect(general::ecran, &barre, c);
     }
     minutes = general::temps_map / 60;
     secondes = general::temps_map % 60;
@@ -238,5 +262,6 @@ void proprietemap() {
     cadence.endPass();
     SDL_EnableUNICODE(0);
   }
+  Touches.effacer();
   SDL_EnableUNICODE(0);
 }

@@ -13,9 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Armes;
+namespace input {
+class Passe;
+}
 class ecriture2;
 
 // --- title and campaign menus (MenusTitre.cpp, MenusCampagne.cpp) ---------------------------
@@ -30,6 +34,11 @@ void Chargement();
 void Nouvelle_Partie();
 int Relever_Nb_Partie();
 void SupprimerSauvegarde(int slot, int& nombre);
+// A slot as the slot screen lists it: "- Game 1 : Lisk, mission 2, 1 h 02 min" (its number only
+// when the file cannot be read whole).
+std::string ResumePartie(int slot);
+// Bottom of the menus' right-hand panel, in pixels: lists stop above it.
+constexpr int PANNEAU_BAS = 466;
 void EcranTitre2(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);
@@ -90,14 +99,14 @@ struct Fondu {
 };
 
 enum Touche { AUCUNE, HAUT, BAS, GAUCHE, DROITE, ENTREE, ECHAP, AUTRE };
-// Polls at most one event into general::event: a quit clears general::continuer; a key press
-// gives its menu meaning.
-Touche Lire();
+// Reads one pass of events (each in turn into general::event): a quit clears general::continuer;
+// each key press, and each repeat of a held key, gives its menu meaning, in order.
+std::vector<Touche> Lire(input::Passe& passe);
 // Highlight moves with wrap-around over n entries (n <= 0: stays at 0).
 int Monter(int choix, int n);
 int Descendre(int choix, int n);
 
-// One list menu of the common frame: each frame reads one key (Up / Down move the highlight over
+// One list menu of the common frame: each frame reads its pass of keys (Up / Down move the highlight over
 // n entries with wrap-around, Return confirms, Escape goes back), then fades the background when
 // asked, fills black, draws the background at general::origine, the navigation pictures
 // (bottom-left, bottom-right; null ones skipped), calls dessiner(highlight), flips and waits 50 ms.
@@ -114,6 +123,17 @@ Choix Boucle(SDL_Surface* fond, int n, int depart, bool fondu, SDL_Surface* nav,
 typedef std::vector<std::unique_ptr<ecriture2>> Textes;
 ecriture2* Texte(Textes& t, const char* s, int x, int y);
 void Dessiner(Textes& t);
+
+// What the menus remember from one showing to the next (process state, one reset): the main
+// menu's highlighted entry, so that coming back from a screen never lands on another entry.
+struct Memoire {
+  int principal = 0;
+};
+Memoire& memoire();
+void OublierMemoire();
+
+// "Quit the game? (y/n)": true when the player says yes (or closes the window meanwhile).
+bool ConfirmerQuitter();
 
 // Play time and progress as the statistics page shows them.
 int Progression();

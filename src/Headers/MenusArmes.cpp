@@ -1,6 +1,7 @@
 // Hero choice and loadout before a mission: the main loadout menu, its two sub-menus and the five
 // weapon lists, each offering only the weapons the current weapon experience has unlocked.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Armes.h"
@@ -9,6 +10,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -93,20 +95,24 @@ bool Selectionner_Perso(SDL_Surface* fond, int mode) {
   opaque(fond);
   int choix = 0;  // 0 Varkon, 1 Lisk
   bool fini = false, echap = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    switch (menus::Lire()) {
-      case menus::GAUCHE:
-      case menus::DROITE:
-        if (nb_choix == 2) choix = 1 - choix;
-        break;
-      case menus::ENTREE:
-        fini = true;
-        break;
-      case menus::ECHAP:
-        fini = echap = true;
-        break;
-      default:
-        break;
+    for (menus::Touche t : menus::Lire(passe)) {
+      if (fini) break;
+      switch (t) {
+        case menus::GAUCHE:
+        case menus::DROITE:
+          if (nb_choix == 2) choix = 1 - choix;
+          break;
+        case menus::ENTREE:
+          fini = true;
+          break;
+        case menus::ECHAP:
+          fini = echap = true;
+          break;
+        default:
+          break;
+      }
     }
     menus::Rectangle(0, 0, W, H, 0, 0, 0);
     menus::Dessiner(fond, general::origine.x, general::origine.y);
@@ -146,10 +152,32 @@ void Selectionner_Armes(SDL_Surface* fond) {
                    "buter la mission",
                    "Start the Mission"),
                  20, 320 + 2 * h);
+    // What is chosen so far, in the right-hand panel.
+    Textes choisis;
+    {
+      const auto nom = [](Armes** liste, int taille, int i) -> std::string {
+        if (!liste || i < 0 || i >= taille || !liste[i] || !liste[i]->get_nom()) return "-";
+        std::string n = liste[i]->get_nom();
+        while (!n.empty() && n.back() == '/') n.pop_back();  // a blade is named by its folder
+        return n;
+      };
+      const std::string lignes[5] = {
+          std::string(T("Fusil / Arme lourde : ", "Rifle / Heavy Weapon : ")) +
+              nom(Fusils, 8, general::fusil_choisi),
+          std::string(T("Arme l\xE9g\xE8re : ", "Light Weapon : ")) +
+              nom(Pistolets, 4, general::pistolet_choisi - 8),
+          std::string(T("Arme de melee : ", "Blade : ")) + nom(Melee, 5, general::melee_choisie),
+          std::string(T("Projectile : ", "Projectile : ")) + nom(Projectiles, 4, general::projectile_choisi),
+          std::string(T("Aura : ", "Aura : ")) + nom(Element::Auras, 3, general::aura_choisie)};
+      int y = 230;
+      for (const std::string& l : lignes)
+        y += menus::Texte(choisis, l.c_str(), 250, y)->hauteur_premiere_ligne();
+    }
     c = menus::Boucle(fond, 3, 0, true, nav, nav2, [&](int choix) {
       menus::Rectangle(12, 326 + h * choix, 206, 18, 122, 122, 122);
       titre.comportement();
       menus::Dessiner(items);
+      menus::Dessiner(choisis);
     });
     menus::Liberer(nav);
     menus::Liberer(nav2);

@@ -6,6 +6,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "ImagesPlusTard.h"
@@ -64,30 +65,60 @@ void Fondu::appliquer(SDL_Surface* fond) {
   alpha = alpha >= 255 ? 0 : alpha + 1;
 }
 
-Touche Lire() {
-  if (!platform::pollEvent(&general::event)) return AUCUNE;
-  const SDL_Event& e = general::event;
-  if (e.type == SDL_QUIT) {
-    general::continuer = false;
-    return AUCUNE;
+std::vector<Touche> Lire(input::Passe& passe) {
+  std::vector<Touche> touches;
+  const std::vector<input::Evenement>& lus = passe.lire();
+  for (size_t i = 0; i < lus.size(); ++i) {
+    // Return and Escape may end the menu: what follows them is for the next pass or screen.
+    if (!touches.empty() && (touches.back() == ENTREE || touches.back() == ECHAP)) {
+      passe.rendre(i);
+      break;
+    }
+    const input::Evenement& ev = lus[i];
+    general::event = ev.e;
+    const SDL_Event& e = ev.e;
+    if (e.type == SDL_QUIT) {
+      general::continuer = false;
+      continue;
+    }
+    if (e.type != SDL_KEYDOWN) continue;
+    switch (e.key.keysym.sym) {
+      case SDLK_UP:
+        touches.push_back(HAUT);
+        break;
+      case SDLK_DOWN:
+        touches.push_back(BAS);
+        break;
+      case SDLK_LEFT:
+        touches.push_back(GAUCHE);
+        break;
+      case SDLK_RIGHT:
+        touches.push_back(DROITE);
+        break;
+      case SDLK_RETURN:
+        touches.push_back(ENTREE);
+        break;
+      case SDLK_ESCAPE:
+        touches.push_back(ECHAP);
+        break;
+      default:
+        touches.push_back(AUTRE);
+        break;
+    }
   }
-  if (e.type != SDL_KEYDOWN) return AUCUNE;
-  switch (e.key.keysym.sym) {
-    case SDLK_UP:
-      return HAUT;
-    case SDLK_DOWN:
-      return BAS;
-    case SDLK_LEFT:
-      return GAUCHE;
-    case SDLK_RIGHT:
-      return DROITE;
-    case SDLK_RETURN:
-      return ENTREE;
-    case SDLK_ESCAPE:
-      return ECHAP;
-    default:
-      return AUTRE;
-  }
+  return touches;
+}
+
+Memoire& memoire() {
+  static Memoire m;
+  return m;
+}
+
+void OublierMemoire() { memoire() = Memoire(); }
+
+bool ConfirmerQuitter() {
+  const int r = relever_oui_non(retourneur("Quitter le jeu ? (o/n)", "Quit the game? (y/n)", 0));
+  return r == REPONSE_OUI || !general::continuer;
 }
 
 int Monter(int choix, int n) {
@@ -124,22 +155,26 @@ Choix Boucle(SDL_Surface* fond, int n, int depart, bool fondu, SDL_Surface* nav,
   Choix c{n > 0 && depart >= 0 && depart < n ? depart : 0, false};
   Fondu f;
   bool fini = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    switch (Lire()) {
-      case HAUT:
-        c.index = Monter(c.index, n);
-        break;
-      case BAS:
-        c.index = Descendre(c.index, n);
-        break;
-      case ENTREE:
-        fini = entree;
-        break;
-      case ECHAP:
-        fini = c.echap = true;
-        break;
-      default:
-        break;
+    for (Touche t : Lire(passe)) {
+      if (fini) break;  // what follows the key that closed the menu is not for it
+      switch (t) {
+        case HAUT:
+          c.index = Monter(c.index, n);
+          break;
+        case BAS:
+          c.index = Descendre(c.index, n);
+          break;
+        case ENTREE:
+          fini = entree;
+          break;
+        case ECHAP:
+          fini = c.echap = true;
+          break;
+        default:
+          break;
+      }
     }
     if (fondu) f.appliquer(fond);
     Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0, 0, 0);

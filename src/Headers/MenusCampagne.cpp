@@ -21,17 +21,28 @@ int nb_missions_listees() {
 }  // namespace
 
 void EcranTitre2(SDL_Surface* fond) {
+  // The entries, in their order; the last one ends the game.
+  enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, EDITEUR, QUITTER, NB_ENTREES };
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[5] = {230, 252, 272, 294, 380};
+    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 380};
+    const char* libelles[NB_ENTREES] = {retourneur(general::Intro[1][0], general::Intro[0][0], 0),
+                                        retourneur(general::Intro[1][1], general::Intro[0][1], 0),
+                                        retourneur(general::Intro[1][2], general::Intro[0][2], 0),
+                                        retourneur(general::Intro[1][3], general::Intro[0][3], 0),
+                                        retourneur("\xC9"
+                                                   "diteur de cartes",
+                                                   "Map editor", 0),
+                                        retourneur(general::Intro[1][4], general::Intro[0][4], 0)};
     Textes items;
-    for (int i = 0; i < 5; ++i)
-      menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
-    c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
+    for (int i = 0; i < NB_ENTREES; ++i) menus::Texte(items, libelles[i], 26, ys[i]);
+    // The menu comes back on the entry the player left it from.
+    c = menus::Boucle(fond, NB_ENTREES, menus::memoire().principal, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
       menus::Dessiner(items);
     });
+    menus::memoire().principal = c.index;
     menus::Liberer(nav);
   }
   if (general::continuer) {
@@ -39,20 +50,27 @@ void EcranTitre2(SDL_Surface* fond) {
       EcranTitre2(fond);
     } else {
       switch (c.index) {
-        case 0:
+        case HISTOIRE:
           histoire(fond);
           break;
-        case 1:
+        case STATISTIQUES:
           statistiques(fond);
           break;
-        case 2:
+        case CREDITS:
           credits(fond);
           break;
-        case 3:
+        case CONTROLES:
           Assignations();
           if (general::continuer) EcranTitre2(fond);
           break;
+        case EDITEUR:
+          // As the title screen's chord: the editor, then the creator when it is left with Return.
+          if (menus_crochets::Mappeur) menus_crochets::Mappeur();
+          if (general::continuer) EcranTitre2(fond);
+          break;
         default:
+          // The game ends only once the player says so.
+          if (!menus::ConfirmerQuitter() && general::continuer) EcranTitre2(fond);
           break;
       }
     }

@@ -1,4 +1,5 @@
 // The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
+#include <algorithm>
 #include <memory>
 #include "Branchements.h"
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Menus.h"
 #include "Missions.h"
 #include "Objectifs.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -45,39 +47,47 @@ std::unique_ptr<Interface> image_menu(const char* nom) {
 
 // Keys of the pause and game-over menus: Up / Down over n items with wrap-around, Return
 // confirms, Escape picks the first item and confirms. Every key and button also updates the
-// input tables. True when the menu ends.
-bool touches_menu(int& choix, int n) {
-  if (!platform::pollEvent(&general::event)) return false;
-  const SDL_Event& e = general::event;
-  switch (e.type) {
-    case SDL_QUIT:
-      general::continuer = false;
-      return true;
-    case SDL_KEYDOWN:
-      Touches[e.key.keysym.sym] = true;
-      if (e.key.keysym.sym == SDLK_UP)
-        choix = menus::Monter(choix, n);
-      else if (e.key.keysym.sym == SDLK_DOWN)
-        choix = menus::Descendre(choix, n);
-      else if (e.key.keysym.sym == SDLK_RETURN)
-        return true;
-      else if (e.key.keysym.sym == SDLK_ESCAPE) {
-        choix = 0;
-        return true;
-      }
-      return false;
-    case SDL_KEYUP:
-      Touches[e.key.keysym.sym] = false;
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      Souris[e.button.button] = true;
-      return false;
-    case SDL_MOUSEBUTTONUP:
-      Souris[e.button.button] = false;
-      return false;
-    default:
-      return false;
+// input tables. The whole pass is read before the menu draws. True when the menu ends.
+bool touches_menu(input::Passe& passe, int& choix, int n) {
+  bool fini = false;
+  const std::vector<input::Evenement>& lus = passe.lire();
+  for (size_t i = 0; i < lus.size() && !fini; ++i) {
+    const input::Evenement& ev = lus[i];
+    general::event = ev.e;
+    const SDL_Event& e = ev.e;
+    switch (e.type) {
+      case SDL_QUIT:
+        general::continuer = false;
+        fini = true;
+        break;
+      case SDL_KEYDOWN:
+        Touches[e.key.keysym.sym] = true;
+        if (e.key.keysym.sym == SDLK_UP)
+          choix = menus::Monter(choix, n);
+        else if (e.key.keysym.sym == SDLK_DOWN)
+          choix = menus::Descendre(choix, n);
+        else if (e.key.keysym.sym == SDLK_RETURN)
+          fini = true;
+        else if (e.key.keysym.sym == SDLK_ESCAPE) {
+          choix = 0;
+          fini = true;
+        }
+        break;
+      case SDL_KEYUP:
+        Touches[e.key.keysym.sym] = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        Souris[e.button.button] = true;
+        break;
+      case SDL_MOUSEBUTTONUP:
+        Souris[e.button.button] = false;
+        break;
+      default:
+        break;
+    }
+    if (fini) passe.rendre(i + 1);  // the rest is for the level or the next screen
   }
+  return fini;
 }
 }  // namespace
 
@@ -114,8 +124,9 @@ int Pause() {
     bool fini = false;
     // The frozen level is redrawn at the level's pace, not as fast as the machine can.
     platform::FramePacer cadence(PERIODE_PASSE_MS);
+    input::Passe passe;
     while (general::continuer && !fini) {
-      fini = touches_menu(choix, 3);
+      fini = touches_menu(passe, choix, 3);
       niveau_fige();
       menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
       menus::Dessiner(items);
@@ -140,8 +151,9 @@ int MenuOver(int mission, int map) {
     menus::Texte(items, T("Quitter la partie", "Return to main screen"), 300, 320 + h);
     bool fini = false;
     platform::FramePacer cadence(PERIODE_PASSE_MS);
+    input::Passe passe;
     while (general::continuer && !fini) {
-      fini = touches_menu(choix, 2);
+      fini = touches_menu(passe, choix, 2);
       niveau_fige();
       menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
       menus::Dessiner(items);
@@ -207,23 +219,36 @@ void statistiques(SDL_Surface* fond) {
 
 void Assignations() {
   SDL_Surface* fond = menus::Charger("Start.png");
+  // Laid out as the other menus: its name in the left panel, the rows in the right one, the
+  // hint bar at the bottom.
+  SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
+  SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   Touches.effacer();
   {
+    ecriture2 titre(general::Police, T("Touches", "Controls"), Rect(26, 230, 0, 0));
     std::vector<std::unique_ptr<ecriturebytable>> lignes;
-    int y = general::origine.y;
+    int y = 214;
     for (int i = 0; i < 14; ++i) {
       lignes.emplace_back(new ecriturebytable(controles::Noms_Assigns[i], controles::Assigns[i],
-                                              general::Noms_Touches[0].table(),
-                                              Rect(general::origine.x, y, 0, 0)));
+                                              general::Noms_Touches[0].table(), Rect(250, y, 0, 0)));
       lignes.back()->layer = 3;
-      y += lignes.back()->hauteur_premiere_ligne();
+      y += std::min(lignes.back()->hauteur_premiere_ligne(), (PANNEAU_BAS - 214) / 14);
     }
     int ligne = 0;
     bool attente = false, fini = false;
     long debut_clignote = platform::ticks();
+    input::Passe passe;
     while (general::continuer && !fini) {
-      if (platform::pollEvent(&general::event)) {
-        const SDL_Event& e = general::event;
+      const std::vector<input::Evenement>& lus = passe.lire();
+      for (size_t i = 0; i < lus.size(); ++i) {
+        if (fini) {
+          passe.rendre(i);  // the rest is for what comes next
+          break;
+        }
+        const input::Evenement& ev = lus[i];
+        if (ev.repete && attente) continue;  // the key being assigned is taken once
+        general::event = ev.e;
+        const SDL_Event& e = ev.e;
         if (e.type == SDL_QUIT) {
           general::continuer = false;
         } else if (e.type == SDL_KEYDOWN) {
@@ -255,18 +280,24 @@ void Assignations() {
         }
       }
       menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
-                       122, 122, 255);
+                       0, 0, 0);
       menus::Dessiner(fond, general::origine.x, general::origine.y);
+      menus::DessinerBasGauche(nav);
+      menus::DessinerBasDroite(nav2);
+      menus::Rectangle(26 - 14, 230, 206, 18, 122, 122, 122);
+      titre.comportement();
       const ecriturebytable& l = *lignes[ligne];
       const bool violet = attente && ((platform::ticks() - debut_clignote) / 200) % 2 == 1;
-      menus::Rectangle(l.position.x, l.position.y, l.largeur_premiere_ligne(), l.hauteur_premiere_ligne(),
-                       122, violet ? 0 : 122, 255);
+      menus::Rectangle(l.position.x - 20, l.position.y, 680, l.hauteur_premiere_ligne(), violet ? 122 : 90,
+                       violet ? 0 : 90, violet ? 255 : 110);
       for (auto& r : lignes) r->comportement();
       platform::flip(general::ecran);
       platform::delay(50);
     }
   }
   menus::Liberer(fond);
+  menus::Liberer(nav);
+  menus::Liberer(nav2);
   SauvegarderAssign();
 }
 

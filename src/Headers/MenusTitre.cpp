@@ -1,4 +1,5 @@
 // The title screen (with its two hidden chords) and the save-slot screen: new game, load, delete.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include "Branchements.h"
@@ -10,6 +11,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "input/Passe.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -38,9 +40,21 @@ void EcranTitre() {
   SDL_EnableUNICODE(1);
   menus::Fondu fondu;
   bool fini = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    if (platform::pollEvent(&general::event)) {
-      const SDL_Event& e = general::event;
+    // The chords are checked after every key, as they are held: the editor's opens at once and
+    // what was typed after it is the editor's.
+    bool editeur = false;
+    const std::vector<input::Evenement>& lus = passe.lire();
+    for (size_t i = 0; i < lus.size(); ++i) {
+      if (fini || editeur) {
+        passe.rendre(i);  // the rest is for the slot screen or the editor
+        break;
+      }
+      const input::Evenement& ev = lus[i];
+      if (ev.repete) continue;  // the chords want letters held, not repeated
+      general::event = ev.e;
+      const SDL_Event& e = ev.e;
       if (e.type == SDL_QUIT) {
         general::continuer = false;
       } else if (e.type == SDL_KEYDOWN) {
@@ -50,14 +64,15 @@ void EcranTitre() {
         // Key releases carry no character, so a released letter may stay held here.
         Touches[e.key.keysym.unicode] = false;
       }
+      if (accord_tenu(ACCORD_CODE)) general::code = true;
+      if (accord_tenu(ACCORD_EDITEUR)) editeur = true;
     }
-    if (accord_tenu(ACCORD_EDITEUR)) {
+    if (editeur) {
       Touches.effacer();
       SDL_EnableUNICODE(0);
       if (menus_crochets::Mappeur) menus_crochets::Mappeur();
       SDL_EnableUNICODE(1);
     }
-    if (accord_tenu(ACCORD_CODE)) general::code = true;
     fondu.appliquer(fond);
     menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0, 0,
                      0, 0);
@@ -131,6 +146,21 @@ void SupprimerSauvegarde(int k, int& nombre) {
   --nombre;
 }
 
+std::string ResumePartie(int slot) {
+  std::string t = std::string(T("- Partie ", "- Game ")) + std::to_string(slot + 1);
+  std::string o;
+  if (!platform::readPlainFile(sauvegarde::NomSysteme(slot), o, TAILLE_FICHIER_SYSTEME) ||
+      o.size() < TAILLE_FICHIER_SYSTEME)
+    return t;
+  const auto octet = [&](int i) { return static_cast<unsigned long>(static_cast<unsigned char>(o[i])); };
+  const unsigned long secondes = octet(0) | octet(1) << 8 | octet(2) << 16 | octet(3) << 24;
+  const unsigned long mission = std::min<unsigned long>(octet(14), 6) + 1;
+  char duree[32];
+  std::snprintf(duree, sizeof duree, "%lu h %02lu min", secondes / 3600, (secondes % 3600) / 60);
+  return t + " : " + (octet(16) == 2 ? "Lisk" : "Varkon") + ", " + T("mission ", "mission ") +
+         std::to_string(mission) + ", " + duree;
+}
+
 void Chargement() {
   enum { NOUVELLE = 0, CHARGER = 1, SUPPRIMER = 2 };
   enum Issue { AUCUNE, NOUVEAU, CHARGE, SUPPRIME } issue = AUCUNE;
@@ -142,58 +172,66 @@ void Chargement() {
     const int ys[3] = {230, 252, 272};
     std::vector<std::unique_ptr<ecriture2>> items;
     items.emplace_back(
-        new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(26, ys[0], 0, 0)));
+        new ecriture2(general::Police, T("Nouvelle Partie", "New Game"), Rect(20, ys[0], 0, 0)));
     items.emplace_back(
-        new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(26, ys[1], 0, 0)));
+        new ecriture2(general::Police, T("Charger Partie", "Load a Saved Game"), Rect(20, ys[1], 0, 0)));
     items.emplace_back(
-        new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(26, ys[2], 0, 0)));
+        new ecriture2(general::Police, T("Supprimer Partie", "Delete a Saved game"), Rect(20, ys[2], 0, 0)));
     std::vector<std::unique_ptr<ecriture2>> slots;
-    std::vector<int> slot_y;
-    int y = 255;
-    for (int i = 0; i < nombre; ++i) {
-      std::string t = std::string(T("- Partie ", "- Game ")) + std::to_string(i + 1);
-      slots.emplace_back(new ecriture2(general::Police, t.c_str(), Rect(250, y, 0, 0)));
-      slot_y.push_back(y);
-      y += slots.back()->hauteur_premiere_ligne();
-    }
+    for (int i = 0; i < nombre; ++i)
+      slots.emplace_back(new ecriture2(general::Police, ResumePartie(i).c_str(), Rect(250, 255, 0, 0)));
+    // The list scrolls within the panel: as many rows as fit, the highlighted one always among them.
+    const int h_slot = slots.empty() ? 18 : std::max(1, slots[0]->hauteur_premiere_ligne());
+    const int visibles = std::max(1, (PANNEAU_BAS - 255) / h_slot);
+    int premier = 0;
+    // Escape on this screen ends the game (asked first): the hint says so.
+    ecriture2 indice(general::Police,
+                     T("\xC9"
+                       "chap : quitter le jeu",
+                       "Escape: quit the game"),
+                     Rect(0, 0, 0, 0));
     const int nb_items = nombre > 0 ? 3 : 1;
     int item = 0, slot = 0;
     bool choix_slot = false, fini = false;
     menus::Fondu fondu;
+    input::Passe passe;
     while (general::continuer && !fini) {
-      menus::Touche t = menus::Lire();
-      if (!choix_slot) {
-        if (t == menus::HAUT)
-          item = menus::Monter(item, nb_items);
-        else if (t == menus::BAS)
-          item = menus::Descendre(item, nb_items);
-        else if (t == menus::ECHAP)
-          fini = true;
-        else if (t == menus::ENTREE) {
-          if (item == NOUVELLE) {
-            issue = NOUVEAU;
+      for (menus::Touche t : menus::Lire(passe)) {
+        if (fini) break;
+        if (!choix_slot) {
+          if (t == menus::HAUT)
+            item = menus::Monter(item, nb_items);
+          else if (t == menus::BAS)
+            item = menus::Descendre(item, nb_items);
+          else if (t == menus::ECHAP)
+            fini = menus::ConfirmerQuitter();  // Escape here ends the game: asked once
+
+          else if (t == menus::ENTREE) {
+            if (item == NOUVELLE) {
+              issue = NOUVEAU;
+              fini = true;
+            } else {
+              choix_slot = true;
+              slot = 0;
+            }
+          }
+        } else {
+          if (t == menus::HAUT)
+            slot = menus::Monter(slot, nombre);
+          else if (t == menus::BAS)
+            slot = menus::Descendre(slot, nombre);
+          else if (t == menus::ECHAP)
+            choix_slot = false;
+          else if (t == menus::ENTREE && slot < nombre) {
+            if (item == CHARGER) {
+              general::fichier_utilise = slot;
+              issue = CHARGE;
+            } else {
+              SupprimerSauvegarde(slot, nombre);
+              issue = SUPPRIME;
+            }
             fini = true;
-          } else {
-            choix_slot = true;
-            slot = 0;
           }
-        }
-      } else {
-        if (t == menus::HAUT)
-          slot = menus::Monter(slot, nombre);
-        else if (t == menus::BAS)
-          slot = menus::Descendre(slot, nombre);
-        else if (t == menus::ECHAP)
-          choix_slot = false;
-        else if (t == menus::ENTREE && slot < nombre) {
-          if (item == CHARGER) {
-            general::fichier_utilise = slot;
-            issue = CHARGE;
-          } else {
-            SupprimerSauvegarde(slot, nombre);
-            issue = SUPPRIME;
-          }
-          fini = true;
         }
       }
       fondu.appliquer(fond);
@@ -202,11 +240,24 @@ void Chargement() {
       menus::Dessiner(fond, general::origine.x, general::origine.y);
       menus::DessinerBasGauche(nav);
       menus::DessinerBasDroite(nav2);
+      if (!choix_slot && nav2 && general::ecran) {
+        // Over the "back" of the bar: here Escape leaves the game.
+        const int W = general::ecran->w, H = general::ecran->h;
+        menus::Rectangle(W - nav2->w, H - nav2->h + 4, nav2->w, nav2->h - 4, 18, 18, 22);
+        indice.position = Rect(W - indice.largeur_premiere_ligne() - 24,
+                               H - nav2->h / 2 - indice.hauteur_premiere_ligne() / 2 + 1, 0, 0);
+        indice.comportement();
+      }
       menus::Rectangle(26 - 14, ys[item], 206, 18, 122, 122, 122);
-      if (choix_slot && slot < static_cast<int>(slot_y.size()))
-        menus::Rectangle(250 - 20, slot_y[slot], 700, 18, 122, 122, 122);
+      if (slot < premier) premier = slot;
+      if (slot >= premier + visibles) premier = slot - visibles + 1;
+      if (choix_slot && slot < nombre)
+        menus::Rectangle(250 - 20, 255 + (slot - premier) * h_slot, 680, h_slot, 122, 122, 122);
       for (int i = 0; i < nb_items; ++i) items[i]->comportement();
-      for (auto& s : slots) s->comportement();
+      for (int i = premier; i < nombre && i < premier + visibles; ++i) {
+        slots[i]->position.y = static_cast<Sint16>(255 + (i - premier) * h_slot);
+        slots[i]->comportement();
+      }
       platform::flip(general::ecran);
       platform::delay(50);
     }

@@ -65,6 +65,13 @@ extern int (*check_statut_de_jeu)();     // 1 running, 0 won, 2 lost
 //   window closed -> 3, nothing saved.
 int JouerMap(int mission, int map);
 
+// A map maker's test play of the map file `fichier`, as the level run plays a map but outside the
+// campaign: the loadout as chosen (no slot read), nothing saved at its end, no game-over menu,
+// Escape leaves it. The world is released afterwards. 0 won, 2 lost, 1 left, 3 window closed.
+int JouerCarteEssai(const char* fichier);
+// True while a test play runs (Escape then ends the level).
+bool EssaiEnCours();
+
 // Runs mission `id` from map `stade`: the hero and weapon screens when starting the mission, when
 // replaying a finished one or when joining it past its first map (free hero choice then), then the
 // maps in turn while the mission stays the current one. Start is the menu background handed to

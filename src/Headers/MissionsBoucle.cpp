@@ -72,6 +72,8 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
         } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {
           if (boucle_crochets::selectionner_cibleur2) boucle_crochets::selectionner_cibleur2();
         }
+        // A test play from the editor is left with Escape, back to the map being made.
+        if (sym == SDLK_ESCAPE && EssaiEnCours()) cont = false;
         if (sym == controles::C_MENU && boucle_crochets::Pause) {
           gamepad::MenuInput pad_du_menu;  // the pause menu walks with the menus' keys
           const int r = boucle_crochets::Pause();

@@ -103,7 +103,25 @@ void LibererNiveau() {
   monde_construit = false;
 }
 
-int JouerMap(int mission, int map) {
+namespace {
+bool g_essai = false;  // a test play from the editor is running
+int jouer(const std::string& fichier, int mission, int map, bool essai);
+}  // namespace
+
+bool EssaiEnCours() { return g_essai; }
+
+int JouerMap(int mission, int map) { return jouer(LireNomMap(mission, map), mission, map, false); }
+
+int JouerCarteEssai(const char* fichier) {
+  g_essai = true;
+  const int r = jouer(fichier ? fichier : "", -1, -1, true);
+  g_essai = false;
+  LibererNiveau();
+  return r;
+}
+
+namespace {
+int jouer(const std::string& fichier, int mission, int map, bool essai) {
   // 1. A fresh world, and the pictures and sounds found missing so far looked for again: a map
   // maker may have added some since.
   absents::vider();
@@ -115,14 +133,15 @@ int JouerMap(int mission, int map) {
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
   Touches.effacer();
-  // 2. The campaign as saved (the loadout only when resuming exactly there).
-  LectureSysteme(mission, map);
+  // 2. The campaign as saved (the loadout only when resuming exactly there); a test play keeps
+  // the loadout as it is.
+  if (!essai) LectureSysteme(mission, map);
   // 3.
   general::pause = false;
   general::statut_jeu = 1;
   general::debut_partie = true;
   // 4-5. The map.
-  general::nom_map = LireNomMap(mission, map);
+  general::nom_map = fichier.c_str();
   LireMap3(general::nom_map.c_str());
   general::seconde_life = false;
   if (general::continuer) LireMap2();
@@ -177,6 +196,11 @@ int JouerMap(int mission, int map) {
 
   // Level end.
   DetruireHUD(hud);
+  if (essai) {
+    if (recommencer && general::continuer) return jouer(fichier, mission, map, true);
+    if (!general::continuer) return 3;
+    return general::statut_jeu == 0 ? 0 : general::statut_jeu == 2 ? 2 : 1;
+  }
   if (general::statut_jeu == 0) {
     mettre_systeme_a_jour(mission, map);
     SauvegardeSysteme();
@@ -188,6 +212,7 @@ int JouerMap(int mission, int map) {
   if (!cont) return general::continuer ? 1 : 3;
   return 3;
 }
+}  // namespace
 
 int JouerMission(int id, int stade, SDL_Surface* Start) {
   const long courante = general::nb_mission_accompli;

@@ -13,6 +13,7 @@
 #include "OuvrirImage.h"
 #include "Tramer.h"
 #include "Vehicules.h"
+#include "input/Passe.h"
 #include "platform/Events.h"
 #include "ImagesPlusTard.h"
 
@@ -238,9 +239,17 @@ struct EcranOrdres {
     // The screen scrolls 20 pixels a pass, at the level's pace.
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     // The window closed or the game quit elsewhere also ends the screen.
+    input::Passe passe;
     while (!fin && general::continuer) {
-      SDL_Event ev;
-      if (platform::pollEvent(&ev)) {
+      const std::vector<input::Evenement>& lus = passe.lire();
+      for (size_t i = 0; i < lus.size(); ++i) {
+        if (fin) {
+          passe.rendre(i);  // the rest is for what comes next
+          break;
+        }
+        const input::Evenement& lu = lus[i];
+        if (lu.repete) continue;  // the screen scrolls while the key is held
+        const SDL_Event& ev = lu.e;
         general::event = ev;
         switch (ev.type) {
           case SDL_KEYDOWN:

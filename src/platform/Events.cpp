@@ -14,6 +14,7 @@ bool g_ignoreReal = false;
 InputAdapter* g_adapter = nullptr;
 // Events an adapter made, delivered before anything else.
 std::deque<SDL_Event> g_translated;
+std::deque<SDL_Event> g_unread;  // taken by a screen that ended half-way through its pass
 std::vector<SDL_Event> g_scratch;
 // Constant-initialised: set by static initialisers of other files.
 void (*g_overlayDraw)(SDL_Surface*) = nullptr;
@@ -69,6 +70,11 @@ int pollRaw(SDL_Event* event) {
 }  // namespace
 
 int pollEvent(SDL_Event* event) {
+  if (!g_unread.empty()) {
+    if (event) *event = g_unread.front();
+    g_unread.pop_front();
+    return 1;
+  }
   for (;;) {
     if (!g_translated.empty()) {
       if (event) *event = g_translated.front();
@@ -87,6 +93,10 @@ int pollEvent(SDL_Event* event) {
     if (event) *event = raw;
     return 1;
   }
+}
+
+void unreadEvents(const std::vector<SDL_Event>& events) {
+  g_unread.insert(g_unread.begin(), events.begin(), events.end());
 }
 
 void setInputAdapter(InputAdapter* adapter) {
@@ -170,6 +180,7 @@ void resetScript() {
   g_scheduled.clear();
   g_due.clear();
   g_translated.clear();
+  g_unread.clear();
   g_hook = nullptr;
   g_frame = 0;
 }

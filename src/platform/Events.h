@@ -13,6 +13,9 @@ namespace platform {
 
 // Like SDL_PollEvent: scripted events due now come first, then the real queue.
 int pollEvent(SDL_Event* event);
+// Puts events taken but not handled back at the head of the queue, in their order: a screen that
+// reads a whole pass and ends half-way leaves the rest to the screen that comes next.
+void unreadEvents(const std::vector<SDL_Event>& events);
 // Like SDL_Flip, and counts the frame; scripted events for that frame become due.
 int flip(SDL_Surface* screen);
 // Number of flips since the last resetScript().

@@ -72,8 +72,7 @@ bool editeurs(const std::string& sortie, const std::string& carte, const std::st
   for (char c : {'m', 'a', 'p', 'e', 'r'}) s.touche(c, true, static_cast<Uint16>(c));
   s.attendre(20).effacer(5).texte(carte).entree();
   s.attendre(30).souris(560, 300).attendre(40).photo("editor");
-  // x opens the map's properties; Return right after an arrow closes them (a Return on its own
-  // runs the highlighted row, and Escape would be typed into it).
+  // x opens the map's properties; Return on a row that is not a text row closes them.
   s.attendre(30).tenir('x', 3).attendre(60).photo("editor-properties").tape(SDLK_DOWN).entree();
   s.attendre(60).entree();
   s.attendre(20).effacer(14).texte(perso).entree();
