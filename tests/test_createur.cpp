@@ -255,48 +255,50 @@ TEST(CharacterCreator, OpeningItLooksAgainForPicturesFoundMissingBefore) {
   SDL_Surface* s = AllouerImage("Hommes/Nouveau/haut-1/run1.png", 0, false);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 3);
-  // Leaving the creator with Escape or by closing the window asks about a changed character; Return
-  // writes it as always. The file on disk shows what each answer did.
-  TEST(CharacterCreator, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
-    struct Cas {
-      const char* nom;
-      bool change, fermer;
-      int reponse;  // key answered (0: none is asked)
-      bool ecrit, continuer;
-    };
-    const Cas cas[] = {
-        {"Escape, yes", true, false, SDLK_y, true, true},
-        {"Escape, no", true, false, SDLK_n, false, true},
-        {"closed, yes", true, true, SDLK_y, true, false},
-        {"closed, no", true, true, SDLK_n, false, false},
-        {"Escape, nothing changed", false, false, 0, false, true},
-    };
-    for (const Cas& k : cas) {
-      SCOPED_TRACE(k.nom);
-      Createur c;
-      const std::string ancien(23, '\0');
-      writeBytes("Garde", ancien);
-      if (k.change) {
-        c.pnav(SDLK_DOWN, 3);  // "Haut 1"
-        c.pnav(SDLK_RIGHT);    // Veste
-      }
-      c.s.attendre(10);
-      if (k.fermer)
-        c.s.quitter();
-      else
-        c.s.tape(SDLK_ESCAPE, 27);
-      if (k.reponse) c.s.attendre(5).tape(k.reponse, static_cast<Uint16>(k.reponse));
-      creerPerso("Garde");
-      EXPECT_FALSE(c.s.emballe);
-      EXPECT_EQ(general::continuer, k.continuer);
-      const std::string f = readBytes("Garde");
-      if (k.ecrit) {
-        ASSERT_EQ(f.size(), 23u);
-        EXPECT_EQ(octet(f, 9), 1);  // the jacket chosen before leaving
-        EXPECT_EQ(AvisEnCours(), "Saved: Garde");
-      } else {
-        EXPECT_EQ(f, ancien);
-      }
-      general::continuer = true;
+}
+
+// Leaving the creator with Escape or by closing the window asks about a changed character; Return
+// writes it as always. The file on disk shows what each answer did.
+TEST(CharacterCreator, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
+  struct Cas {
+    const char* nom;
+    bool change, fermer;
+    int reponse;  // key answered (0: none is asked)
+    bool ecrit, continuer;
+  };
+  const Cas cas[] = {
+      {"Escape, yes", true, false, SDLK_y, true, true},
+      {"Escape, no", true, false, SDLK_n, false, true},
+      {"closed, yes", true, true, SDLK_y, true, false},
+      {"closed, no", true, true, SDLK_n, false, false},
+      {"Escape, nothing changed", false, false, 0, false, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Createur c;
+    const std::string ancien(23, '\0');
+    writeBytes("Garde", ancien);
+    if (k.change) {
+      c.pnav(SDLK_DOWN, 3);  // "Haut 1"
+      c.pnav(SDLK_RIGHT);    // Veste
     }
+    c.s.attendre(10);
+    if (k.fermer)
+      c.s.quitter();
+    else
+      c.s.tape(SDLK_ESCAPE, 27);
+    if (k.reponse) c.s.attendre(5).tape(k.reponse, static_cast<Uint16>(k.reponse));
+    creerPerso("Garde");
+    EXPECT_FALSE(c.s.emballe);
+    EXPECT_EQ(general::continuer, k.continuer);
+    const std::string f = readBytes("Garde");
+    if (k.ecrit) {
+      ASSERT_EQ(f.size(), 23u);
+      EXPECT_EQ(octet(f, 9), 1);  // the jacket chosen before leaving
+      EXPECT_EQ(AvisEnCours(), "Saved: Garde");
+    } else {
+      EXPECT_EQ(f, ancien);
+    }
+    general::continuer = true;
   }
+}

@@ -586,177 +586,179 @@ TEST(MapEditor, OpeningItLooksAgainForPicturesFoundMissingBefore) {
   SDL_Surface* s = AllouerImage("Objets/ajoutee.png", 0, false);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 3);
-  // Nothing lost on leaving: closing the window or pressing Escape with a change not saved asks
-  // "Save changes to <name>? (y/n, Escape to stay)"; yes writes the map and says so, no leaves it,
-  // Escape stays in the editor. A map without changes is left at once.
-  TEST(MapEditor, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
-    struct Cas {
-      const char* nom;
-      bool change, fermer;
-      std::function<void(EditeurScript&)> reponse;
-      bool ecrit, continuer;  // a question left unanswered would hold the editor: the script fails
-    };
-    const Cas cas[] = {
-        {"closed, yes", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, false},
-        {"closed, no", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, false},
-        {"Escape, yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, true},
-        {"Escape, French yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_o, 'o'); }, true,
-         true},
-        {"Escape, no", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, true},
-        // Escape at the question stays: the map is there still, and a later Escape asks again.
-        {"Escape, stay, then yes", true, false,
-         [](EditeurScript& s) {
-           s.attendre(5).tape(SDLK_ESCAPE, 27);
-           s.attendre(10).tape(SDLK_ESCAPE, 27);
-           s.attendre(5).tape(SDLK_y, 'y');
-         },
-         true, true},
-        {"nothing changed", false, false, [](EditeurScript&) {}, false, true},
-    };
-    for (const Cas& c : cas) {
-      SCOPED_TRACE(c.nom);
-      Editeur e;
-      e.nommer("neuve");
-      if (c.change) e.s.clic(300, 200);  // the start marker
-      e.s.attendre(5);
-      if (c.fermer)
-        e.s.quitter();
-      else
-        e.s.tape(SDLK_ESCAPE, 27);
-      c.reponse(e.s);
-      EXPECT_EQ(Mappeur(), 0);
-      EXPECT_FALSE(e.s.emballe);
-      EXPECT_EQ(fileExists("neuve.map"), c.ecrit);
-      EXPECT_EQ(general::continuer, c.continuer);
-      EXPECT_EQ(Editeur::titres(), 0);  // neither way goes on to the creator
-      if (c.ecrit) {
-        EXPECT_EQ(AvisEnCours(), "Saved: neuve.map");
-        if (c.fermer) DesallouerMap();  // closing leaves the map on screen; Escape lets it go
-        EXPECT_EQ(Reference::derniere_Reference, 0);
-        LireMap();
-        EXPECT_EQ(Editeur::items(7).size(), 1u);  // the marker placed before leaving
-        DesallouerMap();
-      }
-      std::remove("neuve.map");
-      general::continuer = true;
-    }
-  }
+}
 
-  // What stands on the ground rests on the ground line when dropped within 16 pixels of it; Shift
-  // places it where it was dropped, and soldiers are never moved.
-  TEST(MapEditor, DroppedNearTheGroundLineThingsRestOnIt) {
-    Editeur e;
-    general::Scrolling = Rect(0, 0, 0, 0);
-    mappeur::ligne_de_sol = 500;
-    const int h = e.mur->TramePrincipale.h;  // the wall's thumbnail, centred on the click
-    struct Cas {
-      int bas;  // where the foot of the dropped wall would be
-      bool shift;
-      int attendu;
-    };
-    const Cas cas[] = {{490, false, 500}, {484, false, 500}, {483, false, 483}, {516, false, 500},
-                       {517, false, 517}, {500, false, 500}, {490, true, 490},  {300, false, 300}};
-    for (const Cas& c : cas) {
-      Touches[SDLK_LSHIFT] = c.shift;
-      mappeur::Placer(e.mur, 400, c.bas - (h - h / 2));
-      ASSERT_FALSE(Editeur::items(2).empty());
-      Reference* r = Editeur::items(2).back();
-      EXPECT_EQ(r->position.y + r->TramePrincipale.h, c.attendu) << c.bas << (c.shift ? " with Shift" : "");
-      delete r;
-    }
-    Touches[SDLK_LSHIFT] = false;
-    mappeur::Placer(e.allie, 400, 490 - 32);
-    ASSERT_EQ(Editeur::items(4).size(), 1u);
-    EXPECT_EQ(Editeur::items(4)[0]->position.y, 490 - 32 - 32);
-    delete Editeur::items(4)[0];
-    mappeur::ligne_de_sol = -1;
-  }
-
-  // A map that does not exist yet starts with the first campaign map's strengths and scenery.
-  TEST(MapEditor, ANewMapStartsWithPropertiesAMapMakerWouldKeep) {
-    Editeur e;
-    general::effectifs_map[0] = general::effectifs_map[1] = 0;
-    general::nom_fond = "ancien/";
-    general::nom_cine_debut_de_map = "prologue";
-    e.nommer("toute_neuve");
-    e.s.attendre(10).tape(SDLK_ESCAPE, 27);  // nothing changed: no question
-    EXPECT_EQ(Mappeur(), 0);
-    ASSERT_FALSE(e.s.emballe);
-    EXPECT_EQ(general::effectifs_map[0], 110);
-    EXPECT_EQ(general::effectifs_map[1], 30);
-    EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
-    EXPECT_STREQ(general::nom_sol.c_str(), "herbe/");
-    EXPECT_STREQ(general::nom_cine_debut_de_map.c_str(), "");
-    EXPECT_EQ(general::Choix_perso, 1);
-    EXPECT_FALSE(fileExists("toute_neuve.map"));
-  }
-
-  namespace {
-  struct EssaiVu {
-    int appels = 0;
-    std::string fichier, octets, nom_map;
-    SDL_Rect scrolling{};
-    size_t annulables = 0;
+// Nothing lost on leaving: closing the window or pressing Escape with a change not saved asks
+// "Save changes to <name>? (y/n, Escape to stay)"; yes writes the map and says so, no leaves it,
+// Escape stays in the editor. A map without changes is left at once.
+TEST(MapEditor, LeavingWithUnsavedChangesAsksAndTheAnswerDecides) {
+  struct Cas {
+    const char* nom;
+    bool change, fermer;
+    std::function<void(EditeurScript&)> reponse;
+    bool ecrit, continuer;  // a question left unanswered would hold the editor: the script fails
   };
-  EssaiVu g_essai;
-  // The level run of the test play, played by a stand-in that looks at what it was given and then
-  // disturbs what a level disturbs.
-  int faux_essai(const char* fichier) {
-    ++g_essai.appels;
-    g_essai.fichier = fichier;
-    g_essai.octets = readBytes(fichier);
-    g_essai.nom_map = general::nom_map.c_str();
-    g_essai.scrolling = general::Scrolling;
-    g_essai.annulables = mappeur::NbAnnulables();
-    general::nom_map = fichier;
-    general::nom_fond = "defaut";
-    general::effectifs_map[1] = 999;
-    general::Scrolling = Rect(1234, 56, 0, 0);
-    general::zoom = 1.0;
-    general::dezoom = 0;
-    return 1;
-  }
-  }  // namespace
-
-  // F5 plays the map being made from a temporary file, then the editor is back as it was: the map,
-  // its properties, the scroll position, and an undo history that still walks back.
-  TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
+  const Cas cas[] = {
+      {"closed, yes", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, false},
+      {"closed, no", true, true, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, false},
+      {"Escape, yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_y, 'y'); }, true, true},
+      {"Escape, French yes", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_o, 'o'); }, true,
+       true},
+      {"Escape, no", true, false, [](EditeurScript& s) { s.attendre(5).tape(SDLK_n, 'n'); }, false, true},
+      // Escape at the question stays: the map is there still, and a later Escape asks again.
+      {"Escape, stay, then yes", true, false,
+       [](EditeurScript& s) {
+         s.attendre(5).tape(SDLK_ESCAPE, 27);
+         s.attendre(10).tape(SDLK_ESCAPE, 27);
+         s.attendre(5).tape(SDLK_y, 'y');
+       },
+       true, true},
+      {"nothing changed", false, false, [](EditeurScript&) {}, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
     Editeur e;
-    g_essai = EssaiVu();
-    int (*avant)(const char*) = mappeur::JouerEssai;
-    mappeur::JouerEssai = &faux_essai;
-    e.nommer("essai_f5");
-    e.s.clic(300, 200);  // the start marker
-    e.choisir(e.mur);
-    e.s.clic(500, 300);
-    e.s.attendre(5).tenir(SDLK_RIGHT, 4);  // the view scrolls
-    e.s.attendre(5).tape(SDLK_F5);
-    e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);               // the wall goes again
-    e.s.attendre(10).quitter().attendre(5).tape(SDLK_n, 'n');  // closed: the map stays on screen
-    const SDL_Rect palette = general::Scrolling_Mappeur;
-    const int dezoom_avant = general::dezoom;
-    general::dezoom = 1;  // the editor draws its half-size pictures
+    e.nommer("neuve");
+    if (c.change) e.s.clic(300, 200);  // the start marker
+    e.s.attendre(5);
+    if (c.fermer)
+      e.s.quitter();
+    else
+      e.s.tape(SDLK_ESCAPE, 27);
+    c.reponse(e.s);
     EXPECT_EQ(Mappeur(), 0);
-    mappeur::JouerEssai = avant;
-    ASSERT_FALSE(e.s.emballe);
-    ASSERT_EQ(g_essai.appels, 1);
-    EXPECT_EQ(g_essai.fichier, mappeur::FichierEssai());
-    EXPECT_FALSE(g_essai.octets.empty()) << "the map was not written for the play";
-    EXPECT_FALSE(fileExists(g_essai.fichier)) << "the temporary file stays behind";
-    EXPECT_FALSE(fileExists("essai_f5.map")) << "the play saved over the map";
-    EXPECT_EQ(g_essai.nom_map, "essai_f5");
-    EXPECT_GT(g_essai.scrolling.x, 0);
-    EXPECT_EQ(g_essai.annulables, 2u);
-    // Back in the editor, as it was.
-    EXPECT_STREQ(general::nom_map.c_str(), "essai_f5");
-    EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
-    EXPECT_EQ(general::effectifs_map[1], 30);
-    EXPECT_EQ(general::Scrolling.x, g_essai.scrolling.x);
-    EXPECT_EQ(general::Scrolling.y, g_essai.scrolling.y);
-    EXPECT_EQ(general::Scrolling_Mappeur.y, palette.y);
-    EXPECT_EQ(general::dezoom, 1);
-    general::dezoom = dezoom_avant;
-    EXPECT_EQ(Editeur::items(2).size(), 0u);  // undone after the play
-    EXPECT_EQ(Editeur::items(7).size(), 1u);
-    EXPECT_EQ(mappeur::NbAnnulables(), 1u);
+    EXPECT_FALSE(e.s.emballe);
+    EXPECT_EQ(fileExists("neuve.map"), c.ecrit);
+    EXPECT_EQ(general::continuer, c.continuer);
+    EXPECT_EQ(Editeur::titres(), 0);  // neither way goes on to the creator
+    if (c.ecrit) {
+      EXPECT_EQ(AvisEnCours(), "Saved: neuve.map");
+      if (c.fermer) DesallouerMap();  // closing leaves the map on screen; Escape lets it go
+      EXPECT_EQ(Reference::derniere_Reference, 0);
+      LireMap();
+      EXPECT_EQ(Editeur::items(7).size(), 1u);  // the marker placed before leaving
+      DesallouerMap();
+    }
+    std::remove("neuve.map");
+    general::continuer = true;
   }
+}
+
+// What stands on the ground rests on the ground line when dropped within 16 pixels of it; Shift
+// places it where it was dropped, and soldiers are never moved.
+TEST(MapEditor, DroppedNearTheGroundLineThingsRestOnIt) {
+  Editeur e;
+  general::Scrolling = Rect(0, 0, 0, 0);
+  mappeur::ligne_de_sol = 500;
+  const int h = e.mur->TramePrincipale.h;  // the wall's thumbnail, centred on the click
+  struct Cas {
+    int bas;  // where the foot of the dropped wall would be
+    bool shift;
+    int attendu;
+  };
+  const Cas cas[] = {{490, false, 500}, {484, false, 500}, {483, false, 483}, {516, false, 500},
+                     {517, false, 517}, {500, false, 500}, {490, true, 490},  {300, false, 300}};
+  for (const Cas& c : cas) {
+    Touches[SDLK_LSHIFT] = c.shift;
+    mappeur::Placer(e.mur, 400, c.bas - (h - h / 2));
+    ASSERT_FALSE(Editeur::items(2).empty());
+    Reference* r = Editeur::items(2).back();
+    EXPECT_EQ(r->position.y + r->TramePrincipale.h, c.attendu) << c.bas << (c.shift ? " with Shift" : "");
+    delete r;
+  }
+  Touches[SDLK_LSHIFT] = false;
+  mappeur::Placer(e.allie, 400, 490 - 32);
+  ASSERT_EQ(Editeur::items(4).size(), 1u);
+  EXPECT_EQ(Editeur::items(4)[0]->position.y, 490 - 32 - 32);
+  delete Editeur::items(4)[0];
+  mappeur::ligne_de_sol = -1;
+}
+
+// A map that does not exist yet starts with the first campaign map's strengths and scenery.
+TEST(MapEditor, ANewMapStartsWithPropertiesAMapMakerWouldKeep) {
+  Editeur e;
+  general::effectifs_map[0] = general::effectifs_map[1] = 0;
+  general::nom_fond = "ancien/";
+  general::nom_cine_debut_de_map = "prologue";
+  e.nommer("toute_neuve");
+  e.s.attendre(10).tape(SDLK_ESCAPE, 27);  // nothing changed: no question
+  EXPECT_EQ(Mappeur(), 0);
+  ASSERT_FALSE(e.s.emballe);
+  EXPECT_EQ(general::effectifs_map[0], 110);
+  EXPECT_EQ(general::effectifs_map[1], 30);
+  EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
+  EXPECT_STREQ(general::nom_sol.c_str(), "herbe/");
+  EXPECT_STREQ(general::nom_cine_debut_de_map.c_str(), "");
+  EXPECT_EQ(general::Choix_perso, 1);
+  EXPECT_FALSE(fileExists("toute_neuve.map"));
+}
+
+namespace {
+struct EssaiVu {
+  int appels = 0;
+  std::string fichier, octets, nom_map;
+  SDL_Rect scrolling{};
+  size_t annulables = 0;
+};
+EssaiVu g_essai;
+// The level run of the test play, played by a stand-in that looks at what it was given and then
+// disturbs what a level disturbs.
+int faux_essai(const char* fichier) {
+  ++g_essai.appels;
+  g_essai.fichier = fichier;
+  g_essai.octets = readBytes(fichier);
+  g_essai.nom_map = general::nom_map.c_str();
+  g_essai.scrolling = general::Scrolling;
+  g_essai.annulables = mappeur::NbAnnulables();
+  general::nom_map = fichier;
+  general::nom_fond = "defaut";
+  general::effectifs_map[1] = 999;
+  general::Scrolling = Rect(1234, 56, 0, 0);
+  general::zoom = 1.0;
+  general::dezoom = 0;
+  return 1;
+}
+}  // namespace
+
+// F5 plays the map being made from a temporary file, then the editor is back as it was: the map,
+// its properties, the scroll position, and an undo history that still walks back.
+TEST(MapEditor, TestPlayComesBackToTheMapAsItWas) {
+  Editeur e;
+  g_essai = EssaiVu();
+  int (*avant)(const char*) = mappeur::JouerEssai;
+  mappeur::JouerEssai = &faux_essai;
+  e.nommer("essai_f5");
+  e.s.clic(300, 200);  // the start marker
+  e.choisir(e.mur);
+  e.s.clic(500, 300);
+  e.s.attendre(5).tenir(SDLK_RIGHT, 4);  // the view scrolls
+  e.s.attendre(5).tape(SDLK_F5);
+  e.s.attendre(10).accord(SDLK_z, KMOD_LCTRL);               // the wall goes again
+  e.s.attendre(10).quitter().attendre(5).tape(SDLK_n, 'n');  // closed: the map stays on screen
+  const SDL_Rect palette = general::Scrolling_Mappeur;
+  const int dezoom_avant = general::dezoom;
+  general::dezoom = 1;  // the editor draws its half-size pictures
+  EXPECT_EQ(Mappeur(), 0);
+  mappeur::JouerEssai = avant;
+  ASSERT_FALSE(e.s.emballe);
+  ASSERT_EQ(g_essai.appels, 1);
+  EXPECT_EQ(g_essai.fichier, mappeur::FichierEssai());
+  EXPECT_FALSE(g_essai.octets.empty()) << "the map was not written for the play";
+  EXPECT_FALSE(fileExists(g_essai.fichier)) << "the temporary file stays behind";
+  EXPECT_FALSE(fileExists("essai_f5.map")) << "the play saved over the map";
+  EXPECT_EQ(g_essai.nom_map, "essai_f5");
+  EXPECT_GT(g_essai.scrolling.x, 0);
+  EXPECT_EQ(g_essai.annulables, 2u);
+  // Back in the editor, as it was.
+  EXPECT_STREQ(general::nom_map.c_str(), "essai_f5");
+  EXPECT_STREQ(general::nom_fond.c_str(), "foret/");
+  EXPECT_EQ(general::effectifs_map[1], 30);
+  EXPECT_EQ(general::Scrolling.x, g_essai.scrolling.x);
+  EXPECT_EQ(general::Scrolling.y, g_essai.scrolling.y);
+  EXPECT_EQ(general::Scrolling_Mappeur.y, palette.y);
+  EXPECT_EQ(general::dezoom, 1);
+  general::dezoom = dezoom_avant;
+  EXPECT_EQ(Editeur::items(2).size(), 0u);  // undone after the play
+  EXPECT_EQ(Editeur::items(7).size(), 1u);
+  EXPECT_EQ(mappeur::NbAnnulables(), 1u);
+}
