@@ -109,8 +109,8 @@ class Menus : public ::testing::Test {
       platform::scheduleKey(0, s, false, 0);
     }
   }
-  // Main menu: down to "Quit the Game" and confirm.
-  static void quitter_menu() { touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}); }
+  // Main menu: from the first item, Up wraps to the last one, "Quit the Game", and confirm.
+  static void quitter_menu() { touches({SDLK_UP, SDLK_RETURN}); }
   // Every scripted key was taken (only the release of the last one may be left over).
   static bool tout_lu() { return platform::pendingScriptedEvents() <= 1; }
   static void slots(int n) {
@@ -517,9 +517,9 @@ TEST_F(Menus, StatisticsShowThePlayTimeInHoursMinutesAndSeconds) {
     s_ok = texte_a(s, xs, y);
     sec_ok = texte_a("  sec", xs + largeur(s).first, y);
   });
-  // Escape once the screen has been seen, then down to "Quit the Game" in the main menu.
+  // Escape once the screen has been seen, then up to "Quit the Game" in the main menu.
   long f = 6;
-  for (int k : {SDLK_ESCAPE, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+  for (int k : {SDLK_ESCAPE, SDLK_UP, SDLK_RETURN}) {
     platform::scheduleKey(f, k, true, static_cast<Uint16>(k < 128 ? k : 0));
     platform::scheduleKey(f + 1, k, false, 0);
     f += 2;
@@ -593,6 +593,7 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
       if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
     });
     touches({SDLK_RETURN});
+    touches({SDLK_LSHIFT, SDLK_LSHIFT, SDLK_LSHIFT});  // a few frames in the main menu (Shift does nothing)
     quitter_menu();
     Chargement();
     const bool menu_vu = tout_lu() && !general::continuer;

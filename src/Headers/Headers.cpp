@@ -12,6 +12,8 @@
 #include "ImagesRapides.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Video.h"
+#include "Reglages.h"
 
 // Fixed texts of the tables below: never written through.
 #define TXT(s) const_cast<char*>(s)
@@ -399,6 +401,8 @@ enum class Video { Ouverte, Echec, SansEcran };
 
 Video demarrer_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return Video::Ouverte;
+  // The window's class is the desktop entry's StartupWMClass, whatever the program file is called.
+  setenv("SDL_VIDEO_X11_WMCLASS", "orvantis", 0);
   for (int essai = 1;; ++essai) {
     bool terminal = false;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
@@ -417,14 +421,15 @@ bool ouvrir_fenetre() {
   const Video video = demarrer_video();
   if (video == Video::SansEcran) return echec("cannot open the 960x544 window", SANS_ECRAN);
   if (video == Video::Echec) return echec("cannot start the video", SDL_GetError());
-  SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
-  if (icone) {
-    SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
-    SDL_FreeSurface(icone);
-  }
+  platform::setWindowIcon("zel.bmp");
   SDL_WM_SetCaption("Orvantis 2.0", nullptr);
-  general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
-  if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
+  // The display the player chose (or the command line asked for); the game draws its 960 x 544
+  // picture and the window shows it at that scale.
+  reglages::Charger();
+  platform::Display affichage;
+  affichage.fullscreen = reglages::PleinEcranVoulu();
+  affichage.scale = reglages::EchelleVoulue();
+  general::ecran = platform::openGameWindow(960, 544, affichage);
   if (!general::ecran) return echec("cannot open the 960x544 window", SDL_GetError());
   SDL_FillRect(general::ecran, nullptr, SDL_MapRGB(general::ecran->format, 122, 122, 122));
   platform::flip(general::ecran);
@@ -432,6 +437,7 @@ bool ouvrir_fenetre() {
   general::origine.w = general::origine.h = 0;
   if (!TTF_WasInit() && TTF_Init() != 0) return echec("cannot start the font library", TTF_GetError());
   FSOUND_Init(44100, 128, 0);
+  reglages::Brancher();
   general::Police = TTF_OpenFont("police.ttf", 18);
   if (!general::Police) return echec("cannot open the font police.ttf", TTF_GetError());
   general::Scrolling = general::origine;

@@ -211,6 +211,8 @@ int lancer();
 // which the game changes. When neither holds it, false, with `message` saying where it looked and
 // how to make the data; nothing has been written.
 bool aller_aux_donnees(const char* executable, std::string& message);
+// The folder aller_aux_donnees would enter, without entering it; empty when there is none.
+std::string dossier_des_donnees(const char* executable);
 // The entry point: aller_aux_donnees (its message on stderr, 1 when it fails), then lancer().
 int demarrer(const char* executable);
 }  // namespace demarrage

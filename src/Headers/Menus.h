@@ -34,6 +34,11 @@ void EcranTitre2(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);
 void credits(SDL_Surface* fond);
+// The Settings page (MenusReglages.cpp); returns to its caller.
+void EcranReglages(SDL_Surface* fond);
+// The main menu's labels in the language of the settings, in their order on the screen.
+constexpr int NB_ITEMS_MENU = 6;
+const char* ItemMenuPrincipal(int i);
 
 // --- hero and loadout (MenusArmes.cpp) ---------------------------------------------------------
 // mode 0: only Varkon, 1: the player chooses, anything else: only Lisk. False on Escape.

@@ -6,6 +6,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "Reglages.h"
 
 namespace {
 using menus::Textes;
@@ -18,17 +19,28 @@ int nb_missions_listees() {
   if (n > 6) n = 6;
   return static_cast<int>(n) + 1;
 }
+
+// The French column of the label table holds one more entry ("Informations") than the English
+// one: each English label is matched with its French label by meaning.
+const int FRANCAIS_DE[5] = {0, 1, 3, 4, 5};
+const char* intro(int i) {
+  return retourneur(general::Intro[1][FRANCAIS_DE[i]], general::Intro[0][i], reglages::Langue());
+}
 }  // namespace
+
+const char* ItemMenuPrincipal(int i) {
+  if (i == 4) return reglages::T("R\xE9glages", "Settings");
+  return intro(i < 4 ? i : 4);
+}
 
 void EcranTitre2(SDL_Surface* fond) {
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[5] = {230, 252, 272, 294, 380};
+    const int ys[NB_ITEMS_MENU] = {230, 252, 272, 294, 316, 380};
     Textes items;
-    for (int i = 0; i < 5; ++i)
-      menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
-    c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
+    for (int i = 0; i < NB_ITEMS_MENU; ++i) menus::Texte(items, ItemMenuPrincipal(i), 26, ys[i]);
+    c = menus::Boucle(fond, NB_ITEMS_MENU, 0, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
       menus::Dessiner(items);
     });
@@ -52,6 +64,10 @@ void EcranTitre2(SDL_Surface* fond) {
           Assignations();
           if (general::continuer) EcranTitre2(fond);
           break;
+        case 4:
+          EcranReglages(fond);
+          if (general::continuer) EcranTitre2(fond);
+          break;
         default:
           break;
       }
@@ -71,8 +87,7 @@ void histoire(SDL_Surface* fond) {
     for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes deco;
-    for (int i = 0; i < 5; ++i)
-      menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i) menus::Texte(deco, intro(i), 26, ys[i]);
     const int h = deco[0]->hauteur_premiere_ligne();
     const int n = nb_missions_listees();
     Textes missions;
@@ -114,8 +129,7 @@ int choisir_map(SDL_Surface* fond, int mission) {
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   const int ys[4] = {230, 252, 272, 380};
   Textes deco;
-  for (int i = 0; i < 4; ++i)
-    menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+  for (int i = 0; i < 4; ++i) menus::Texte(deco, intro(i), 26, ys[i]);
   const int h = deco[0]->hauteur_premiere_ligne();
   Textes cartes;
   for (int i = 0; i < n; ++i) menus::Texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);

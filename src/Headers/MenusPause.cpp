@@ -8,13 +8,14 @@
 #include "Headers.h"
 #include "Mapping.h"
 #include "Menus.h"
+#include "Reglages.h"
 #include "Missions.h"
 #include "Objectifs.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
 namespace {
-const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglages::Langue()); }
 
 using menus::Textes;
 
@@ -201,16 +202,36 @@ void statistiques(SDL_Surface* fond) {
   if (general::continuer && echap) EcranTitre2(fond);
 }
 
+namespace {
+// The actions' labels in French, in the order of controles::Noms_Assigns.
+const char* const NOMS_ASSIGNS_FR[14] = {"Aller \xE0 droite : ",
+                                         "Aller \xE0 gauche : ",
+                                         "Sauter : ",
+                                         " Descendre : ",
+                                         "Monter : ",
+                                         "Changer d'arme principale : ",
+                                         "Changer d'arme secondaire : ",
+                                         "Etre discret : ",
+                                         "Interagir avec les objets : ",
+                                         "Donner des ordres : ",
+                                         "Ramasser une arme au sol : ",
+                                         "Viser (au fusil de pr\xE9"
+                                         "cision) : ",
+                                         "Recharger : ",
+                                         "Ouvrir le menu : "};
+}  // namespace
+
 void Assignations() {
   SDL_Surface* fond = menus::Charger("Start.png");
   Touches.effacer();
+  const int langue = reglages::Langue();
   {
     std::vector<std::unique_ptr<ecriturebytable>> lignes;
     int y = general::origine.y;
     for (int i = 0; i < 14; ++i) {
-      lignes.emplace_back(new ecriturebytable(controles::Noms_Assigns[i], controles::Assigns[i],
-                                              general::Noms_Touches[0].table(),
-                                              Rect(general::origine.x, y, 0, 0)));
+      lignes.emplace_back(new ecriturebytable(
+          langue == reglages::LANGUE_FRANCAIS ? NOMS_ASSIGNS_FR[i] : controles::Noms_Assigns[i],
+          controles::Assigns[i], general::Noms_Touches[langue].table(), Rect(general::origine.x, y, 0, 0)));
       lignes.back()->layer = 3;
       y += lignes.back()->hauteur_premiere_ligne();
     }
@@ -250,6 +271,7 @@ void Assignations() {
           Touches[e.key.keysym.sym] = false;
         }
       }
+      reglages::actuels().saisie_de_touche = attente;  // M is a key to assign while waiting
       menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
                        122, 122, 255);
       menus::Dessiner(fond, general::origine.x, general::origine.y);
@@ -262,6 +284,7 @@ void Assignations() {
       platform::delay(50);
     }
   }
+  reglages::actuels().saisie_de_touche = false;
   menus::Liberer(fond);
   SauvegarderAssign();
 }

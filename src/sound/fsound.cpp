@@ -27,6 +27,18 @@ struct Channel {
 };
 std::vector<Channel> g_chan(128);
 FSOUND_STREAM* g_currentStream = nullptr;
+// The player's volumes (0..100) and mute, applied over every volume the game sets.
+int g_effectsLevel = 100;
+int g_ambienceLevel = 100;
+bool g_muted = false;
+
+// What the mixer gets for a game volume on a channel: the game's volume, then the player's level
+// for effects (channels 1 and up) or the ambience (channel 0).
+int mixerVolume(int channel, int volume) {
+  if (g_muted) return 0;
+  const int level = channel == 0 ? g_ambienceLevel : g_effectsLevel;
+  return sound::toMixerVolume(volume) * level / 100;
+}
 
 bool validChannel(int c) { return c >= 0 && c < static_cast<int>(g_chan.size()); }
 
@@ -59,6 +71,17 @@ int toMixerVolume(int v) {
   return (v * MIX_MAX_VOLUME + 127) / 255;
 }
 bool streamPlaying(FSOUND_STREAM* s) { return s && s->playing; }
+void setLevels(int effects, int ambience, bool muted) {
+  g_effectsLevel = effects < 0 ? 0 : effects > 100 ? 100 : effects;
+  g_ambienceLevel = ambience < 0 ? 0 : ambience > 100 ? 100 : ambience;
+  g_muted = muted;
+  if (!g_open) return;
+  for (int c = 1; c < static_cast<int>(g_chan.size()); ++c) Mix_Volume(c, mixerVolume(c, g_chan[c].volume));
+  Mix_VolumeMusic(mixerVolume(0, g_chan[0].volume));
+}
+int mixerVolumeOf(int channel) {
+  return validChannel(channel) ? mixerVolume(channel, g_chan[channel].volume) : 0;
+}
 void resetChannels() {
   if (g_open) Mix_HaltChannel(-1);
   for (int c = 1; c < static_cast<int>(g_chan.size()); ++c) g_chan[c] = Channel{};
@@ -123,7 +146,7 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
   if (!validChannel(channel) || !sample) return -1;
   g_chan[channel].sample = sample;
   if (g_open && sample->chunk) {
-    Mix_Volume(channel, sound::toMixerVolume(g_chan[channel].volume));
+    Mix_Volume(channel, mixerVolume(channel, g_chan[channel].volume));
     return Mix_PlayChannel(channel, sample->chunk, 0);
   }
   return channel;
@@ -136,9 +159,9 @@ bool FSOUND_SetVolume(int channel, int volume) {
   g_chan[channel].volume = volume;
   if (!g_open) return true;
   if (channel == 0)
-    Mix_VolumeMusic(sound::toMixerVolume(volume));  // channel 0 carries the ambience stream
+    Mix_VolumeMusic(mixerVolume(0, volume));  // channel 0 carries the ambience stream
   else
-    Mix_Volume(channel, sound::toMixerVolume(volume));
+    Mix_Volume(channel, mixerVolume(channel, volume));
   return true;
 }
 
@@ -170,7 +193,7 @@ int FSOUND_Stream_Play(int channel, FSOUND_STREAM* s) {
   g_currentStream = s;
   s->playing = true;
   if (g_open && s->music) {
-    Mix_VolumeMusic(sound::toMixerVolume(g_chan[0].volume));
+    Mix_VolumeMusic(mixerVolume(0, g_chan[0].volume));
     Mix_PlayMusic(s->music, s->loops);
   }
   return 0;

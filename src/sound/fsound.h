@@ -35,6 +35,12 @@ FSOUND_SAMPLE* channelSample(int channel);  // last sample started on the channe
 int channelVolume(int channel);             // last volume set on the channel, game scale
 int toMixerVolume(int volume);              // 0..255 -> 0..128
 bool streamPlaying(FSOUND_STREAM* stream);
+// The player's levels, 0..100 each, and the mute: every channel's volume is scaled by its level
+// (channel 0, the ambience, by the ambience level; the others by the effects level), at once for
+// the sounds already playing. 100, 100, false until set.
+void setLevels(int effects, int ambience, bool muted);
+// The volume the mixer really plays a channel at (0..128), levels and mute included.
+int mixerVolumeOf(int channel);
 // Halts every effect channel and forgets what each last played, at its default volume (tests
 // and tools that start a fresh run inside one process).
 void resetChannels();
