@@ -434,3 +434,38 @@ TEST(WindowIcon, TheBlackCornersAreLeftOut) {
   EXPECT_EQ(montre(4, 4), 1);
   SDL_FreeSurface(icone);
 }
+
+// The mix leaves the mixer with headroom; the limiter gives the level back and never lets a sample
+// reach full scale: quiet sounds come out as loud as before, a burst is turned down for a moment.
+TEST(Mix, TheLimiterKeepsTheMixBelowFullScale) {
+  sound::resetLimiter();
+  std::vector<short> quiet(2 * 1000, 0);
+  for (int f = 0; f < 1000; ++f) quiet[2 * f] = quiet[2 * f + 1] = static_cast<short>(f % 2 ? 1000 : -1000);
+  sound::limitForTest(quiet.data(), 1000);
+  for (short s : quiet) ASSERT_EQ(std::abs(s), 8000);  // x8: what the headroom took away
+
+  // Three gunshots' worth at once (the mixer's sum at three quarters of its range).
+  std::vector<short> burst(2 * 2000);
+  for (int f = 0; f < 2000; ++f) {
+    burst[2 * f] = static_cast<short>(f % 2 ? 24000 : -24000);
+    burst[2 * f + 1] = static_cast<short>(f % 3 ? 20000 : -32768);
+  }
+  sound::limitForTest(burst.data(), 2000);
+  int peak = 0;
+  for (short s : burst) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_LT(peak, 32767);
+  EXPECT_GT(peak, 29000);  // turned down to just under the limit, not silenced
+  const sound::MixStats st = sound::mixStats();
+  EXPECT_EQ(st.frames, 3000);
+  EXPECT_GT(st.limitedFrames, 0);
+  EXPECT_EQ(st.clippedInside, 2000 / 3 + 1);  // the frames where the mixer's own sum was at its end
+  EXPECT_LT(st.peak, 32767);
+
+  // After about a tenth of a second of quiet the level is whole again.
+  std::vector<short> after(2 * 8000);
+  for (int f = 0; f < 8000; ++f) after[2 * f] = after[2 * f + 1] = 1000;
+  sound::limitForTest(after.data(), 8000);
+  EXPECT_LT(after[0], 8000);
+  EXPECT_EQ(after[2 * 7999], 8000);
+  sound::resetLimiter();
+}

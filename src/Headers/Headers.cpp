@@ -584,8 +584,14 @@ void palette(void (*h)(char*), const char* nom) {
 }  // namespace
 
 // ---------------------------------------------------------------- text
+namespace {
+void (*g_ecoute_textes)(const char*) = nullptr;
+}
+void EcouterTextes(void (*ecoute)(const char* texte)) { g_ecoute_textes = ecoute; }
+
 SDL_Surface* RendreTexte(TTF_Font* police, const char* texte, SDL_Color couleur) {
   if (!police || !texte || !texte[0]) return nullptr;
+  if (g_ecoute_textes) g_ecoute_textes(texte);
   return TTF_RenderText_Solid(police, texte, couleur);
 }
 SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur) {

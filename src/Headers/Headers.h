@@ -180,6 +180,9 @@ int Logos(void* inutilise);
 // Text rendering for every widget: null for a null font, a null or empty text, or a failed render.
 SDL_Surface* RendreTexte(TTF_Font* police, const char* texte, SDL_Color couleur);
 SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur);  // with general::Police
+// Every text about to be rendered is handed to `ecoute` first (tests: what a screen writes, in
+// which language); null stops it.
+void EcouterTextes(void (*ecoute)(const char* texte));
 
 // Start-up steps owned by later modules. Each is null until its module registers it, e.g. in a
 // static initialiser of that module:

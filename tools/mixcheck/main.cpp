@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
                     r.morts, r.faute.empty() ? "" : ", fault: ", r.faute.c_str());
       }
   platform::setFlipOverlay(nullptr, nullptr);
+  const sound::MixStats st = sound::mixStats();
+  std::printf("limiter: %ld frames mixed, %ld turned down, %ld clipped by the mixer before it, peak %d\n",
+              st.frames, st.limitedFrames, st.clippedInside, st.peak);
   soak::Terminer();
   FSOUND_Close();
   if (!fichier) return 0;
