@@ -138,3 +138,20 @@ TEST(Language, EveryScreenWritesOnlyTheLanguageOfTheSettings) {
   Touches.effacer();
   EXPECT_EQ(Interface::derniere_interface, widgets);
 }
+
+// The menu pictures that carry words have a French twin beside them, taken in French only.
+TEST(Language, MenuPicturesWithWordsHaveTheirFrenchTwin) {
+  Sandbox box;
+  writePNG("Menus/Start/navigation.png", 300, 40, 10, 10, 10);
+  writePNG("Menus/Start/navigation-fr.png", 300, 40, 20, 20, 20);
+  writePNG("Menus/Start/navigation2.png", 300, 40, 10, 10, 10);
+  reglages::RemettreAZero();
+  EXPECT_EQ(menus::NomImage("Menus/Start/navigation.png"), "Menus/Start/navigation.png");
+  reglages::actuels().langue = reglages::LANGUE_FRANCAIS;
+  EXPECT_EQ(menus::NomImage("Menus/Start/navigation.png"), "Menus/Start/navigation-fr.png");
+  EXPECT_EQ(menus::NomImage("Menus/Start/navigation2.png"), "Menus/Start/navigation2.png");  // no twin
+  reglages::RemettreAZero();
+  // The generated tree has the twins of the three key hints.
+  for (const char* n : {"press_start", "navigation", "navigation2"})
+    EXPECT_TRUE(fileExists(std::string(ORVANTIS_DATA_DIR) + "/Menus/Start/" + n + "-fr.png")) << n;
+}

@@ -11,12 +11,15 @@
 #include <string>
 
 #include "Headers.h"
+#include "Menus.h"
 #include "Reglages.h"
+#include "platform/Clock.h"
 #include "platform/CommandLine.h"
 #include "platform/Events.h"
 #include "platform/Video.h"
 #include "sound/fsound.h"
 #include "support/Sandbox.h"
+#include "support/WidgetKit.h"
 
 using namespace testsupport;
 namespace fs = std::filesystem;
@@ -468,4 +471,62 @@ TEST(Mix, TheLimiterKeepsTheMixBelowFullScale) {
   EXPECT_LT(after[0], 8000);
   EXPECT_EQ(after[2 * 7999], 8000);
   sound::resetLimiter();
+}
+
+// The Settings page changes each setting at once with Left / Right and writes the file when it
+// closes; Return on "Back" closes it too.
+TEST(Settings, ThePageChangesAndSavesTheSettings) {
+  ReglagesPropres propres;
+  Sandbox box;
+  WidgetScreen ecran;
+  platform::useManualClock(0);
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  general::continuer = true;
+  long f = 1;
+  auto tap = [&f](int sym) {
+    platform::scheduleKeyTap(f, sym);
+    f += 2;
+  };
+  tap(SDLK_DOWN);  // effects volume: 100 -> 70
+  for (int i = 0; i < 3; ++i) tap(SDLK_LEFT);
+  tap(SDLK_DOWN);  // ambience: 100 -> 0, and no lower
+  for (int i = 0; i < 11; ++i) tap(SDLK_LEFT);
+  tap(SDLK_DOWN);  // mute on
+  tap(SDLK_RIGHT);
+  tap(SDLK_DOWN);
+  tap(SDLK_DOWN);  // pass time on
+  tap(SDLK_RIGHT);
+  tap(SDLK_UP);  // language: French
+  tap(SDLK_RIGHT);
+  tap(SDLK_UP);  // display: fit -> x3 (Left from fit)
+  tap(SDLK_UP);
+  tap(SDLK_UP);
+  tap(SDLK_UP);
+  tap(SDLK_LEFT);
+  tap(SDLK_UP);  // up from the first row wraps to "Back"; Return leaves
+  tap(SDLK_RETURN);
+  platform::setFrameHook([](long frame) {
+    if (frame == 5000) platform::scheduleQuit(frame);  // never hang
+  });
+  EcranReglages(nullptr);
+  EXPECT_TRUE(general::continuer);
+  const reglages::Reglages& r = reglages::actuels();
+  EXPECT_EQ(r.volume_effets, 70);
+  EXPECT_EQ(r.volume_ambiance, 0);
+  EXPECT_TRUE(r.muet);
+  EXPECT_TRUE(r.temps_de_passe);
+  EXPECT_TRUE(platform::passTimeShown());
+  EXPECT_EQ(r.langue, reglages::LANGUE_FRANCAIS);
+  EXPECT_EQ(r.echelle, 3);
+  EXPECT_FALSE(r.plein_ecran);
+  EXPECT_EQ(sound::mixerVolumeOf(12), 0);  // muted
+  EXPECT_EQ(
+      readBytes(reglages::FICHIER),
+      "echelle 3\nplein_ecran 0\nvolume_effets 70\nvolume_ambiance 0\nmuet 1\nlangue fr\ntemps_de_passe 1\n");
+  platform::showPassTime(false);
+  platform::setFrameHook(nullptr);
+  platform::resetScript();
+  platform::ignoreRealEvents(false);
+  platform::useRealClock();
 }

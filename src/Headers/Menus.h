@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Armes;
@@ -78,7 +79,10 @@ extern int (*ReleverProgression)();
 
 // --- the shared menu frame (MenusCadre.cpp) ---------------------------------------------------
 namespace menus {
-// A picture of the menus, loaded as the screen's own copy (free it with Liberer); null when
+// The picture to show for `nom`: in French, "<name>-fr.png" beside it when there is one (the menu
+// pictures that carry words: the key hints); otherwise `nom` itself.
+std::string NomImage(const char* nom);
+// A picture of the menus (NomImage), loaded as the screen's own copy (free it with Liberer); null when
 // missing. Backgrounds are made opaque so that their fade shows.
 SDL_Surface* Charger(const char* nom, bool opaque = false);
 void Liberer(SDL_Surface*& s);

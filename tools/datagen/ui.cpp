@@ -159,6 +159,12 @@ static void genMenus() {
   writePNG("Menus/Start/press_start.png", hintBar("Press Return"));
   writePNG("Menus/Start/navigation.png", hintBar("Arrows: choose   Return: confirm"));
   writePNG("Menus/Start/navigation2.png", hintBar("Escape: back"));
+  // The same hints for a game played in French.
+  writePNG("Menus/Start/press_start-fr.png", hintBar("Appuyez sur Entr\xE9" "e"));
+  writePNG("Menus/Start/navigation-fr.png", hintBar("Fl\xE8"
+                                                    "ches : choisir   Entr\xE9"
+                                                    "e : valider"));
+  writePNG("Menus/Start/navigation2-fr.png", hintBar("Echap : retour"));
   {
     Img im(960, 544);
     panel(im, 180, 30, 600, float(kOverlayBottom - 30));
