@@ -160,7 +160,8 @@ static void genMenus() {
   writePNG("Menus/Start/navigation.png", hintBar("Arrows: choose   Return: confirm"));
   writePNG("Menus/Start/navigation2.png", hintBar("Escape: back"));
   // The same hints for a game played in French.
-  writePNG("Menus/Start/press_start-fr.png", hintBar("Appuyez sur Entr\xE9" "e"));
+  writePNG("Menus/Start/press_start-fr.png", hintBar("Appuyez sur Entr\xE9"
+                                                     "e"));
   writePNG("Menus/Start/navigation-fr.png", hintBar("Fl\xE8"
                                                     "ches : choisir   Entr\xE9"
                                                     "e : valider"));
