@@ -311,7 +311,6 @@ TEST(Display, AClickAtTheWindowCentreLandsAtThePictureCentre) {
     EXPECT_TRUE(vu);
   }
   platform::closeGameWindow();
-  platform::setDesktopSize(0, 0);
   headlessScreen();
 }
 
@@ -348,7 +347,6 @@ TEST(Display, F11AndAltEnterToggleFullscreen) {
   platform::resetScript();
   platform::ignoreRealEvents(false);
   platform::closeGameWindow();
-  platform::setDesktopSize(0, 0);
   headlessScreen();
 }
 

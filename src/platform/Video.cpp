@@ -288,6 +288,11 @@ void closeGameWindow(int w, int h) {
   g_window = nullptr;
   g_box = Box{};
   g_display = Display{};
+  g_changed = nullptr;
+  g_showPassTime = false;
+  g_lastWorkMicros = 0;
+  g_deskW = g_deskH = 0;
+  g_deskKnown = false;
   if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE);
 }
 

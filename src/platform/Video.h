@@ -62,7 +62,9 @@ Box pictureBox();
 // The desktop's size as found before the first window (tests may set it).
 void setDesktopSize(int w, int h);
 void desktopSize(int& w, int& h);
-// Back to no game window: the video surface becomes a plain w x h window again (tests).
+// Back to no game window, and every state of this module to its start (the display, the change
+// callback, the pass readout, the desktop size found): the video surface becomes a plain w x h
+// window again (tests, tools).
 void closeGameWindow(int w = 960, int h = 544);
 
 // Puts the pointer at a picture point.
