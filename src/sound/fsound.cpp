@@ -56,7 +56,10 @@ constexpr int LIMIT = 29491;  // 90 % of full scale
 constexpr float RELEASE_PER_FRAME = 1.0f / 4410.0f;
 // Per channel gain of the effect stage: volume x level / HEADROOM (a sample played on channel 0
 // goes by the ambience's level).
-std::vector<std::atomic<float>> g_gain(128);
+// A fixed table: the mixer's thread reads it while the game's thread sets it, so it is never
+// reallocated (channels past its end are scaled by the headroom alone).
+constexpr int MAX_GAINS = 1024;
+std::atomic<float> g_gain[MAX_GAINS];
 float g_limiterGain = 1.0f;  // the audio thread's own
 std::atomic<long> g_mixedFrames{0}, g_limitedFrames{0}, g_clippedInside{0};
 std::atomic<int> g_peak{0};
@@ -70,8 +73,8 @@ float channelGain(int channel, int volume) {
 
 // The effect stage of one channel: its samples (16-bit, interleaved) scaled by its gain.
 void scaleChannel(int channel, void* stream, int len, void*) {
-  if (channel < 0 || channel >= static_cast<int>(g_gain.size())) return;
-  const float g = g_gain[channel].load(std::memory_order_relaxed);
+  if (channel < 0) return;
+  const float g = channel < MAX_GAINS ? g_gain[channel].load(std::memory_order_relaxed) : 1.0f / HEADROOM;
   Sint16* s = static_cast<Sint16*>(stream);
   for (int i = 0, n = len / 2; i < n; ++i) s[i] = static_cast<Sint16>(static_cast<float>(s[i]) * g);
 }
@@ -112,7 +115,7 @@ void limitMix(void*, Uint8* stream, int len) {
 
 // Hands the channel's volume to the mixer: the effect stage's gain (the mixer itself at 128).
 void setChannelVolume(int channel, int volume) {
-  if (channel < 0 || channel >= static_cast<int>(g_gain.size())) return;
+  if (channel < 0 || channel >= MAX_GAINS) return;
   g_gain[channel].store(channelGain(channel, volume), std::memory_order_relaxed);
   Mix_Volume(channel, MIX_MAX_VOLUME);
 }
@@ -193,8 +196,6 @@ bool FSOUND_Init(int mixrate, int maxchannels, unsigned int) {
   if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(mixrate > 0 ? mixrate : 44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Mix_AllocateChannels(g_channels);
-  std::vector<std::atomic<float>> gains(static_cast<size_t>(g_channels));
-  g_gain.swap(gains);
   Mix_SetPostMix(&limitMix, nullptr);
   g_open = true;
   return true;
