@@ -52,9 +52,11 @@ set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 file(RELATIVE_PATH ORVANTIS_DATA_FROM_LAUNCHER /p/${ORVANTIS_INSTALL_GAMESDIR} /p/${ORVANTIS_INSTALL_DATADIR})
 file(RELATIVE_PATH ORVANTIS_GAME_FROM_LAUNCHER /p/${ORVANTIS_INSTALL_GAMESDIR} /p/${ORVANTIS_INSTALL_LIBDIR}/orvantis)
 
-add_executable(orvantis_launcher ${CMAKE_SOURCE_DIR}/src/launcher/main.cpp ${CMAKE_SOURCE_DIR}/src/platform/UserTree.cpp)
+add_executable(orvantis_launcher ${CMAKE_SOURCE_DIR}/src/launcher/main.cpp ${CMAKE_SOURCE_DIR}/src/platform/UserTree.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/CommandLine.cpp)
 target_include_directories(orvantis_launcher PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(orvantis_launcher PRIVATE
+target_compile_definitions(orvantis_core PRIVATE ORVANTIS_VERSION_TEXT="${ORVANTIS_VERSION}")
+target_compile_definitions(orvantis_launcher PRIVATE ORVANTIS_VERSION_TEXT="${ORVANTIS_VERSION}"
   ORVANTIS_DATA_FROM_LAUNCHER="${ORVANTIS_DATA_FROM_LAUNCHER}"
   ORVANTIS_GAME_FROM_LAUNCHER="${ORVANTIS_GAME_FROM_LAUNCHER}")
 set_target_properties(orvantis_launcher PROPERTIES OUTPUT_NAME orvantis RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/launcher)

@@ -11,6 +11,7 @@
 #include "Avis.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
+#include "Reglages.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "support/EditeurScript.h"
@@ -163,8 +164,12 @@ TEST(CharacterCreator, OddFilesKeepTheirBytesAndEveryValueComesBackIntoRange) {
   for (int i = 0; i < 23; ++i) o[static_cast<size_t>(i)] = static_cast<char>(b[i]);
   writeBytes("Bizarre", o);
   LirePersoEditeur("Bizarre");
+  EXPECT_STREQ(createur::LabelLigne(3), "Top 1 : Hommes/Aucun");
+  EXPECT_STREQ(createur::LabelLigne(5), "Arms : Hommes/Aucun");
+  reglages::actuels().langue = reglages::LANGUE_FRANCAIS;  // the layer labels of the table, as they are
   EXPECT_STREQ(createur::LabelLigne(3), "Haut 1 : Hommes/Aucun");
   EXPECT_STREQ(createur::LabelLigne(5), "Bras : Hommes/Aucun");
+  reglages::RemettreAZero();
   c.nav(SDLK_RIGHT);  // row 0: 200 -> 0
   c.nav(SDLK_DOWN, 3);
   c.nav(SDLK_LEFT);  // row 3 (jacket) 200 -> the last man's element with a jacket: Veste

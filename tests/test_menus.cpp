@@ -110,11 +110,10 @@ class Menus : public ::testing::Test {
       platform::scheduleKey(0, s, false, 0);
     }
   }
-  // Main menu: down to "Quit the Game" and confirm.
   // Main menu: from the entry it shows (the first one unless said), down to "Quit the Game",
   // confirm, and answer yes to "Quit the game? (y/n)".
   static void quitter_menu(int depuis = 0) {
-    for (int i = depuis; i < 5; ++i) touches({SDLK_DOWN});
+    for (int i = depuis; i < NB_ITEMS_MENU - 1; ++i) touches({SDLK_DOWN});
     touches({SDLK_RETURN, SDLK_y});
   }
   // Every scripted key was taken (only the release of the last one may be left over).
@@ -524,9 +523,9 @@ TEST_F(Menus, StatisticsShowThePlayTimeInHoursMinutesAndSeconds) {
     s_ok = texte_a(s, xs, y);
     sec_ok = texte_a("  sec", xs + largeur(s).first, y);
   });
-  // Escape once the screen has been seen, then down to "Quit the Game" in the main menu.
+  // Escape once the screen has been seen, then up to "Quit the Game" in the main menu.
   long f = 6;
-  for (int k : {SDLK_ESCAPE, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+  for (int k : {SDLK_ESCAPE, SDLK_UP, SDLK_RETURN}) {
     platform::scheduleKey(f, k, true, static_cast<Uint16>(k < 128 ? k : 0));
     platform::scheduleKey(f + 1, k, false, 0);
     f += 2;
@@ -600,11 +599,8 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
       if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
     });
     touches({SDLK_RETURN});
-    // The main menu stays up a few passes before it is left.
-    for (int sym : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_y}) {
-      platform::scheduleKey(10, sym, true, static_cast<Uint16>(sym == SDLK_y ? 'y' : 0));
-      platform::scheduleKey(10, sym, false, 0);
-    }
+    touches({SDLK_LSHIFT, SDLK_LSHIFT, SDLK_LSHIFT});  // a few frames in the main menu (Shift does nothing)
+    quitter_menu();
     Chargement();
     const bool menu_vu = tout_lu() && !general::continuer;
     _exit(menu_vu && vues >= 5 && !fileExists("Systeme0.sav") ? 0 : 1);
@@ -634,7 +630,7 @@ TEST_F(Menus, QuittingIsAskedOnceAndTheMainMenuKeepsItsPlace) {
   EcranTitre2(nullptr);
   EXPECT_FALSE(general::continuer);
   EXPECT_TRUE(tout_lu());
-  EXPECT_EQ(menus::memoire().principal, 5);
+  EXPECT_EQ(menus::memoire().principal, NB_ITEMS_MENU - 1);
 
   // The slot screen: Escape asks; "no" (or Escape) stays, "yes" ends the game.
   general::continuer = true;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Headers.h"
 #include "Missions.h"
 #include "Ordres.h"
+#include "Reglages.h"
 #include "Tramer.h"
 #include "Vehicules.h"
 #include "cc.h"
@@ -221,3 +223,47 @@ TEST_F(Ordres, FrameLoopHooksAreRegistered) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> g_textes_ordres;
+void noter_texte(const char* t) { g_textes_ordres.push_back(t); }
+bool ecrit_ordres(const std::string& piece) {
+  for (const std::string& t : g_textes_ordres)
+    if (t.find(piece) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+// The screen's title, its tabs, the squads and the order shown read in the language of the
+// settings; the squad's name (Zel, given by the game's table of names) stays as it is.
+TEST_F(Ordres, TheScreenSpeaksTheLanguageOfTheSettings) {
+  platform::useManualClock(true);
+  Tramer* ennemi = kit.soldat("ennemi", 900);
+  escouades_neuves();
+  hero->set_objectif(ennemi);
+  struct Cas {
+    int langue;
+    std::vector<const char*> oui, non;
+  };
+  const Cas cas[] = {
+      {reglages::LANGUE_ANGLAIS,
+       {"Orders", "Squads", "Vehicles", "Squad Zel", "Destroy the Squad"},
+       {"Ordres", "Escouade", "V\xE9hicules", "Detruire"}},
+      {reglages::LANGUE_FRANCAIS,
+       {"Ordres", "Escouades", "V\xE9hicules", "Escouade Zel", "Detruire Escouade"},
+       {"Orders", "Squad", "Vehicles", "Destroy"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.langue);
+    reglages::actuels().langue = c.langue;
+    g_textes_ordres.clear();
+    EcouterTextes(&noter_texte);
+    platform::scheduleQuit(platform::frameCount() + 3);
+    selectionner_cibleur();
+    EcouterTextes(nullptr);
+    for (const char* t : c.oui) EXPECT_TRUE(ecrit_ordres(t)) << t;
+    for (const char* t : c.non) EXPECT_FALSE(ecrit_ordres(t)) << t;
+  }
+  reglages::RemettreAZero();
+  EXPECT_TRUE(general::continuer);
+}

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Armes.h"
@@ -12,6 +13,7 @@
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "Mapping.h"
 #include "Partie.h"
 #include "platform/Clock.h"
@@ -86,9 +88,16 @@ const char* LabelLigne(int row) {
     t.clear();
     return t.c_str();
   }
-  t = c == -1 ? "Bras : " : (Nom_Element[c] ? Nom_Element[c] : "");
+  // The layers' labels are French in their table; in English they read as below.
+  static const char* const anglais[11] = {
+      "Legs 1 : ", "Legs 2 : ",  "Legs 3 : ", "Top 1 : ", "Top 2 : ", "Pockets : ",
+      "Neck : ",   "Glasses : ", "Hair : ",   "Eyes : ",  "Helmet : "};
+  t = c == -1 ? reglages::T("Bras : ", "Arms : ")
+              : (c >= 0 && c < 11 && Nom_Element[c] ? reglages::T(Nom_Element[c], anglais[c]) : "");
   Element* e = Element::Relever(sexe(), element(choix(row)));
-  t += e ? e->nom.c_str() : "Aucun";
+  // "Aucun" names the empty look item of every layer.
+  const char* nom = e ? e->nom.c_str() : "Aucun";
+  t += std::strcmp(nom, "Aucun") == 0 ? reglages::T("Aucun", "None") : nom;
   return t.c_str();
 }
 
@@ -238,11 +247,12 @@ void DesallouerPersos() {
 int ReleverSexe() {
   const int W = general::ecran ? general::ecran->w : 960;
   const int H = general::ecran ? general::ecran->h : 544;
-  ecriture2 titre(general::Police, P_char("Choix du sexe :"), general::origine);
+  ecriture2 titre(general::Police, P_char(reglages::T("Choix du sexe :", "Choose the sex :")),
+                  general::origine);
   const int tw = titre.largeur_premiere_ligne();
   titre.position = Rect(W / 2 - tw / 2, W / 8, 0, 0);
-  ecriture2 homme(general::Police, P_char("Homme"), Rect(W / 4 - tw / 2, H / 2, 0, 0));
-  ecriture2 femme(general::Police, P_char("Femme"), Rect(3 * (W / 4), H / 2, 0, 0));
+  ecriture2 homme(general::Police, P_char(reglages::T("Homme", "Male")), Rect(W / 4 - tw / 2, H / 2, 0, 0));
+  ecriture2 femme(general::Police, P_char(reglages::T("Femme", "Female")), Rect(3 * (W / 4), H / 2, 0, 0));
   Timing ouverture;
   ouverture.en_cours = true;
   ouverture.remise_a_zero();

@@ -12,6 +12,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "input/Passe.h"
+#include "Reglages.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/PlainFile.h"
@@ -27,35 +28,39 @@ const char* nom_arme(Armes* a) { return a && a->nom_arme.texte ? a->nom_arme.tex
 // Entry v of a table of n entries, entry 0 for a value outside it.
 int dans(int v, int n) { return (v >= 0 && v < n) ? v : 0; }
 
+using reglages::T;
+
 std::string texte_ligne(int ligne, bool melee_sans_blanc = false) {
   switch (ligne) {
     case 0:
-      return std::string("Arme Principale : ") +
+      return std::string(T("Arme Principale : ", "Main weapon : ")) +
              nom_arme(Element::ArmesPrincipales[dans(general::armeprincipale, 12)]);
     case 1:
       // The soldier takes the melee number modulo 5.
-      return std::string(melee_sans_blanc ? "Arme de melee :" : "Arme de melee : ") +
+      return std::string(melee_sans_blanc ? T("Arme de melee :", "Melee weapon :")
+                                          : T("Arme de melee : ", "Melee weapon : ")) +
              nom_arme(Element::ArmesMelee[static_cast<unsigned char>(general::arme_melee) % 5]);
     case 2:
-      return std::string("Projectile : ") + nom_arme(Element::Projectile[dans(general::projectile, 4)]);
+      return std::string(T("Projectile : ", "Thrown weapon : ")) +
+             nom_arme(Element::Projectile[dans(general::projectile, 4)]);
     case 3:
       return std::string("Aura : ") + nom_arme(Element::Auras[dans(general::aura, 3)]);
     case 5: {
-      static const char* const noms[2] = {"Homme", "Femme"};
-      return std::string("Sexe : ") + noms[dans(general::sexe, 2)];
+      const char* const noms[2] = {T("Homme", "Male"), T("Femme", "Female")};
+      return std::string(T("Sexe : ", "Sex : ")) + noms[dans(general::sexe, 2)];
     }
     case 6: {
-      static const char* const noms[3] = {"Blanc", "Noir", "Chinois"};
-      return std::string("Peau : ") + noms[dans(general::couleur_de_peau, 3)];
+      const char* const noms[3] = {T("Blanc", "Light"), T("Noir", "Dark"), T("Chinois", "Asian")};
+      return std::string(T("Peau : ", "Skin : ")) + noms[dans(general::couleur_de_peau, 3)];
     }
     case 7: {
-      static const char* const noms[3] = {"Allie", "Ennemi", "Aucun"};
-      return std::string("Camp : ") + noms[dans(general::camp_perso, 3)];
+      const char* const noms[3] = {T("Allie", "Ally"), T("Ennemi", "Enemy"), T("Aucun", "None")};
+      return std::string(T("Camp : ", "Side : ")) + noms[dans(general::camp_perso, 3)];
     }
     case 10:
-      return "Sauvegarder Perso";
+      return T("Sauvegarder Perso", "Save Character");
     case 11:
-      return "Creer/Charger Perso";
+      return T("Creer/Charger Perso", "New/Load Character");
     default:
       return "";
   }
@@ -103,9 +108,9 @@ void proprieteperso() {
   for (int i = 0; i < NB_LIGNES; ++i) {
     const SDL_Rect pos = Rect(general::origine.x, sature16(y), 0, 0);
     if (i == 4)
-      w[i].reset(new ecriture_dynamique2("Nom du Perso :", &general::nom_perso, pos));
+      w[i].reset(new ecriture_dynamique2(T("Nom du Perso :", "Character name :"), &general::nom_perso, pos));
     else if (i == 8)
-      w[i].reset(new CompteurNumerique2("Vie : ", &general::vie_perso, pos));
+      w[i].reset(new CompteurNumerique2(T("Vie : ", "Life : "), &general::vie_perso, pos));
     else if (i == 9)
       w[i].reset(new CompteurNumerique2("Wex : ", &general::Wex, pos));
     else
@@ -176,7 +181,8 @@ void proprieteperso() {
     if (!createur::ProposerSauvegarde() || !general::continuer) return;
     for (int& c : Element::Construction_en_cours) c = 0;
     Element::Bras_en_cours = 0;
-    char* nom = relever_texte("Saisissez le pseudo du nouveau perso", "Nouveau");
+    char* nom = relever_texte(T("Saisissez le pseudo du nouveau perso", "Type the name of the new character"),
+                              "Nouveau");
     general::nom_perso = nom ? nom : "";
     delete[] nom;
     if (fichier_existe(general::nom_perso.c_str()))

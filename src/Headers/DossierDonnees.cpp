@@ -37,6 +37,15 @@ std::string dossier_de(const std::string& chemin) {
 
 }  // namespace
 
+std::string demarrage::dossier_des_donnees(const char* executable) {
+  const std::string ici = dossier_courant();
+  if (tient_les_donnees(ici)) return ici;
+  const std::string exe = executable ? executable : "";
+  const std::string voisin = dossier_de(exe) + "/data";
+  if (!exe.empty() && tient_les_donnees(voisin)) return voisin;
+  return std::string();
+}
+
 bool demarrage::aller_aux_donnees(const char* executable, std::string& message) {
   message.clear();
   const std::string ici = dossier_courant();

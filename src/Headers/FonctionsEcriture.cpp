@@ -10,13 +10,15 @@
 #include "Capture.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "platform/AtomicFile.h"
 
 bool EcrireFichierJeu(const std::string& nom, const void* octets, std::size_t taille) {
   if (platform::writeFileAtomically(nom, octets, taille)) return true;
   const int erreur = errno;
-  const std::string texte = std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom +
-                            ": " + std::strerror(erreur);
+  const std::string texte = std::string(retourneur(
+                                "Sauvegarde impossible : ", "Could not save: ", reglages::Langue())) +
+                            nom + ": " + std::strerror(erreur);
   AfficherAvis(texte, DUREE_AVIS_SAUVEGARDE_MS);
   return false;
 }

@@ -16,6 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/SdlLibrary.h"
+#include "platform/Video.h"
+#include "Reglages.h"
 
 // Fixed texts of the tables below: never written through.
 #define TXT(s) const_cast<char*>(s)
@@ -424,6 +426,8 @@ Ecran chercher_ecran() {
 
 Video demarrer_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) return Video::Ouverte;
+  // The window's class is the desktop entry's StartupWMClass, whatever the program file is called.
+  setenv("SDL_VIDEO_X11_WMCLASS", "orvantis", 0);
   const Ecran ecran = chercher_ecran();
   if (ecran == Ecran::Aucun) return Video::SansEcran;
   platform::prepareVideoLibrary();
@@ -470,14 +474,15 @@ bool ouvrir_fenetre() {
     retenue.finir(false);
     return echec_video(false);
   }
-  SDL_Surface* icone = SDL_LoadBMP("zel.bmp");
-  if (icone) {
-    SDL_WM_SetIcon(icone, nullptr);  // the video layer keeps its own copy
-    SDL_FreeSurface(icone);
-  }
+  platform::setWindowIcon("zel.bmp");
   SDL_WM_SetCaption("Orvantis 2.0", nullptr);
-  general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
-  if (!general::ecran) general::ecran = SDL_SetVideoMode(960, 544, 32, SDL_SWSURFACE);
+  // The display the player chose (or the command line asked for); the game draws its 960 x 544
+  // picture and the window shows it at that scale.
+  reglages::Charger();
+  platform::Display affichage;
+  affichage.fullscreen = reglages::PleinEcranVoulu();
+  affichage.scale = reglages::EchelleVoulue();
+  general::ecran = platform::openGameWindow(960, 544, affichage);
   if (!general::ecran) {
     retenue.finir(false);
     return echec_video(true);
@@ -489,6 +494,7 @@ bool ouvrir_fenetre() {
   general::origine.w = general::origine.h = 0;
   if (!TTF_WasInit() && TTF_Init() != 0) return echec("cannot start the font library", TTF_GetError());
   FSOUND_Init(44100, 128, 0);
+  reglages::Brancher();
   general::Police = TTF_OpenFont("police.ttf", 18);
   if (!general::Police) return echec("cannot open the font police.ttf", TTF_GetError());
   general::Scrolling = general::origine;
@@ -635,8 +641,14 @@ void palette(void (*h)(char*), const char* nom) {
 }  // namespace
 
 // ---------------------------------------------------------------- text
+namespace {
+void (*g_ecoute_textes)(const char*) = nullptr;
+}
+void EcouterTextes(void (*ecoute)(const char* texte)) { g_ecoute_textes = ecoute; }
+
 SDL_Surface* RendreTexte(TTF_Font* police, const char* texte, SDL_Color couleur) {
   if (!police || !texte || !texte[0]) return nullptr;
+  if (g_ecoute_textes) g_ecoute_textes(texte);
   return TTF_RenderText_Solid(police, texte, couleur);
 }
 SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur) {

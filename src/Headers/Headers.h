@@ -182,6 +182,9 @@ int Logos(void* inutilise);
 // Text rendering for every widget: null for a null font, a null or empty text, or a failed render.
 SDL_Surface* RendreTexte(TTF_Font* police, const char* texte, SDL_Color couleur);
 SDL_Surface* RendreTexte(const char* texte, SDL_Color couleur);  // with general::Police
+// Every text about to be rendered is handed to `ecoute` first (tests: what a screen writes, in
+// which language); null stops it.
+void EcouterTextes(void (*ecoute)(const char* texte));
 
 // Start-up steps owned by later modules. Each is null until its module registers it, e.g. in a
 // static initialiser of that module:
@@ -216,8 +219,9 @@ bool aller_aux_donnees(const char* executable, std::string& message);
 // What the process needs before anything is written: a file-size limit (ulimit -f) refuses a
 // write with EFBIG, so that a save fails and says so, instead of ending the game with SIGXFSZ.
 void preparer_processus();
-// The entry point: preparer_processus(), aller_aux_donnees (its message on stderr, 1 when it
-// fails), then lancer().
+// The folder aller_aux_donnees would enter, without entering it; empty when there is none.
+std::string dossier_des_donnees(const char* executable);
+// The entry point: preparer_processus(), aller_aux_donnees (its message on stderr, 1 when it fails), then lancer().
 int demarrer(const char* executable);
 }  // namespace demarrage
 

@@ -422,7 +422,8 @@ inline long ecrits(const Plan& p, std::uint32_t r, const Uint32* ls, int g, int 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-Touches blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool produits) {
+Touches
+blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool produits) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;

@@ -261,6 +261,8 @@ void proprietemap();
 namespace mappeur {
 // Category names by category number (null for 10, which is never current).
 extern const char* const NomsCategories[13];
+// A category's name in the language of the settings (null for an unused one).
+const char* NomCategorie(int categorie);
 // The category after / before c (9 -> 11 -> 12 -> 0, and back).
 int CategorieSuivante(int c);
 int CategoriePrecedente(int c);

@@ -15,6 +15,7 @@
 #include "Fonctions.h"
 #include "Avis.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "Mappeur.h"
 #include "Menus.h"
 #include "Missions.h"
@@ -41,6 +42,16 @@ const char* const NomsCategories[13] = {"Objectifs a placer",
                                         nullptr,
                                         "Vehicules Polyvalents",
                                         "Objets Animes"};
+
+// The same categories in English, for the language setting.
+const char* const NomsCategoriesAnglais[13] = {
+    "Objectives to place",  "Shadows",   "Obstacles",       "Enemies",      "Allies", "Objects",
+    "Destructible Objects", "Lifts etc", "Ground Vehicles", "Air Vehicles", nullptr,  "Multi-role Vehicles",
+    "Animated Objects"};
+const char* NomCategorie(int c) {
+  if (c < 0 || c >= 13) return nullptr;
+  return reglages::T(NomsCategories[c], NomsCategoriesAnglais[c]);
+}
 
 int categorie_actuelle = 5;
 Objet_de_Reference* selection = nullptr;
@@ -228,8 +239,9 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
       const SDL_Rect trame_hote = hote->TramePrincipale;
       ReferenceCible* marque = new ReferenceCible(E, Q, 0);
       // The file keeps 2 signed bytes of hit points.
-      marque->vie = relever_nombre("Veuillez choisir le nombre de point de vie : ", "Points de vie : ", 10,
-                                   32767);
+      marque->vie = relever_nombre(reglages::T("Veuillez choisir le nombre de point de vie : ",
+                                               "Please choose the number of life points : "),
+                                   reglages::T("Points de vie : ", "Life points : "), 10, 32767);
       marque->position = pos_hote;
       marque->TramePrincipale.w = trame_hote.w;
       marque->TramePrincipale.h = trame_hote.h;
@@ -357,7 +369,8 @@ int Mappeur() {
   remplir(122, 122, 122);
   platform::flip(general::ecran);
 
-  char* nom = relever_texte("Veuillez saisir le nom de la map voulue : ", "Aucun");
+  char* nom = relever_texte(reglages::T("Veuillez saisir le nom de la map voulue : ", "Name of the map : "),
+                            "Aucun");
   general::nom_map = nom ? nom : "";
   delete[] nom;
 
@@ -375,9 +388,10 @@ int Mappeur() {
   mappeur::MarquerEnregistre();
 
   categorie_actuelle = 5;
-  ecriture* message = new ecriture(general::Police, P_char("Ressources actuelles : "), general::origine,
-                                   general::Blanc);
-  message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
+  ecriture* message = new ecriture(general::Police,
+                                   P_char(reglages::T("Ressources actuelles : ", "Current resources : ")),
+                                   general::origine, general::Blanc);
+  message->ajouter_ligne(mappeur::NomCategorie(categorie_actuelle));
 
   // The mouse pointer is on layer 4 here (drawn over the palette), back in the widget table if
   // an earlier editor release took it out.
@@ -406,7 +420,7 @@ int Mappeur() {
     if (nouvelle == categorie_actuelle) return;
     categorie_actuelle = nouvelle;
     message->retirer_ligne();
-    message->ajouter_ligne(mappeur::NomsCategories[categorie_actuelle]);
+    message->ajouter_ligne(mappeur::NomCategorie(categorie_actuelle));
     general::Scrolling_Mappeur.y = 0;
   };
   // A click acts when the button goes down; held, it acts again every 250 ms.
@@ -577,7 +591,9 @@ int Mappeur() {
     general::Scrolling = Rect(0, 0, 0, 0);
     mappeur::Sauvegarder();
     DesallouerMappeur();
-    char* perso = relever_texte("Choix du Nom du Personnage \xE0 modifier : ", "Nouveau_soldat");
+    char* perso = relever_texte(
+        reglages::T("Choix du Nom du Personnage \xE0 modifier : ", "Name of the soldier to edit : "),
+        "Nouveau_soldat");
     if (mappeur::CreerPerso) mappeur::CreerPerso(perso);
     delete[] perso;
     if (mappeur::EcranTitre) mappeur::EcranTitre();

@@ -9,6 +9,7 @@
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "Mappeur.h"
 #include "input/Passe.h"
 #include "platform/Clock.h"
@@ -21,10 +22,11 @@ constexpr int NB_LIGNES = 13;
 // The map file keeps the strengths in 4 signed bytes.
 constexpr long EFFECTIF_MAX = INT32_MAX;
 
-const char* nom_infiltration(char v) { return v != 0 ? "Oui" : "Non"; }
+using reglages::T;
+const char* nom_infiltration(char v) { return v != 0 ? T("Oui", "Yes") : T("Non", "No"); }
 const char* nom_choix(char v) {
   if (v == 0) return "Varkon";
-  if (v == 1) return "Varkon ou Lisk";
+  if (v == 1) return T("Varkon ou Lisk", "Varkon or Lisk");
   return "Lisk";
 }
 
@@ -33,7 +35,8 @@ std::string texte_infiltration(bool premier) {
          nom_infiltration(general::infiltration);
 }
 std::string texte_choix(bool premier) {
-  return std::string(premier ? "Choix perso : " : "Choix perso :") + nom_choix(general::Choix_perso);
+  return std::string(premier ? T("Choix perso : ", "Hero : ") : T("Choix perso :", "Hero :")) +
+         nom_choix(general::Choix_perso);
 }
 
 void remplir(Uint8 r, Uint8 g, Uint8 b) {
@@ -73,19 +76,22 @@ void proprietemap() {
     return Rect(general::origine.x, sature16(y), 0, 0);
   };
   std::vector<std::unique_ptr<ecriture2>> w;
-  ecriture_dynamique2* fond = new ecriture_dynamique2("Nom du fond de la map : ", &general::nom_fond,
-                                                      position(0));
+  ecriture_dynamique2* fond = new ecriture_dynamique2(T("Nom du fond de la map : ", "Map background : "),
+                                                      &general::nom_fond, position(0));
   w.emplace_back(fond);
-  CompteurNumerique2* allies = new CompteurNumerique2("Effectif Allie : ", &general::effectifs_map[0],
+  CompteurNumerique2* allies = new CompteurNumerique2(T("Effectif Allie : ", "Allied strength : "),
+                                                      &general::effectifs_map[0],
                                                       position(fond->hauteur_premiere_ligne()));
   w.emplace_back(allies);
-  CompteurNumerique2* ennemis = new CompteurNumerique2("Effectif Ennemi : ", &general::effectifs_map[1],
+  CompteurNumerique2* ennemis = new CompteurNumerique2(T("Effectif Ennemi : ", "Enemy strength : "),
+                                                       &general::effectifs_map[1],
                                                        position(allies->hauteur_premiere_ligne()));
   w.emplace_back(ennemis);
-  ecriture_dynamique2* nom = new ecriture_dynamique2("Nom de la map : ", &general::nom_map,
+  ecriture_dynamique2* nom = new ecriture_dynamique2(T("Nom de la map : ", "Map name : "), &general::nom_map,
                                                      position(ennemis->hauteur_premiere_ligne()));
   w.emplace_back(nom);
-  ecriture_dynamique2* sol = new ecriture_dynamique2("Nom du sol de la map : ", &general::nom_sol,
+  ecriture_dynamique2* sol = new ecriture_dynamique2(T("Nom du sol de la map : ", "Map ground : "),
+                                                     &general::nom_sol,
                                                      position(nom->hauteur_premiere_ligne()));
   w.emplace_back(sol);
   ecriture2* infiltration = new ecriture2(general::Police, P_char(texte_infiltration(true).c_str()),
@@ -94,25 +100,27 @@ void proprietemap() {
   ecriture2* choix = new ecriture2(general::Police, P_char(texte_choix(true).c_str()),
                                    position(infiltration->hauteur_premiere_ligne()));
   w.emplace_back(choix);
-  ecriture_dynamique2* meteo = new ecriture_dynamique2("Meteorologie : ", &general::Meteorologie,
-                                                       position(choix->hauteur_premiere_ligne()));
+  ecriture_dynamique2* meteo = new ecriture_dynamique2(
+      T("Meteorologie : ", "Weather : "), &general::Meteorologie, position(choix->hauteur_premiere_ligne()));
   w.emplace_back(meteo);
   ecriture_dynamique2* cine1 = new ecriture_dynamique2(
-      "Cinematique de debut de map : ", &general::nom_cine_debut_de_map,
+      T("Cinematique de debut de map : ", "Opening cinematic : "), &general::nom_cine_debut_de_map,
       position(meteo->hauteur_premiere_ligne()));
   w.emplace_back(cine1);
   ecriture_dynamique2* cine2 = new ecriture_dynamique2(
-      "Cinematique de fin de map : ", &general::nom_cine_fin_de_map,
+      T("Cinematique de fin de map : ", "Closing cinematic : "), &general::nom_cine_fin_de_map,
       position(cine1->hauteur_premiere_ligne()));
   w.emplace_back(cine2);
-  ecriture2* sauver = new ecriture2(general::Police, P_char("Sauvegarder Map"),
+  ecriture2* sauver = new ecriture2(general::Police, P_char(T("Sauvegarder Map", "Save Map")),
                                     position(cine2->hauteur_premiere_ligne()));
   w.emplace_back(sauver);
-  ecriture2* charger = new ecriture2(general::Police, P_char("Charger map / Creer map"),
+  ecriture2* charger = new ecriture2(general::Police,
+                                     P_char(T("Charger map / Creer map", "Load map / New map")),
                                      position(sauver->hauteur_premiere_ligne()));
   w.emplace_back(charger);
   const SDL_Rect p12 = position(charger->hauteur_premiere_ligne());
-  CompteurNumerique2* duree = new CompteurNumerique2("Duree de la map : ", &minutes, p12);
+  CompteurNumerique2* duree = new CompteurNumerique2(T("Duree de la map : ", "Map time limit : "), &minutes,
+                                                     p12);
   w.emplace_back(duree);
   CompteurNumerique2* sec = new CompteurNumerique2(" min ", &secondes,
                                                    Rect(duree->largeur_premiere_ligne() + 10, p12.y, 0, 0));

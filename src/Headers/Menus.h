@@ -43,6 +43,11 @@ void EcranTitre2(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);
 void credits(SDL_Surface* fond);
+// The Settings page (MenusReglages.cpp); returns to its caller.
+void EcranReglages(SDL_Surface* fond);
+// The main menu's labels in the language of the settings, in their order on the screen.
+constexpr int NB_ITEMS_MENU = 7;
+const char* ItemMenuPrincipal(int i);
 
 // --- hero and loadout (MenusArmes.cpp) ---------------------------------------------------------
 // mode 0: only Varkon, 1: the player chooses, anything else: only Lisk. False on Escape.
@@ -82,7 +87,10 @@ extern int (*ReleverProgression)();
 
 // --- the shared menu frame (MenusCadre.cpp) ---------------------------------------------------
 namespace menus {
-// A picture of the menus, loaded as the screen's own copy (free it with Liberer); null when
+// The picture to show for `nom`: in French, "<name>-fr.png" beside it when there is one (the menu
+// pictures that carry words: the key hints); otherwise `nom` itself.
+std::string NomImage(const char* nom);
+// A picture of the menus (NomImage), loaded as the screen's own copy (free it with Liberer); null when
 // missing. Backgrounds are made opaque so that their fade shows.
 SDL_Surface* Charger(const char* nom, bool opaque = false);
 void Liberer(SDL_Surface*& s);

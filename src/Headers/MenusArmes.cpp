@@ -11,11 +11,12 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "input/Passe.h"
+#include "Reglages.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
 namespace {
-const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglages::Langue()); }
 
 using menus::Textes;
 // Screens that do not fade show the background as it is.

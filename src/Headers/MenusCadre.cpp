@@ -7,6 +7,8 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "input/Passe.h"
+#include "Reglages.h"
+#include "platform/PlainFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "ImagesPlusTard.h"
@@ -21,9 +23,19 @@ int (*ReleverProgression)() = nullptr;
 
 namespace menus {
 
+std::string NomImage(const char* nom) {
+  if (!nom) return std::string();
+  const std::string n = nom;
+  if (reglages::Langue() != reglages::LANGUE_FRANCAIS || n.size() < 4 ||
+      n.compare(n.size() - 4, 4, ".png") != 0)
+    return n;
+  const std::string fr = n.substr(0, n.size() - 4) + "-fr.png";
+  return platform::isPlainFile(fr) ? fr : n;
+}
+
 SDL_Surface* Charger(const char* nom, bool opaque) {
   if (!nom) return nullptr;
-  SDL_Surface* brut = IMG_Load(nom);
+  SDL_Surface* brut = IMG_Load(NomImage(nom).c_str());
   if (!brut) return nullptr;
   if (!SDL_GetVideoSurface()) return brut;
   SDL_Surface* s = (brut->format->Amask && !opaque) ? FormatEcranAlpha(brut) : FormatEcran(brut);

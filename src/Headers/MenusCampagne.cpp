@@ -6,6 +6,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Menus.h"
+#include "Reglages.h"
 
 namespace {
 using menus::Textes;
@@ -18,25 +19,35 @@ int nb_missions_listees() {
   if (n > 6) n = 6;
   return static_cast<int>(n) + 1;
 }
+
+// The French column of the label table holds one more entry ("Informations") than the English
+// one: each English label is matched with its French label by meaning.
+const int FRANCAIS_DE[5] = {0, 1, 3, 4, 5};
+const char* intro(int i) {
+  return retourneur(general::Intro[1][FRANCAIS_DE[i]], general::Intro[0][i], reglages::Langue());
+}
 }  // namespace
+
+const char* ItemMenuPrincipal(int i) {
+  if (i == 4) return reglages::T("R\xE9glages", "Settings");
+  if (i == 5)
+    return reglages::T(
+        "\xC9"
+        "diteur de cartes",
+        "Map editor");
+  return intro(i < 4 ? i : 4);
+}
 
 void EcranTitre2(SDL_Surface* fond) {
   // The entries, in their order; the last one ends the game.
-  enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, EDITEUR, QUITTER, NB_ENTREES };
+  enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, REGLAGES, EDITEUR, QUITTER, NB_ENTREES };
+  static_assert(NB_ENTREES == NB_ITEMS_MENU, "one label per entry");
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 380};
-    const char* libelles[NB_ENTREES] = {retourneur(general::Intro[1][0], general::Intro[0][0], 0),
-                                        retourneur(general::Intro[1][1], general::Intro[0][1], 0),
-                                        retourneur(general::Intro[1][2], general::Intro[0][2], 0),
-                                        retourneur(general::Intro[1][3], general::Intro[0][3], 0),
-                                        retourneur("\xC9"
-                                                   "diteur de cartes",
-                                                   "Map editor", 0),
-                                        retourneur(general::Intro[1][4], general::Intro[0][4], 0)};
+    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 338, 380};
     Textes items;
-    for (int i = 0; i < NB_ENTREES; ++i) menus::Texte(items, libelles[i], 26, ys[i]);
+    for (int i = 0; i < NB_ENTREES; ++i) menus::Texte(items, ItemMenuPrincipal(i), 26, ys[i]);
     // The menu comes back on the entry the player left it from.
     c = menus::Boucle(fond, NB_ENTREES, menus::memoire().principal, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
@@ -61,6 +72,10 @@ void EcranTitre2(SDL_Surface* fond) {
           break;
         case CONTROLES:
           Assignations();
+          if (general::continuer) EcranTitre2(fond);
+          break;
+        case REGLAGES:
+          EcranReglages(fond);
           if (general::continuer) EcranTitre2(fond);
           break;
         case EDITEUR:
@@ -89,8 +104,7 @@ void histoire(SDL_Surface* fond) {
     for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
     const int ys[5] = {230, 252, 272, 294, 380};
     Textes deco;
-    for (int i = 0; i < 5; ++i)
-      menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+    for (int i = 0; i < 5; ++i) menus::Texte(deco, intro(i), 26, ys[i]);
     const int h = deco[0]->hauteur_premiere_ligne();
     const int n = nb_missions_listees();
     Textes missions;
@@ -132,8 +146,7 @@ int choisir_map(SDL_Surface* fond, int mission) {
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   const int ys[4] = {230, 252, 272, 380};
   Textes deco;
-  for (int i = 0; i < 4; ++i)
-    menus::Texte(deco, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
+  for (int i = 0; i < 4; ++i) menus::Texte(deco, intro(i), 26, ys[i]);
   const int h = deco[0]->hauteur_premiere_ligne();
   Textes cartes;
   for (int i = 0; i < n; ++i) menus::Texte(cartes, LireNomMap(mission, i), 250, 295 + i * h);

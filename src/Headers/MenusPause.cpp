@@ -11,6 +11,7 @@
 #include "Headers.h"
 #include "Mapping.h"
 #include "Menus.h"
+#include "Reglages.h"
 #include "Missions.h"
 #include "Objectifs.h"
 #include "input/Passe.h"
@@ -18,7 +19,7 @@
 #include "platform/Events.h"
 
 namespace {
-const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglages::Langue()); }
 
 using menus::Textes;
 
@@ -217,6 +218,25 @@ void statistiques(SDL_Surface* fond) {
   if (general::continuer && echap) EcranTitre2(fond);
 }
 
+namespace {
+// The actions' labels in French, in the order of controles::Noms_Assigns.
+const char* const NOMS_ASSIGNS_FR[14] = {"Aller \xE0 droite : ",
+                                         "Aller \xE0 gauche : ",
+                                         "Sauter : ",
+                                         " Descendre : ",
+                                         "Monter : ",
+                                         "Changer d'arme principale : ",
+                                         "Changer d'arme secondaire : ",
+                                         "Etre discret : ",
+                                         "Interagir avec les objets : ",
+                                         "Donner des ordres : ",
+                                         "Ramasser une arme au sol : ",
+                                         "Viser (au fusil de pr\xE9"
+                                         "cision) : ",
+                                         "Recharger : ",
+                                         "Ouvrir le menu : "};
+}  // namespace
+
 void Assignations() {
   SDL_Surface* fond = menus::Charger("Start.png");
   // Laid out as the other menus: its name in the left panel, the rows in the right one, the
@@ -224,13 +244,15 @@ void Assignations() {
   SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
   SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
   Touches.effacer();
+  const int langue = reglages::Langue();
   {
     ecriture2 titre(general::Police, T("Touches", "Controls"), Rect(26, 230, 0, 0));
     std::vector<std::unique_ptr<ecriturebytable>> lignes;
     int y = 214;
     for (int i = 0; i < 14; ++i) {
-      lignes.emplace_back(new ecriturebytable(controles::Noms_Assigns[i], controles::Assigns[i],
-                                              general::Noms_Touches[0].table(), Rect(250, y, 0, 0)));
+      lignes.emplace_back(new ecriturebytable(
+          langue == reglages::LANGUE_FRANCAIS ? NOMS_ASSIGNS_FR[i] : controles::Noms_Assigns[i],
+          controles::Assigns[i], general::Noms_Touches[langue].table(), Rect(250, y, 0, 0)));
       lignes.back()->layer = 3;
       y += std::min(lignes.back()->hauteur_premiere_ligne(), (PANNEAU_BAS - 214) / 14);
     }
@@ -279,6 +301,7 @@ void Assignations() {
           Touches[e.key.keysym.sym] = false;
         }
       }
+      reglages::actuels().saisie_de_touche = attente;  // M is a key to assign while waiting
       menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
                        0, 0, 0);
       menus::Dessiner(fond, general::origine.x, general::origine.y);
@@ -295,6 +318,7 @@ void Assignations() {
       platform::delay(50);
     }
   }
+  reglages::actuels().saisie_de_touche = false;
   menus::Liberer(fond);
   menus::Liberer(nav);
   menus::Liberer(nav2);

@@ -12,6 +12,7 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "input/Passe.h"
+#include "Reglages.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -21,7 +22,7 @@ const char ACCORD_EDITEUR[5] = {'m', 'a', 'p', 'e', 'r'};
 const char ACCORD_CODE[3] = {'c', 'o', 'd'};
 
 namespace {
-const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglages::Langue()); }
 
 // A slot is a plain file (a pipe of that name would hold the screen until someone writes to it).
 bool existe(const std::string& nom) { return platform::isPlainFile(nom); }

@@ -7,6 +7,7 @@
 #include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Video.h"
 
 namespace boucle_crochets {
 void (*selectionner_cibleur)() = nullptr;
@@ -32,7 +33,7 @@ void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
       deplacer_sature(cible->x, static_cast<long long>(m.x) - old_cible.x);
       deplacer_sature(cible->y, static_cast<long long>(m.y) - old_cible.y);
     }
-    SDL_WarpMouse(static_cast<Uint16>(cx), static_cast<Uint16>(cy));
+    platform::warpMouse(cx, cy);
     old_cible.x = static_cast<Sint16>(cx);
     old_cible.y = static_cast<Sint16>(cy);
     return;

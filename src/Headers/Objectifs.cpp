@@ -7,6 +7,7 @@
 #include "Barre.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "Missions.h"
 #include "Ombre.h"
 #include "P_char.h"
@@ -97,7 +98,7 @@ int nb_centres(int camp) {
 }
 
 void ajouter(char** textes, int& nb, bool** affiches, const char* francais, const char* anglais) {
-  textes[nb] = const_cast<char*>(retourneur(francais, anglais, 0));
+  textes[nb] = const_cast<char*>(retourneur(francais, anglais, reglages::Langue()));
   if (affiches && affiches[nb]) *affiches[nb] = true;
   ++nb;
 }

@@ -8,6 +8,7 @@
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "Reglages.h"
 #include "Missions.h"
 #include "platform/Clock.h"
 #include "OuvrirImage.h"
@@ -49,10 +50,32 @@ std::vector<int> ordre_croissant(std::vector<int> cles) {
   return ix;
 }
 
+// The orders' names are French in their table; in English they read as below.
+const char* en_anglais(const char* n) {
+  struct Paire {
+    const char* fr;
+    const char* en;
+  };
+  static const Paire paires[] = {{kNon, "No Order"},
+                                 {kSuivre, "Follow the Soldier"},
+                                 {kDetruireEsc, "Destroy the Squad"},
+                                 {kProteger, "Protect the Object"},
+                                 {kDetruireObj, "Destroy the Object"},
+                                 {kAllerVeh, "Go to the Vehicle"},
+                                 {kDetruireVeh, "Destroy the Vehicle"},
+                                 {kProtegerCC, "Protect the CC"},
+                                 {kConquerir, "Capture the CC"}};
+  for (const Paire& p : paires)
+    if (charcmp(const_cast<char*>(p.fr), const_cast<char*>(n))) return p.en;
+  return n;
+}
+
 const char* nom_ordre(Mapping* o) {
   if (!o) return nullptr;
-  if (o->camp < 0 || o->camp > 2 || o->type_objet < 0 || o->type_objet >= 20) return kNon;
-  return Noms_Ordres[o->camp][o->type_objet] ? Noms_Ordres[o->camp][o->type_objet] : kNon;
+  if (o->camp < 0 || o->camp > 2 || o->type_objet < 0 || o->type_objet >= 20)
+    return reglages::T(kNon, en_anglais(kNon));
+  const char* n = Noms_Ordres[o->camp][o->type_objet] ? Noms_Ordres[o->camp][o->type_objet] : kNon;
+  return reglages::T(n, en_anglais(n));
 }
 
 int largeur(SDL_Surface* s) { return s ? s->w : 0; }
@@ -83,6 +106,9 @@ struct EcranOrdres {
   std::vector<Mapping*> vehicules;
   std::vector<ecriture*> textes_esc, textes_veh;
   ecriture* ecrire_ordre = nullptr;
+  // The title on the banner and the names of the two tabs (squads, vehicles).
+  ecriture* titre = nullptr;
+  ecriture* onglets[2] = {nullptr, nullptr};
   bool perso = true;
   int ligne[2] = {0, 0};  // [0] squads, [1] vehicles
   SDL_Rect souris = {0, 0, 0, 0};
@@ -105,18 +131,27 @@ struct EcranOrdres {
     L = largeur(liste);
     SH = hauteur(squads);
     for (Tramer* t : escouades) {
-      P_char txt("Escouade ");
+      P_char txt(reglages::T("Escouade ", "Squad "));
       const int num = t->escouade_en_cours;
       txt = txt + (num >= 0 && num < 11 ? Nombres_Grecques[num] : "");
       textes_esc.push_back(new ecriture(general::Police, txt, Rect(20, 0, 0, 0), general::Blanc));
     }
     for (Mapping* m : vehicules) {
-      P_char txt("Vehicule ");
+      P_char txt(reglages::T("Vehicule ", "Vehicle "));
       txt = txt + P_char(m->get_id()).texte;
       textes_veh.push_back(new ecriture(general::Police, txt, Rect(20, 0, 0, 0), general::Blanc));
     }
     placer(textes_esc);
     placer(textes_veh);
+    titre = new ecriture(general::Police, P_char(reglages::T("Ordres", "Orders")), Rect(20, 14, 0, 0),
+                         general::Blanc);
+    const char* noms[2] = {reglages::T("Escouades", "Squads"), reglages::T("V\xE9hicules", "Vehicles")};
+    for (int i = 0; i < 2; ++i) {
+      onglets[i] = new ecriture(general::Police, P_char(noms[i]), Rect(0, 0, 0, 0), general::Blanc);
+      const int w = onglets[i]->largeur_premiere_ligne(), h = onglets[i]->hauteur_premiere_ligne();
+      const int moitie = largeur(squads) / 2;
+      onglets[i]->position = Rect(L + i * moitie + (moitie - w) / 2, B + (SH - h) / 2, 0, 0);
+    }
     if (general::event.type == SDL_MOUSEMOTION) {
       souris.x = general::event.motion.x;
       souris.y = general::event.motion.y;
@@ -131,6 +166,8 @@ struct EcranOrdres {
     for (ecriture* e : textes_esc) delete e;
     for (ecriture* e : textes_veh) delete e;
     delete ecrire_ordre;
+    delete titre;
+    for (ecriture* o : onglets) delete o;
   }
 
   void placer(std::vector<ecriture*>& t) {
@@ -222,6 +259,9 @@ struct EcranOrdres {
     blit(liste, 0, B);
     blit(Retourner_Surface(squads, vehic, perso), L, B);
     blit(barre, L, B + SH);
+    if (titre) titre->comportement();
+    for (ecriture* o : onglets)
+      if (o) o->comportement();
     std::vector<ecriture*>& t = perso ? textes_esc : textes_veh;
     if (!t.empty()) {
       const int h = t[0]->hauteur_premiere_ligne();

@@ -10,6 +10,7 @@
 #include "Headers.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
+#include "platform/Video.h"
 
 namespace tramer_crochets {
 void (*comportement_ia)(Tramer*) = nullptr;
@@ -531,7 +532,7 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {
       const int r = (std::rand() % 2) ? 1 : -1;
       deplacer_sature(cible.y, static_cast<long long>(r * arme->get_force() * 0.7));
-      if (classe == 4 && action != 12) SDL_WarpMouse(cible.x, cible.y);
+      if (classe == 4 && action != 12) platform::warpMouse(cible.x, cible.y);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "Armes.h"
 #include "Headers.h"
 #include "Tramer.h"
+#include "platform/Video.h"
 #include "Vehicules.h"
 
 namespace {
@@ -293,7 +294,7 @@ void Vehicule::Tirs() {
           const long recul = std::lround(a->get_force() * 0.7) * (std::rand() % 2 ? 1 : -1);
           deplacer_sature(cible.x, recul);
           deplacer_sature(cible.y, recul);
-          if (joueur && general::ecran) SDL_WarpMouse(cible.x, cible.y);
+          if (joueur && general::ecran) platform::warpMouse(cible.x, cible.y);
         }
         break;
       }

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/UserTree.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,24 @@ int main(int argc, char** argv) {
   const fs::path game = (here / ORVANTIS_GAME_FROM_LAUNCHER).lexically_normal();
 
   const std::string user = platform::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  // --help and --version answer before the player's folder is made: they write nothing.
+  const platform::CommandLine line = platform::readCommandLine(argc, argv);
+  if (!line.error.empty() || line.help) {
+    const std::string usage = platform::usageText("orvantis", data.string(),
+                                                  user.empty() ? "(none: set HOME)" : user);
+    if (!line.error.empty()) {
+      std::fprintf(stderr, "orvantis: %s\n%s", line.error.c_str(), usage.c_str());
+      return platform::STATUS_USAGE;
+    }
+    std::fputs(usage.c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {  // the game says its own and its libraries' versions, from where it is
+    char* version_args[] = {const_cast<char*>(game.c_str()), const_cast<char*>("--version"), nullptr};
+    execv(game.c_str(), version_args);
+    std::fprintf(stderr, "orvantis: cannot start %s: %s\n", game.c_str(), std::strerror(errno));
+    return 1;
+  }
   if (user.empty()) {
     std::fprintf(stderr, "orvantis: neither XDG_DATA_HOME nor HOME names a folder for the saves\n");
     return 1;

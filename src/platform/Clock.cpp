@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/Video.h"
+
 namespace platform {
 namespace {
 bool g_manual = false;
@@ -16,6 +18,7 @@ void delay(long ms) {
     g_now += ms;
   else
     SDL_Delay(static_cast<Uint32>(ms));
+  markWaitEnded();  // the pass's work starts again here
 }
 
 FramePacer::FramePacer(long periodMs, long minWaitMs)

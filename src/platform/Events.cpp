@@ -1,5 +1,7 @@
 #include "platform/Events.h"
 
+#include "platform/Video.h"
+
 #include <deque>
 #include <map>
 #include <vector>
@@ -25,9 +27,29 @@ std::map<int, std::function<void()>>& keyHandlers() {
   return handlers;
 }
 
+std::map<int, std::function<bool()>>& keyFilters() {
+  static std::map<int, std::function<bool()>> filters;
+  return filters;
+}
+// Keys whose press a filter took: their release is taken too.
+std::map<int, bool> g_filtered;
+
 // True when the event is a key the program answers itself (its handler has run on a press).
 bool answeredHere(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  auto f = keyFilters().find(e.key.keysym.sym);
+  if (f != keyFilters().end() && f->second) {
+    if (e.type == SDL_KEYDOWN) {
+      std::function<bool()> filter = f->second;
+      if (filter()) {
+        g_filtered[e.key.keysym.sym] = true;
+        return true;
+      }
+    } else if (g_filtered[e.key.keysym.sym]) {
+      g_filtered[e.key.keysym.sym] = false;
+      return true;
+    }
+  }
   auto it = keyHandlers().find(e.key.keysym.sym);
   if (it == keyHandlers().end() || !it->second) return false;
   if (e.type == SDL_KEYDOWN) {
@@ -44,7 +66,9 @@ int nextEvent(SDL_Event* event) {
     return 1;
   }
   if (g_ignoreReal) return 0;
-  return SDL_PollEvent(event);
+  if (!SDL_PollEvent(event)) return 0;
+  if (event) mapEventToPicture(*event);  // the window's coordinates become the picture's
+  return 1;
 }
 
 void releaseDue() {
@@ -61,7 +85,7 @@ int pollRaw(SDL_Event* event) {
   releaseDue();
   SDL_Event e;
   while (nextEvent(&e)) {
-    if (answeredHere(e)) continue;
+    if (handleWindowEvent(e) || answeredHere(e)) continue;
     *event = e;
     return 1;
   }
@@ -105,9 +129,12 @@ void setInputAdapter(InputAdapter* adapter) {
 }
 
 int flip(SDL_Surface* screen) {
+  markFlipStarted();
   if (screen && g_overlayDraw) g_overlayDraw(screen);
-  int r = screen ? SDL_Flip(screen) : 0;
+  // The game's picture is shown scaled in its window; any other surface is flipped as it is.
+  int r = !screen ? 0 : screen == gamePicture() ? presentPicture() : SDL_Flip(screen);
   if (screen && g_overlayUndo) g_overlayUndo(screen);
+  markWaitEnded();
   ++g_frame;
   releaseDue();
   if (g_adapter) {
@@ -190,6 +217,14 @@ void setKeyHandler(int sym, std::function<void()> handler) {
     keyHandlers()[sym] = std::move(handler);
   else
     keyHandlers().erase(sym);
+}
+
+void setKeyFilter(int sym, std::function<bool()> filter) {
+  if (filter)
+    keyFilters()[sym] = std::move(filter);
+  else
+    keyFilters().erase(sym);
+  g_filtered.erase(sym);
 }
 
 void ignoreRealEvents(bool ignore) { g_ignoreReal = ignore; }

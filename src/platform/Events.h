@@ -43,6 +43,10 @@ void setFlipOverlay(void (*draw)(SDL_Surface* screen), void (*undo)(SDL_Surface*
 // handler when the key goes down and hands neither its press nor its release to the screens.
 // An empty handler gives the key back to the screens. Kept across resetScript().
 void setKeyHandler(int sym, std::function<void()> handler);
+// A key the program may answer itself, depending on the moment (the mute key, which is a letter
+// too): when the key goes down the filter is asked; true means it answered, and neither the press
+// nor its release reach the screens; false hands both to the screens as usual. Empty removes it.
+void setKeyFilter(int sym, std::function<bool()> filter);
 
 // --- scripting (tests and tools) ---
 // The event is delivered by pollEvent once `frame` flips have happened (0: right away).

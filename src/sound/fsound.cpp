@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +31,96 @@ struct Channel {
 };
 std::vector<Channel> g_chan(128);
 FSOUND_STREAM* g_currentStream = nullptr;
+// The player's volumes (0..100) and mute, applied over every volume the game sets.
+int g_effectsLevel = 100;
+int g_ambienceLevel = 100;
+bool g_muted = false;
+
+// What the mixer gets for a game volume on a channel: the game's volume, then the player's level
+// for effects (channels 1 and up) or the ambience (channel 0).
+int mixerVolume(int channel, int volume) {
+  if (g_muted) return 0;
+  const int level = channel == 0 ? g_ambienceLevel : g_effectsLevel;
+  return sound::toMixerVolume(volume) * level / 100;
+}
+
+// --- headroom and the limiter ---
+// The mixer adds the channels and clips what passes full scale: a few gunshots and an explosion at
+// once did. So each effect is scaled down by HEADROOM before it is added (at full precision, by
+// an effect on its channel, the mixer's own volume staying at its maximum), and the sum gets the
+// level back after, through a limiter that never lets a sample reach LIMIT: quiet passages sound
+// exactly as before, loud ones are turned down for a moment instead of clipped.
+constexpr int HEADROOM = 8;
+constexpr int LIMIT = 29491;  // 90 % of full scale
+// The limiter's gain comes back to 1 over about 100 ms after a peak.
+constexpr float RELEASE_PER_FRAME = 1.0f / 4410.0f;
+// Per channel gain of the effect stage: volume x level / HEADROOM (a sample played on channel 0
+// goes by the ambience's level).
+// A fixed table: the mixer's thread reads it while the game's thread sets it, so it is never
+// reallocated (channels past its end are scaled by the headroom alone).
+constexpr int MAX_GAINS = 1024;
+std::atomic<float> g_gain[MAX_GAINS];
+float g_limiterGain = 1.0f;  // the audio thread's own
+std::atomic<long> g_mixedFrames{0}, g_limitedFrames{0}, g_clippedInside{0};
+std::atomic<int> g_peak{0};
+
+float channelGain(int channel, int volume) {
+  if (g_muted) return 0.0f;
+  const int level = channel == 0 ? g_ambienceLevel : g_effectsLevel;
+  const int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+  return static_cast<float>(v) / 255.0f * static_cast<float>(level) / 100.0f / HEADROOM;
+}
+
+// The effect stage of one channel: its samples (16-bit, interleaved) scaled by its gain.
+void scaleChannel(int channel, void* stream, int len, void*) {
+  if (channel < 0) return;
+  const float g = channel < MAX_GAINS ? g_gain[channel].load(std::memory_order_relaxed) : 1.0f / HEADROOM;
+  Sint16* s = static_cast<Sint16*>(stream);
+  for (int i = 0, n = len / 2; i < n; ++i) s[i] = static_cast<Sint16>(static_cast<float>(s[i]) * g);
+}
+
+// After the mixer: the level back, through the limiter (stereo, 16-bit).
+void limitMix(void*, Uint8* stream, int len) {
+  Sint16* s = reinterpret_cast<Sint16*>(stream);
+  const int frames = len / 4;
+  float gain = g_limiterGain;
+  long limited = 0, clipped = 0;
+  int peak = g_peak.load(std::memory_order_relaxed);
+  for (int f = 0; f < frames; ++f) {
+    const int l = s[2 * f], r = s[2 * f + 1];
+    if (l >= 32767 || l <= -32768 || r >= 32767 || r <= -32768) ++clipped;
+    const float a = static_cast<float>(std::max(std::abs(l), std::abs(r)) * HEADROOM);
+    if (a * gain > LIMIT) {
+      gain = LIMIT / a;
+      ++limited;
+    } else if (gain < 1.0f) {
+      gain += RELEASE_PER_FRAME;
+      if (gain > 1.0f) gain = 1.0f;
+      if (a * gain > LIMIT) gain = LIMIT / a;
+    }
+    int ol = static_cast<int>(static_cast<float>(l * HEADROOM) * gain);
+    int orr = static_cast<int>(static_cast<float>(r * HEADROOM) * gain);
+    ol = ol > LIMIT ? LIMIT : ol < -LIMIT ? -LIMIT : ol;
+    orr = orr > LIMIT ? LIMIT : orr < -LIMIT ? -LIMIT : orr;
+    s[2 * f] = static_cast<Sint16>(ol);
+    s[2 * f + 1] = static_cast<Sint16>(orr);
+    peak = std::max(peak, std::max(std::abs(ol), std::abs(orr)));
+  }
+  g_limiterGain = gain;
+  g_mixedFrames += frames;
+  g_limitedFrames += limited;
+  g_clippedInside += clipped;
+  g_peak.store(peak, std::memory_order_relaxed);
+}
+
+// Hands the channel's volume to the mixer: the effect stage's gain (the mixer itself at 128).
+void setChannelVolume(int channel, int volume) {
+  if (channel < 0 || channel >= MAX_GAINS) return;
+  g_gain[channel].store(channelGain(channel, volume), std::memory_order_relaxed);
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+}
+// The ambience is mixed by the mixer's music stage, before the channels: its volume there.
+void setAmbienceVolume(int volume) { Mix_VolumeMusic((mixerVolume(0, volume) + HEADROOM / 2) / HEADROOM); }
 
 bool validChannel(int c) { return c >= 0 && c < static_cast<int>(g_chan.size()); }
 
@@ -60,6 +153,35 @@ int toMixerVolume(int v) {
   return (v * MIX_MAX_VOLUME + 127) / 255;
 }
 bool streamPlaying(FSOUND_STREAM* s) { return s && s->playing; }
+void setLevels(int effects, int ambience, bool muted) {
+  g_effectsLevel = effects < 0 ? 0 : effects > 100 ? 100 : effects;
+  g_ambienceLevel = ambience < 0 ? 0 : ambience > 100 ? 100 : ambience;
+  g_muted = muted;
+  if (!g_open) return;
+  for (int c = 0; c < static_cast<int>(g_chan.size()); ++c) setChannelVolume(c, g_chan[c].volume);
+  setAmbienceVolume(g_chan[0].volume);
+}
+int mixerVolumeOf(int channel) {
+  return validChannel(channel) ? mixerVolume(channel, g_chan[channel].volume) : 0;
+}
+MixStats mixStats() {
+  MixStats m;
+  m.frames = g_mixedFrames.load();
+  m.limitedFrames = g_limitedFrames.load();
+  m.clippedInside = g_clippedInside.load();
+  m.peak = g_peak.load();
+  return m;
+}
+void limitForTest(short* samples, int frames) {
+  limitMix(nullptr, reinterpret_cast<Uint8*>(samples), frames * 4);
+}
+void resetLimiter() {
+  g_limiterGain = 1.0f;
+  g_mixedFrames = 0;
+  g_limitedFrames = 0;
+  g_clippedInside = 0;
+  g_peak = 0;
+}
 void resetChannels() {
   if (g_open) Mix_HaltChannel(-1);
   for (int c = 1; c < static_cast<int>(g_chan.size()); ++c) g_chan[c] = Channel{};
@@ -74,6 +196,7 @@ bool FSOUND_Init(int mixrate, int maxchannels, unsigned int) {
   if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(mixrate > 0 ? mixrate : 44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Mix_AllocateChannels(g_channels);
+  Mix_SetPostMix(&limitMix, nullptr);
   g_open = true;
   // The device is closed at exit, before the libraries are unloaded: the SDL 1.2 compatibility
   // library unloads SDL 2 at exit while SDL 2's mixing thread may still be calling back into it
@@ -129,8 +252,13 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
   if (!validChannel(channel) || !sample) return -1;
   g_chan[channel].sample = sample;
   if (g_open && sample->chunk) {
-    Mix_Volume(channel, sound::toMixerVolume(g_chan[channel].volume));
-    return Mix_PlayChannel(channel, sample->chunk, 0);
+    // The effect stage goes with the sound: the mixer drops a channel's effects when it ends.
+    SDL_LockAudio();
+    setChannelVolume(channel, g_chan[channel].volume);
+    const int played = Mix_PlayChannel(channel, sample->chunk, 0);
+    if (played >= 0) Mix_RegisterEffect(channel, &scaleChannel, nullptr, nullptr);
+    SDL_UnlockAudio();
+    return played;
   }
   return channel;
 }
@@ -141,10 +269,8 @@ bool FSOUND_SetVolume(int channel, int volume) {
   if (volume > 255) volume = 255;
   g_chan[channel].volume = volume;
   if (!g_open) return true;
-  if (channel == 0)
-    Mix_VolumeMusic(sound::toMixerVolume(volume));  // channel 0 carries the ambience stream
-  else
-    Mix_Volume(channel, sound::toMixerVolume(volume));
+  if (channel == 0) setAmbienceVolume(volume);  // channel 0 carries the ambience stream
+  setChannelVolume(channel, volume);
   return true;
 }
 
@@ -176,7 +302,7 @@ int FSOUND_Stream_Play(int channel, FSOUND_STREAM* s) {
   g_currentStream = s;
   s->playing = true;
   if (g_open && s->music) {
-    Mix_VolumeMusic(sound::toMixerVolume(g_chan[0].volume));
+    setAmbienceVolume(g_chan[0].volume);
     Mix_PlayMusic(s->music, s->loops);
   }
   return 0;

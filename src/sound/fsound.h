@@ -35,6 +35,23 @@ FSOUND_SAMPLE* channelSample(int channel);  // last sample started on the channe
 int channelVolume(int channel);             // last volume set on the channel, game scale
 int toMixerVolume(int volume);              // 0..255 -> 0..128
 bool streamPlaying(FSOUND_STREAM* stream);
+// The player's levels, 0..100 each, and the mute: every channel's volume is scaled by its level
+// (channel 0, the ambience, by the ambience level; the others by the effects level), at once for
+// the sounds already playing. 100, 100, false until set.
+void setLevels(int effects, int ambience, bool muted);
+// The volume the mixer really plays a channel at (0..128), levels and mute included.
+int mixerVolumeOf(int channel);
+// What the limiter after the mixer has seen since the audio opened (or resetLimiter): frames mixed,
+// frames it had to turn down, frames the mixer itself clipped before it, and its loudest output.
+struct MixStats {
+  long frames = 0, limitedFrames = 0, clippedInside = 0;
+  int peak = 0;
+};
+MixStats mixStats();
+// Runs the limiter on stereo 16-bit frames as the mixer hands them over (tests), and starts it
+// afresh.
+void limitForTest(short* samples, int frames);
+void resetLimiter();
 // Halts every effect channel and forgets what each last played, at its default volume (tests
 // and tools that start a fresh run inside one process).
 void resetChannels();

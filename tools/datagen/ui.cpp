@@ -159,6 +159,13 @@ static void genMenus() {
   writePNG("Menus/Start/press_start.png", hintBar("Press Return"));
   writePNG("Menus/Start/navigation.png", hintBar("Arrows: choose   Return: confirm"));
   writePNG("Menus/Start/navigation2.png", hintBar("Escape: back"));
+  // The same hints for a game played in French.
+  writePNG("Menus/Start/press_start-fr.png", hintBar("Appuyez sur Entr\xE9"
+                                                     "e"));
+  writePNG("Menus/Start/navigation-fr.png", hintBar("Fl\xE8"
+                                                    "ches : choisir   Entr\xE9"
+                                                    "e : valider"));
+  writePNG("Menus/Start/navigation2-fr.png", hintBar("Echap : retour"));
   {
     Img im(960, 544);
     panel(im, 180, 30, 600, float(kOverlayBottom - 30));
@@ -257,7 +264,7 @@ static void genMenus() {
   {
     Img b(960, 54);
     panel(b, 0, 0, 960, 54, rgb(16, 22, 30, 0.9f));
-    text(b, "Ordres", 20, 12, 24, kAccent, 0, true);
+    // The screen's title and the two tab names are written by the game, in the player's language.
     writePNG("Menus/Ordres/banniere.png", b);
     Img l(214, 490);
     panel(l, 0, 0, 214, 490, rgb(16, 22, 30, 0.85f));
@@ -267,8 +274,6 @@ static void genMenus() {
       panel(s, 0, 0, 200, 40, rgb(16, 22, 30, 0.9f));
       Pen p(s);
       p.rect(m ? 100 : 0, 4, 100, 32, withA(kAccent, 0.5f), 6);
-      text(s, "Squads", 50, 11, 14, kWhite, 1);
-      text(s, "Vehicles", 150, 11, 14, kWhite, 1);
       writePNG(m ? "Menus/Ordres/vehicules.png" : "Menus/Ordres/squads.png", s);
     }
     Img o(300, 30);

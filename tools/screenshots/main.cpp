@@ -7,6 +7,7 @@
 //   title, slots, menu, missions, hero, loadout, rifles, cinematic, level, pause
 //                                                                          (a new game, mission 1)
 //   controls                                                               (the key rows)
+//   settings                                                               (the Settings page)
 //   editor, editor-properties, creator                                     (the title's m-a-p-e-r chord)
 //   map-<name> for every map of the campaign's mission lists               (the real level run)
 //   contact-sheet (soldiers, vehicles, weapons drawn by the game)
@@ -87,6 +88,17 @@ bool commandes(const std::string& sortie) {
   shots::Scenario s(sortie);
   s.attendre(20).photo("controls").tape(SDLK_ESCAPE, 27);
   return s.jouer([] { Assignations(); });
+}
+
+// The main menu's "Settings" page over the menu background.
+bool reglages_page(const std::string& sortie) {
+  shots::Scenario s(sortie);
+  s.attendre(FONDU).photo("settings").tape(SDLK_ESCAPE, 27);
+  return s.jouer([] {
+    SDL_Surface* fond = menus::Charger("Start.png", true);
+    EcranReglages(fond);
+    menus::Liberer(fond);
+  });
 }
 
 // "Cartes/m1-1.map" -> "m1-1".
@@ -174,6 +186,7 @@ int main(int argc, char** argv) {
   const std::string dossier = sortie.string();
   if (pret) ok = parcours(dossier) && ok;
   if (pret) ok = commandes(dossier) && ok;
+  if (pret) ok = reglages_page(dossier) && ok;
   // The editor adds ".map" to the name typed.
   std::string premiere = LireNomMap(0, 0);
   if (premiere.size() > 4 && premiere.compare(premiere.size() - 4, 4, ".map") == 0)
