@@ -579,7 +579,7 @@ TEST_F(Menus, StatisticsAndCreditsLeaveWithEscapeOnly) {
   EXPECT_TRUE(tout_lu());
   general::continuer = true;
   touches({SDLK_RETURN, SDLK_ESCAPE});
-  quitter_menu(5);  // the main menu remembers it was left from "Quit the Game"
+  quitter_menu(NB_ITEMS_MENU - 1);  // the main menu remembers it was left from "Quit the Game"
   credits(nullptr);
   EXPECT_TRUE(tout_lu());
 }
@@ -599,8 +599,14 @@ TEST_F(Menus, NewGameOnAFullDiskGoesOnAndTheMainMenuSaysTheSlotWasNotSaved) {
       if (AvisEnCours() == std::string("Could not save: Systeme0.sav: ") + std::strerror(EFBIG)) ++vues;
     });
     touches({SDLK_RETURN});
-    touches({SDLK_LSHIFT, SDLK_LSHIFT, SDLK_LSHIFT});  // a few frames in the main menu (Shift does nothing)
-    quitter_menu();
+    // The main menu stays up a few passes before it is left: down to "Quit the Game", yes.
+    std::vector<int> fin(NB_ITEMS_MENU - 1, SDLK_DOWN);
+    fin.push_back(SDLK_RETURN);
+    fin.push_back(SDLK_y);
+    for (int sym : fin) {
+      platform::scheduleKey(10, sym, true, static_cast<Uint16>(sym == SDLK_y ? 'y' : 0));
+      platform::scheduleKey(10, sym, false, 0);
+    }
     Chargement();
     const bool menu_vu = tout_lu() && !general::continuer;
     _exit(menu_vu && vues >= 5 && !fileExists("Systeme0.sav") ? 0 : 1);

@@ -9,6 +9,7 @@
 #include "Menus.h"
 #include "OuvrirSon.h"
 #include "Reglages.h"
+#include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Video.h"
@@ -140,28 +141,32 @@ void EcranReglages(SDL_Surface* fond) {
   menus::Fondu fondu;
   std::string vus[NB_LIGNES + 1];
   menus::Textes textes;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    switch (menus::Lire()) {
-      case menus::HAUT:
-        ligne = menus::Monter(ligne, NB_LIGNES);
-        break;
-      case menus::BAS:
-        ligne = menus::Descendre(ligne, NB_LIGNES);
-        break;
-      case menus::GAUCHE:
-        changer(ligne, -1);
-        break;
-      case menus::DROITE:
-        changer(ligne, +1);
-        break;
-      case menus::ENTREE:
-        fini = !changer(ligne, +1);
-        break;
-      case menus::ECHAP:
-        fini = true;
-        break;
-      default:
-        break;
+    for (menus::Touche t : menus::Lire(passe)) {
+      if (fini) break;  // what follows the key that closed the page is not for it
+      switch (t) {
+        case menus::HAUT:
+          ligne = menus::Monter(ligne, NB_LIGNES);
+          break;
+        case menus::BAS:
+          ligne = menus::Descendre(ligne, NB_LIGNES);
+          break;
+        case menus::GAUCHE:
+          changer(ligne, -1);
+          break;
+        case menus::DROITE:
+          changer(ligne, +1);
+          break;
+        case menus::ENTREE:
+          fini = !changer(ligne, +1);
+          break;
+        case menus::ECHAP:
+          fini = true;
+          break;
+        default:
+          break;
+      }
     }
     // The texts follow the settings (and the language) as they change.
     std::string maintenant[NB_LIGNES + 1];

@@ -33,11 +33,29 @@ int main(int argc, char** argv) {
   const fs::path game = (here / ORVANTIS_GAME_FROM_LAUNCHER).lexically_normal();
 
   const std::string user = platform::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  // Before the packages are removed: the mirror goes, the player's own files stay.
+  if (argc == 2 && std::strcmp(argv[1], "--forget-install") == 0) {
+    if (user.empty()) {
+      std::fprintf(stderr, "orvantis: neither XDG_DATA_HOME nor HOME names a folder for the saves\n");
+      return 1;
+    }
+    platform::ForgetReport forgot;
+    std::string error;
+    if (!platform::forgetInstall(data.string(), user, forgot, error)) {
+      std::fprintf(stderr, "orvantis: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("orvantis: %ld links and %ld folders removed from %s\n", forgot.linksRemoved,
+                forgot.foldersRemoved, user.c_str());
+    if (!forgot.kept.empty()) std::printf("orvantis: the player's own files stay:\n");
+    for (const std::string& k : forgot.kept) std::printf("  %s\n", k.c_str());
+    return 0;
+  }
   // --help and --version answer before the player's folder is made: they write nothing.
   const platform::CommandLine line = platform::readCommandLine(argc, argv);
   if (!line.error.empty() || line.help) {
     const std::string usage = platform::usageText("orvantis", data.string(),
-                                                  user.empty() ? "(none: set HOME)" : user);
+                                                  user.empty() ? "(none: set HOME)" : user, true);
     if (!line.error.empty()) {
       std::fprintf(stderr, "orvantis: %s\n%s", line.error.c_str(), usage.c_str());
       return platform::STATUS_USAGE;
@@ -54,20 +72,6 @@ int main(int argc, char** argv) {
   if (user.empty()) {
     std::fprintf(stderr, "orvantis: neither XDG_DATA_HOME nor HOME names a folder for the saves\n");
     return 1;
-  }
-  // Before the packages are removed: the mirror goes, the player's own files stay.
-  if (argc == 2 && std::strcmp(argv[1], "--forget-install") == 0) {
-    platform::ForgetReport forgot;
-    std::string error;
-    if (!platform::forgetInstall(data.string(), user, forgot, error)) {
-      std::fprintf(stderr, "orvantis: %s\n", error.c_str());
-      return 1;
-    }
-    std::printf("orvantis: %ld links and %ld folders removed from %s\n", forgot.linksRemoved,
-                forgot.foldersRemoved, user.c_str());
-    if (!forgot.kept.empty()) std::printf("orvantis: the player's own files stay:\n");
-    for (const std::string& k : forgot.kept) std::printf("  %s\n", k.c_str());
-    return 0;
   }
   platform::MirrorReport report;
   std::string error;

@@ -52,7 +52,7 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText(const std::string& program, const std::string& dataFolder,
-                      const std::string& userFolder) {
+                      const std::string& userFolder, bool launcher) {
   std::string t;
   t += "Usage: " + program + " [OPTION]...\n";
   t += "A side-view military action game: two heroes, squads, vehicles, a seven-mission campaign,\n";
@@ -64,6 +64,10 @@ std::string usageText(const std::string& program, const std::string& dataFolder,
   t += "                   the desktop (letterboxed)\n";
   t += "  --help           print this help and exit\n";
   t += "  --version        print the version of the game and of its libraries and exit\n";
+  if (launcher) {
+    t += "  --forget-install take the links to the installed files out of the player folder\n";
+    t += "                   (before removing the packages); the player's own files stay\n";
+  }
   t += "Options given here win over the settings page for this run and are not saved.\n\n";
   t += "Data folder:   " + dataFolder + "\n";
   t += "Player folder: " + userFolder + "\n\n";

@@ -25,8 +25,9 @@ constexpr int STATUS_USAGE = 2;
 
 // The usage text. `program` is the name it was started as; `dataFolder` the data tree it reads
 // (or what it would look for), `userFolder` where it writes the player's files.
+// `launcher`: the installed launcher's usage, which also offers --forget-install.
 std::string usageText(const std::string& program, const std::string& dataFolder,
-                      const std::string& userFolder);
+                      const std::string& userFolder, bool launcher = false);
 
 // The game's version ("2.0.0").
 const char* gameVersion();
