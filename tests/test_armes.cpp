@@ -392,7 +392,7 @@ TEST(Armes, CopyTimersDoNotDependOnWhenTheModelWasBuilt) {
   LevelSandbox niveau;
   struct Cas {
     long construit, copie;
-  } cas[] = {{0, 500}, {0, 60000}, {1000, 900000}, {40000, 40001}};
+  } cas[] = {{0, 500}, {0, 60000}, {1000, 900000}, {40000, 40001}, {90000, 0}, {90000, 89000}};
   for (const Cas& c : cas) {
     platform::useManualClock(c.construit);
     Armes modele("RK-AR", 1, 15, 80, 150, 38, 0, 500);

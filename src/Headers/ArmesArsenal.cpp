@@ -127,9 +127,12 @@ Armes* Reproduire_Arme(Armes* a) {
       Armes* c = new Armes(*a);
       // The timer state comes along, but a timer that ran out long ago (a model of the arsenal,
       // never fired since start-up) counts as just run out, as a new weapon's does: how long ago
-      // depends on how long the menus and earlier levels took, and must not change the level.
-      if (c->cycle.en_cours && c->cycle.cycle(c->duree_expiree()) == 3)
-        c->cycle.duree_de_depart = platform::ticks() - c->duree_expiree();
+      // depends on how long the menus and earlier levels took, and must not change the level. So
+      // does a timer started on a clock that has since been started again (it lies ahead).
+      const long maintenant = platform::ticks();
+      const long depuis = maintenant - c->cycle.duree_de_depart;
+      if (c->cycle.en_cours && (depuis < 0 || depuis > c->duree_expiree()))
+        c->cycle.duree_de_depart = maintenant - c->duree_expiree();
       return c;
     }
     case 1: {

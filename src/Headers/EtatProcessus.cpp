@@ -502,6 +502,13 @@ void Instantane::restaurer() const {
 
 void RepartirAZero() {
   LibererNiveau();
+  // Widgets an earlier screen left registered (the mouse cursor, a menu's texts) would be drawn
+  // over every frame of the next level.
+  Interface::ToutDesenregistrer();
+  // The arsenal is built again by the next start-up: its models and the spare weapons carry
+  // timers started on the clock of the run that built them, and a hero of that run may have
+  // fired or swapped the spares.
+  LibererArsenal();
   general::RemettreEtatDeDepart();
   Jeu::RemettreEtatDeDepart();
   Touches.effacer();

@@ -48,7 +48,9 @@ class Instantane {
 };
 
 // The process as a program just started and wired, before its start-up: the starting values of
-// `general`, the victory flags cleared, no key or button held, the level cleared, the caches and
+// `general`, the victory flags cleared, no key or button held, the level cleared and no widget
+// registered (not even the mouse cursor, which the entry point places after start-up), no arsenal
+// (the next start-up builds it), the caches and
 // their missing-file lists forgotten, the respawn windows fresh, the water tables to be built
 // again, the real clock, no event script, and the modules' hooks as start-up wires them.
 void RepartirAZero();
