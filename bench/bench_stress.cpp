@@ -4,7 +4,8 @@
 // (removal and every object's comportement) and drawing (camera, layers, widgets, clean-up) are
 // timed apart inside the same pass (the grey fill, when a pass needs it, counts as behaviour), and
 // reported in yardsticks (one full-screen blit, measured again every 50 passes), both in processor
-// time of the thread.
+// time of the thread. The targets read the level with 200 soldiers against the same level with 50,
+// measured in the same run: the yardstick counts are kept for the record.
 //
 // Every run does exactly the same passes: the clock is the driven one, moved 10 ms per pass, and
 // the iteration count is fixed, so `valgrind --tool=callgrind --toggle-collect=BlitingMapping`

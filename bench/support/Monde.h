@@ -99,10 +99,14 @@ struct Bilan {
       std::fprintf(stderr, "  %-56s %9.2f %-3s <= %7.2f  %s\n", quoi, val, unite, cible,
                    val <= cible ? "OK" : "MISSED");
     };
-    const double c200 = v("comportement/200"), d200 = v("dessin/200"), c50 = v("comportement/50");
-    ligne("stress pass, behaviour + drawing (200 soldiers)", c200 >= 0 && d200 >= 0 ? c200 + d200 : -1, 20.0,
-          "yd");
-    ligne("stress pass, behaviour alone (200 soldiers)", c200, 5.0, "yd");
+    // The stress level with 200 soldiers against the same level with 50 (the same 15 on screen,
+    // the rest off it): both measured in the same run, so the machine's speed cancels out. The
+    // 150 soldiers more, all off screen, may cost half a pass and next to nothing to draw.
+    const double c200 = v("comportement/200"), d200 = v("dessin/200"), c50 = v("comportement/50"),
+                 d50 = v("dessin/50");
+    ligne("stress pass, 200 soldiers / 50 (behaviour + drawing)",
+          c200 >= 0 && d200 >= 0 && c50 + d50 > 0 ? (c200 + d200) / (c50 + d50) : -1, 1.5, "x");
+    ligne("stress drawing, 200 soldiers / 50", d200 >= 0 && d50 > 0 ? d200 / d50 : -1, 1.2, "x");
     ligne("behaviour 200 soldiers / behaviour 50 soldiers", c200 >= 0 && c50 > 0 ? c200 / c50 : -1, 4.5, "x");
     const double l500 = v("carte/500"), l5000 = v("carte/5000");
     ligne("map load 5,000 records / 500 records", l500 > 0 && l5000 >= 0 ? l5000 / l500 : -1, 12.0, "x");

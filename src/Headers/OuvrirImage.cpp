@@ -110,11 +110,17 @@ long ReleverSlotImage(const char* nom) {
   return it == index_images().end() ? -1 : it->second;
 }
 
+bool ImageConnueAbsente(const std::string& nom) {
+  return index_images().find(nom) == index_images().end() && absents::connu(nom);
+}
+
 SDL_Surface* AllouerImage(const char* nom, int scale, bool garder) {
   if (!nom) return nullptr;
   scale = scale ? 1 : 0;
-  // One key for both look-ups: the cache, then the names known to be missing.
-  const std::string cle(nom);
+  // One key for both look-ups: the cache, then the names known to be missing (one buffer kept
+  // from call to call: a picture is asked for by name many times a soldier).
+  thread_local std::string cle;
+  cle.assign(nom);
   auto it = index_images().find(cle);
   if (it != index_images().end()) {
     const long i = it->second;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "P_char.h"
@@ -26,6 +27,9 @@ extern long derniere_image_stockee;   // slot found by the last StockerImage of 
 // The cached surface of that scale (0 or 1), loading the file on the first request; null when it
 // cannot be loaded (nothing cached then; the name is noted as missing, see FichiersAbsents.h).
 SDL_Surface* AllouerImage(const char* nom, int scale, bool garder = false);
+// True when the name is not in the cache and known to be missing: AllouerImage would give nullptr
+// and change nothing.
+bool ImageConnueAbsente(const std::string& nom);
 inline SDL_Surface* AllouerImage(char* nom, int scale, bool garder = false) {
   return AllouerImage(static_cast<const char*>(nom), scale, garder);
 }

@@ -25,7 +25,10 @@ std::unordered_map<std::string, long>& index_parties() {
 }
 
 long chercher(const char* nom) {
-  auto it = index_parties().find(nom ? nom : "");
+  // One key buffer for every look-up: a strip is asked for by name many times a soldier.
+  thread_local std::string cle;
+  cle.assign(nom ? nom : "");
+  auto it = index_parties().find(cle);
   return it == index_parties().end() ? -1 : it->second;
 }
 
@@ -84,6 +87,16 @@ Partie* Partie::AllouerPartie(const char* nom) {
     ++nb_apparition[i];
     derniere_Partie_demandee = i;
     return Parties[i];
+  }
+  // A strip whose first frame is known to be missing has no frame at all: most clothing layers
+  // lack some movements, and a soldier asks for all of them. That is seen from the frame's name
+  // alone, without building the strip to throw it away.
+  {
+    const char* n = nom ? nom : "";
+    if (n[0] == ' ') ++n;
+    thread_local std::string premiere;
+    premiere.assign(n).append(Nombre[0]);
+    if (ImageConnueAbsente(premiere)) return nullptr;
   }
   Partie* p = new Partie(P_char(nom ? nom : ""));
   if (p->nb_frame == 0) {
