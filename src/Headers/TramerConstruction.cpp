@@ -333,10 +333,10 @@ void Tramer::AllouerArmes(bool hero) {
     Inventaire2[0] = copie_table(Projectiles, 4, general::projectile_choisi, 0);
     Inventaire2[1] = copie_table(Element::Auras, 3, general::aura_choisie, 0);
     ArmeSecondaire = copie_table(Melee, 5, general::melee_choisie, 0);
-    ArmePrincipale = copie_table(ArmesPrincipales, 12, general::fusil_choisi, 0);
+    ArmePrincipale = copie_table(ArmesAuChoix, 12, general::fusil_choisi, 0);
     if (Inventaire) {
       delete Inventaire[0];
-      Inventaire[0] = copie_table(ArmesPrincipales, 12, general::pistolet_choisi, 8);
+      Inventaire[0] = copie_table(ArmesAuChoix, 12, general::pistolet_choisi, 8);
     }
     return;
   }

@@ -111,7 +111,7 @@ bool PlancheContact(const std::string& chemin, double echelle) {
       if (e && e->type == type) vehicules.push_back(e);
     }
   std::vector<Armes*> armes;
-  for (Armes* a : ArmesPrincipales) armes.push_back(a);
+  for (Armes* a : ArmesAuChoix) armes.push_back(a);
   for (Armes* a : Melee) armes.push_back(a);
   for (Armes* a : Projectiles) armes.push_back(a);
 
