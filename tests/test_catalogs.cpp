@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Mappeur.h"
@@ -231,10 +232,10 @@ TEST(EditorSentinels, InitialiserMappeurMakesTheEmptyEntryAndItemAndReleaseKeeps
   InitialiserMappeur();
   ASSERT_NE(Objet_de_Reference::Vide, nullptr);
   EXPECT_EQ(Objet_de_Reference::Objets_de_Reference[0], Objet_de_Reference::Vide);
-  EXPECT_EQ(Objet_de_Reference::Vide->type, 13);
+  EXPECT_EQ(Objet_de_Reference::Vide->type, CATEGORIE_SENTINELLE);
   ASSERT_NE(Reference::Vide, nullptr);
   EXPECT_EQ(Reference::References[0], Reference::Vide);
-  EXPECT_EQ(Reference::Vide->type, 13);
+  EXPECT_EQ(Reference::Vide->type, CATEGORIE_SENTINELLE);
   ASSERT_NE(Interface::Curseur, nullptr);
   ASSERT_GE(Interface::derniere_interface, 2);
   Interface* cadre = Interface::Interfaces[Interface::derniere_interface - 2];
@@ -247,7 +248,7 @@ TEST(EditorSentinels, InitialiserMappeurMakesTheEmptyEntryAndItemAndReleaseKeeps
   EXPECT_EQ(Reference::derniere_Reference, 0);
   EXPECT_EQ(Interface::derniere_interface, 0);
   EXPECT_FALSE(Interface::Curseur->est_enregistre());
-  EXPECT_EQ(Reference::Vide->type, 13);  // the sentinel survives the release
+  EXPECT_EQ(Reference::Vide->type, CATEGORIE_SENTINELLE);  // the sentinel survives the release
   Interface::Curseur = nullptr;
   delete curseur;
   delete cadre;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -142,7 +143,7 @@ void Tramer::construire(bool hero) {
   direction = 0;
   action = ACTION_TOMBER;
   layer = 4;
-  comportement_actuel = 1;
+  comportement_actuel = COMPORTEMENT_ATTAQUE;
   affichage = true;
   std::memset(Corps, 0, sizeof Corps);
   pos_arme = Rect(0, 49, 40, 0);
@@ -223,7 +224,7 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
     if (camp == 1)
       placer = false;
     else
-      comportement_actuel = 7;
+      comportement_actuel = COMPORTEMENT_SUIVRE;
   }
   if (placer && camp == 0 && effectif_escouades[0][0] == 1 && Escouade[0][0][0] == this) {
     position.x = general::Debut_map.x;
@@ -340,7 +341,7 @@ void Tramer::AllouerArmes(bool hero) {
     }
     return;
   }
-  comportement_actuel = 1;
+  comportement_actuel = COMPORTEMENT_ATTAQUE;
   classe = 0;
   Inventaire2[0] = new Katana(P_char("HG-2/"), 25);
   Inventaire2[1] = new Bouclier("Armes/Bouclier/projectile.png");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Headers.h"
 #include "Partie.h"
@@ -218,7 +219,7 @@ Tramer* SoldierKit::hero(int x, int y) {
   if (!t) return nullptr;
   Tramer::Hero = t;
   t->classe = 4;
-  t->comportement_actuel = 3;
+  t->comportement_actuel = COMPORTEMENT_HERO;
   Mapping::centre_scrolling = t;
   general::hero = static_cast<int>(t->element_actuel);
   return t;
