@@ -84,7 +84,7 @@ Tramer* Tramer::AllouerPerso(char* nom, bool hero) {
 }
 
 void Tramer::construire(bool hero) {
-  // 2. Statistics and flags.
+  // Statistics and flags.
   stats = caracteristiques(100, 100, 10, 2);
   TLimites.en_cours = true;
   clone = false;
@@ -116,7 +116,7 @@ void Tramer::construire(bool hero) {
   const int s = perso_valide::sexe(description);
   const int p = perso_valide::peau(description);
 
-  // 3. Arms: the bare arms, and the sleeve element's strips over them.
+  // Arms: the bare arms, and the sleeve element's strips over them.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 5; ++k) Bras[r][k] = VBras[r][k] = BBras[s][p][r][k];
   const int manche = perso_valide::element(s, description.Bras);
@@ -133,7 +133,7 @@ void Tramer::construire(bool hero) {
     VBras[0][1] = Partie::AllouerPartie((D + "riflei").c_str());
   }
 
-  // 4. The rest of the record.
+  // The rest of the record.
   Inventaire2 = new Armes*[2];
   Inventaire2[0] = Inventaire2[1] = nullptr;
   posseder_arme = true;
@@ -152,15 +152,15 @@ void Tramer::construire(bool hero) {
   TramePrincipale.x = 50;
   TramePrincipale.y = 0;
 
-  // 5.
+  // Alive and falling, its side and full life set, armed, its timers started.
   Initialiser(hero);
 
-  // 6. The object's own pictures (never drawn for a soldier).
+  // The object's own pictures (never drawn for a soldier).
   image[0] = AllouerImage("default.png", 0);
   SDL_Surface* miroir = AllouerImage("default.png1", 0);
   image[1] = miroir ? miroir : image[0];
 
-  // 7. Clothing layers.
+  // Clothing layers.
   std::memset(Habits, 0, sizeof Habits);
   for (int i = 0; i < 11; ++i) {
     const int v = perso_valide::element(s, description.Vetements[i]);
@@ -194,7 +194,7 @@ void Tramer::construire(bool hero) {
     slot(16) = slot(15);
   }
 
-  // 8.
+  // One frame, speed and animation period; at the origin until placed.
   nb_framex = nb_framey = 1;
   vitesse = 20;
   frequence = frequenceTemp = 100;
@@ -202,7 +202,7 @@ void Tramer::construire(bool hero) {
   diffusion = 0;
   position = Rect(0, 0, 0, 0);
 
-  // 9. Body strips; the frame is the size of the run strip (0 x 0 when it is missing).
+  // Body strips; the frame is the size of the run strip (0 x 0 when it is missing).
   for (int j = 0; j < 20; ++j) Corps[j] = BCorps[s][p][j];
   TramePrincipale.w = Corps[0] ? Corps[0]->dm_image.w : 0;
   TramePrincipale.h = Corps[0] ? Corps[0]->dm_image.h : 0;
@@ -215,10 +215,10 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
   verifier = nom;
   construire(hero);
 
-  // 10. Squad.
+  // Squad.
   if (hero || perso_valide::arme_principale(description) != 2) rejoindre_escouade(hero);
 
-  // 11 and 12. Start marker and companion.
+  // Start marker and companion.
   bool placer = true;
   if (general::infiltration) {
     if (camp == 1)
@@ -243,7 +243,7 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
       }
     }
   }
-  // 13.
+  // No role yet; the patrol start point at the origin.
   role = false;
   pos_depart = Rect(0, 0, 0, 0);
 }

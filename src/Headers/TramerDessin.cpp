@@ -225,7 +225,7 @@ void Tramer::bliting() {
   if (!affichage) return;
   const int W = LargeurEcran(), H = HauteurEcran();
 
-  // 1. The dead play their strip once.
+  // The dead play their strip once.
   if (!vivant) {
     if (cycle.cycle(frequence) == 3) {
       ++diffusion;
@@ -242,7 +242,7 @@ void Tramer::bliting() {
       if (diffusion >= n) diffusion = static_cast<short>(n > 0 ? n - 1 : 0);
     }
   } else if (cycle.cycle(frequence) == 3) {
-    // 2. Living frames.
+    // Living frames.
     if (action == ACTION_SAUTER) {
       if (saut > 0) saut = static_cast<short>(saut - 8);
       if (saut <= 0) {
@@ -258,7 +258,7 @@ void Tramer::bliting() {
     }
   }
 
-  // 3. Melee hits and the ends of special animations.
+  // Melee hits and the ends of special animations.
   {
     const int n = nb_frames(bande_actuelle());
     if (action == ACTION_COGNER && diffusion == n - 1) frapper();
@@ -288,10 +288,10 @@ void Tramer::bliting() {
     }
   }
 
-  // 4. Wrap.
+  // Wrap.
   if (vivant && diffusion >= nb_frames(bande_actuelle())) diffusion = 0;
 
-  // 5. Screen position; the last frame of a run strip is the still pose.
+  // Screen position; the last frame of a run strip is the still pose.
   const int x = static_cast<int>(position.x + decalage.x * general::zoom - general::Scrolling.x);
   const int y = position.y - general::Scrolling.y;
   {
@@ -300,10 +300,10 @@ void Tramer::bliting() {
     if ((action == 0 || action == 1) && diffusion == n - 1) diffusion = 0;
   }
 
-  // 6. Drawing.
+  // Drawing.
   dessiner(x, y, frame_visible());
 
-  // 7. Life bar and alert icon.
+  // Life bar and alert icon.
   if (classe != 4 && x >= 0 && x < W && y >= 0 && y < H) {
     const bool allie = camp == 0;
     SDL_Surface* barre = AllouerImage("HUD/barre.png", 0);
@@ -330,11 +330,11 @@ void Tramer::bliting() {
     if (icone) blit(icone, x + w / 2 - icone->w / 2, haut_barre - icone->h);
   }
 
-  // 8. Frame timer.
+  // Frame timer.
   if (cycle.cycle(frequence) == 3) cycle.remise_a_zero();
   if (action == ACTION_TIRER_ACCROUPI) action = ACTION_ACCROUPI;
 
-  // 9. Respawn trigger.
+  // Respawn trigger.
   if (!vivant && evenementie.cycle(5000) == 3) {
     evenementie.remise_a_zero();
     if (reapparaitre && !general::infiltration) {
