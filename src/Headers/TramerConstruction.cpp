@@ -433,10 +433,15 @@ short Tramer::nature_mvt() {
   }
 }
 
-bool Tramer::get_etre_discret() { return action == 2 || action == 8 || action == 15 || action == 16; }
+bool Tramer::get_etre_discret() {
+  return action == ACTION_TIRER_ACCROUPI || action == ACTION_ACCROUPI || action == ACTION_COUCHE ||
+         action == ACTION_TIRER_COUCHE;
+}
 
 bool Tramer::get_cacher() { return nature_mvt() == 1 && cacher && !En_mouvement; }
 
 int Tramer::vue() { return (classe == 3 && !general::infiltration) ? 1520 : 380; }
 
-bool Tramer::viser() { return action != 3 && action != 7 && action != 13; }
+bool Tramer::viser() {
+  return action != ACTION_COGNER && action != ACTION_MOURIR && action != ACTION_PROJETER;
+}
