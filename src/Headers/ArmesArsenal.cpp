@@ -223,7 +223,7 @@ struct ModeleArme {
 // The models in arsenal order: the order of Element::ArmesPrincipales and of the weapon numbers
 // that character files, vehicles and the creator use.
 // clang-format off
-const ModeleArme kModelesArsenal[12] = {
+const ModeleArme kArmesPrincipales[12] = {
 //  nom                classe                type force frequence recharge reserve temps snipe balle wex_requis
     {"RK-1SK",          kClasseArmes,         0,   50,   500,       7,     28,   600, false, 0,   5200},
     {"RK-AR",           kClasseArmes,         1,   15,   150,      38,    152,   500, false, 0,      0},
@@ -281,8 +281,8 @@ void InitierPersos() {
   g_arsenal_construit = true;
 
   for (int i = 0; i < 12; ++i) {
-    Element::ArmesPrincipales[i] = ConstruireArme(kModelesArsenal[i]);
-    Element::ArmesPrincipales[i]->wex_requis = kModelesArsenal[i].wex_requis;
+    Element::ArmesPrincipales[i] = ConstruireArme(kArmesPrincipales[i]);
+    Element::ArmesPrincipales[i]->wex_requis = kArmesPrincipales[i].wex_requis;
   }
   for (int i = 0; i < 4; ++i) Pistolets[i] = Element::ArmesPrincipales[kPistolets[i]];
   for (int i = 0; i < 8; ++i) Fusils[i] = Element::ArmesPrincipales[kFusils[i]];
