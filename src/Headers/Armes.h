@@ -197,7 +197,7 @@ Armes* Reproduire_Arme(Armes* a);
 // ===================================================================================
 // The 12 firearm models are built once, in arsenal order, into Element::ArmesPrincipales (the
 // order of the weapon numbers in character files); the lists below point at the same models in
-// the orders the loadout screen uses. Nobody fires a model: every carrier gets its own copy
+// the orders the loadout screen uses. No carrier holds a model: every carrier gets its own copy
 // (Reproduire_Arme). A vehicle's two guns (Vehicule::ArmesVehic) are such copies too, of models
 // of Element::ArmesPrincipales picked by arsenal index; the vehicle owns and releases them.
 extern Armes* Pistolets[4];
