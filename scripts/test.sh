@@ -17,6 +17,7 @@ failed=()  # what failed, repeated at the very end so that the last lines of a l
 fail() { status=1; failed+=("$1"); }
 echo "== Format check =="
 bash "$here/scripts/format-check.sh" || fail "format check"
+bash "$here/scripts/check-layers.sh" || fail "layer check"
 run_suite() {
   local build="$1"; shift
   cmake -S "$here" -B "$build" "$@" || { fail "configure $build"; return; }

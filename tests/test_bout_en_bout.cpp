@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CodesJeu.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -40,10 +41,10 @@ SDL_Rect editeur(int x, int y) { return Rect((x + 480) / 2, (y + 544) / 2, 0, 0)
 // target to destroy, and an enemy command centre far away (so that the level is not won before
 // the radar falls).
 bool ecrire_petite_carte() {
-  Objet_de_Reference* debut = entree(7, "Debut.png");
-  Objet_de_Reference* cc_ennemi = entree(7, "cc-ennemi.png");
-  Objet_de_Reference* radar = entree(6, "radar");
-  Objet_de_Reference* detruire = entree(0, "detruire.png");
+  Objet_de_Reference* debut = entree(CATEGORIE_OBJETS_CLES, "Debut.png");
+  Objet_de_Reference* cc_ennemi = entree(CATEGORIE_OBJETS_CLES, "cc-ennemi.png");
+  Objet_de_Reference* radar = entree(CATEGORIE_DESTRUCTIBLES, "radar");
+  Objet_de_Reference* detruire = entree(CATEGORIE_OBJECTIFS, "detruire.png");
   if (!debut || !cc_ennemi || !radar || !detruire) return false;
   DesallouerMap();
   new Reference(debut, editeur(100, 200));

@@ -23,6 +23,7 @@
 #include "../tools/campaign/Roster.h"
 #include "../tools/campaign/Scenes.h"
 #include "Ascenseur.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "FichiersAbsents.h"
 #include "Fonctions.h"
@@ -97,7 +98,7 @@ bool lire_brut(const std::string& octets, std::vector<Brut>& recs, size_t& fin_r
     if (p + 10 > octets.size()) return false;
     Brut r{static_cast<Uint8>(octets[p]), static_cast<signed char>(octets[p + 1]), i32(p + 2), i32(p + 6), 0};
     p += 10;
-    if (r.type == 0) {
+    if (r.type == CATEGORIE_OBJECTIFS) {
       if (p + 2 > octets.size()) return false;
       r.vie = static_cast<int16_t>(static_cast<Uint8>(octets[p]) | (static_cast<Uint8>(octets[p + 1]) << 8));
       p += 2;
@@ -310,22 +311,23 @@ TEST_P(CarteDeCampagne, LoadsWithEverythingItsDescriptionPlaces) {
   Brut debut{}, fin{};
   for (size_t i = 0; i < recs.size(); ++i) {
     const Brut& r = recs[i];
-    EXPECT_NE(r.type, 10);
-    EXPECT_NE(r.type, 13);
+    EXPECT_NE(r.type, CATEGORIE_INUTILISEE);
+    EXPECT_NE(r.type, CATEGORIE_SENTINELLE);
     EXPECT_GE(r.origine, 0);
-    if (r.type == 7 && r.origine == 1) {
+    if (r.type == CATEGORIE_OBJETS_CLES && r.origine == 1) {
       ++debuts;
       debut = r;
     }
-    if (r.type == 7 && r.origine == 2) {
+    if (r.type == CATEGORIE_OBJETS_CLES && r.origine == 2) {
       ++fins;
       fin = r;
     }
-    if (r.type == 0) {
+    if (r.type == CATEGORIE_OBJECTIFS) {
       ASSERT_GT(i, 0u);
       EXPECT_EQ(recs[i - 1].x, r.x);
       EXPECT_EQ(recs[i - 1].y, r.y);
-      EXPECT_TRUE(recs[i - 1].type == 3 || recs[i - 1].type == 4 || recs[i - 1].type == 6);
+      EXPECT_TRUE(recs[i - 1].type == CATEGORIE_ENNEMIS || recs[i - 1].type == CATEGORIE_ALLIES ||
+                  recs[i - 1].type == CATEGORIE_DESTRUCTIBLES);
       EXPECT_GT(r.vie, 0);
     }
   }

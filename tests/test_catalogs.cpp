@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Mappeur.h"
@@ -83,7 +84,7 @@ TEST(Catalogs, ObjectsNumberedInLineOrderWithTheFinalLineFeedEntry) {
     PaletteSandbox p;
     ASSERT_TRUE(writeBytes("Objets.txt", lf_final ? "caisse.png\nbaril.png\n" : "caisse.png\nbaril.png"));
     LectureObjets();
-    std::vector<Objet_de_Reference*> v = entrees(5);
+    std::vector<Objet_de_Reference*> v = entrees(CATEGORIE_OBJETS);
     ASSERT_EQ(v.size(), lf_final ? 3u : 2u);
     for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i]->element_actuel, static_cast<int>(i));
     EXPECT_STREQ(v[0]->Nom.c_str(), "caisse.png");
@@ -107,12 +108,14 @@ TEST(Catalogs, MissingListsGiveOneEmptyEntryOrNone) {
   LectureVehiculesTerrestres();
   LectureVehiculesAeriens();
   LectureVehiculesPolyvalents();
-  for (int c : {5, 6, 12, 1}) {
+  for (int c : {CATEGORIE_OBJETS, CATEGORIE_DESTRUCTIBLES, CATEGORIE_OBJETS_ANIMES, CATEGORIE_OMBRES}) {
     ASSERT_EQ(entrees(c).size(), 1u) << c;
     EXPECT_EQ(entrees(c)[0]->element_actuel, 0);
   }
-  EXPECT_STREQ(entrees(12)[0]->Nom.c_str(), "Objets_Animes/");
-  for (int c : {2, 8, 9, 11}) EXPECT_TRUE(entrees(c).empty()) << c;
+  EXPECT_STREQ(entrees(CATEGORIE_OBJETS_ANIMES)[0]->Nom.c_str(), "Objets_Animes/");
+  for (int c : {CATEGORIE_OBSTACLES, CATEGORIE_VEHICULES_TERRESTRES, CATEGORIE_VEHICULES_AERIENS,
+                CATEGORIE_VEHICULES_POLYVALENTS})
+    EXPECT_TRUE(entrees(c).empty()) << c;
 }
 
 TEST(Catalogs, ObstaclesAndVehiclesGetTheirFolderPrefixAndLoseCarriageReturns) {
@@ -121,12 +124,12 @@ TEST(Catalogs, ObstaclesAndVehiclesGetTheirFolderPrefixAndLoseCarriageReturns) {
   ASSERT_TRUE(writeBytes("Vehicules/Aeriens.txt", "heli/\n"));
   LectureObstacles();
   LectureVehiculesAeriens();
-  std::vector<Objet_de_Reference*> o = entrees(2);
+  std::vector<Objet_de_Reference*> o = entrees(CATEGORIE_OBSTACLES);
   ASSERT_EQ(o.size(), 2u);
   EXPECT_STREQ(o[0]->Nom.c_str(), "Obstacles/A.png");
   EXPECT_STREQ(o[1]->Nom.c_str(), "Obstacles/B.png");
   EXPECT_EQ(o[1]->element_actuel, 1);
-  std::vector<Objet_de_Reference*> a = entrees(9);
+  std::vector<Objet_de_Reference*> a = entrees(CATEGORIE_VEHICULES_AERIENS);
   ASSERT_EQ(a.size(), 2u);
   EXPECT_STREQ(a[0]->Nom.c_str(), "Vehicules/Aeriens/heli/");
   EXPECT_STREQ(a[1]->Nom.c_str(), "Vehicules/Aeriens/");
@@ -141,7 +144,7 @@ TEST(Catalogs, ShadowsDropCapitalNAndRAndLeaveTheObjectTableAsItWas) {
   LectureOmbres();
   EXPECT_EQ(Mapping::dernier_objet, avant);
   EXPECT_EQ(Mapping::places_libres(), libres);
-  std::vector<Objet_de_Reference*> v = entrees(1);
+  std::vector<Objet_de_Reference*> v = entrees(CATEGORIE_OMBRES);
   ASSERT_EQ(v.size(), 2u);
   EXPECT_STREQ(v[0]->Nom.c_str(), "ombre.png");
   EXPECT_STREQ(v[1]->Nom.c_str(), "noir.png");
@@ -160,7 +163,7 @@ TEST(Catalogs, SoldiersAreNumberedPerCamp) {
   ecrire_perso("ennemi_bizarre", 7);  // any non-zero side byte is the enemy
   ASSERT_TRUE(writeBytes("Persos.txt", "allie1\nennemi1\nallie2\nennemi_bizarre\ninconnu"));
   LecturePersos();
-  std::vector<Objet_de_Reference*> allies = entrees(4), ennemis = entrees(3);
+  std::vector<Objet_de_Reference*> allies = entrees(CATEGORIE_ALLIES), ennemis = entrees(CATEGORIE_ENNEMIS);
   ASSERT_EQ(allies.size(), 2u);
   ASSERT_EQ(ennemis.size(), 3u);  // a missing character file reads as an enemy
   EXPECT_STREQ(allies[0]->Nom.c_str(), "allie1");
@@ -182,7 +185,7 @@ TEST(Catalogs, CategoryAndPaletteCapacitiesKeepNumbersUnique) {
     PaletteSandbox p;
     ASSERT_TRUE(writeBytes("Obstacles.txt", suite_de_lignes(200, "o")));
     LectureObstacles();
-    std::vector<Objet_de_Reference*> v = entrees(2);
+    std::vector<Objet_de_Reference*> v = entrees(CATEGORIE_OBSTACLES);
     ASSERT_EQ(v.size(), 127u);
     for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i]->element_actuel, static_cast<int>(i));
     EXPECT_STREQ(v[126]->Nom.c_str(), "Obstacles/o126");
@@ -193,7 +196,7 @@ TEST(Catalogs, CategoryAndPaletteCapacitiesKeepNumbersUnique) {
     ASSERT_TRUE(writeBytes("Objets.txt", suite_de_lignes(30, "x")));
     LectureObjets();
     EXPECT_EQ(Objet_de_Reference::nb_Objet_de_reference, 1000);
-    EXPECT_EQ(entrees(5).size(), 10u);
+    EXPECT_EQ(entrees(CATEGORIE_OBJETS).size(), 10u);
     // A palette that is full lists nothing more, even when built by hand.
     Objet_de_Reference* e = new Reference_Obstacle("Obstacles/trop.png");
     EXPECT_FALSE(e->enregistre);
@@ -231,10 +234,10 @@ TEST(EditorSentinels, InitialiserMappeurMakesTheEmptyEntryAndItemAndReleaseKeeps
   InitialiserMappeur();
   ASSERT_NE(Objet_de_Reference::Vide, nullptr);
   EXPECT_EQ(Objet_de_Reference::Objets_de_Reference[0], Objet_de_Reference::Vide);
-  EXPECT_EQ(Objet_de_Reference::Vide->type, 13);
+  EXPECT_EQ(Objet_de_Reference::Vide->type, CATEGORIE_SENTINELLE);
   ASSERT_NE(Reference::Vide, nullptr);
   EXPECT_EQ(Reference::References[0], Reference::Vide);
-  EXPECT_EQ(Reference::Vide->type, 13);
+  EXPECT_EQ(Reference::Vide->type, CATEGORIE_SENTINELLE);
   ASSERT_NE(Interface::Curseur, nullptr);
   ASSERT_GE(Interface::derniere_interface, 2);
   Interface* cadre = Interface::Interfaces[Interface::derniere_interface - 2];
@@ -247,7 +250,7 @@ TEST(EditorSentinels, InitialiserMappeurMakesTheEmptyEntryAndItemAndReleaseKeeps
   EXPECT_EQ(Reference::derniere_Reference, 0);
   EXPECT_EQ(Interface::derniere_interface, 0);
   EXPECT_FALSE(Interface::Curseur->est_enregistre());
-  EXPECT_EQ(Reference::Vide->type, 13);  // the sentinel survives the release
+  EXPECT_EQ(Reference::Vide->type, CATEGORIE_SENTINELLE);  // the sentinel survives the release
   Interface::Curseur = nullptr;
   delete curseur;
   delete cadre;

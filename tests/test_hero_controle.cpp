@@ -32,21 +32,21 @@ struct HeroClavier : ::testing::Test {
   SoldierKit kit;
   Armes* pompe = new FusilaPompe(const_cast<char*>("kit-pompe"), 1, 10, 80, 100, 6, 24, 1000);
   Armes* roquettes = new LanceRoquette(const_cast<char*>("kit-roquettes"), 2, 10, 80, 100, 2, 8, 1000);
-  Armes* avant[2] = {ArmesPrincipales[3], ArmesPrincipales[4]};
+  Armes* avant[2] = {ArmesAuChoix[3], ArmesAuChoix[4]};
 
   HeroClavier() {
     pompe->id = 3;
     roquettes->id = 4;
-    ArmesPrincipales[3] = pompe;
-    ArmesPrincipales[4] = roquettes;
+    ArmesAuChoix[3] = pompe;
+    ArmesAuChoix[4] = roquettes;
     Touches.effacer();
     Souris.effacer();
   }
   ~HeroClavier() override {
     Touches.effacer();
     Souris.effacer();
-    ArmesPrincipales[3] = avant[0];
-    ArmesPrincipales[4] = avant[1];
+    ArmesAuChoix[3] = avant[0];
+    ArmesAuChoix[4] = avant[1];
     delete pompe;
     delete roquettes;
   }
@@ -62,7 +62,7 @@ struct HeroClavier : ::testing::Test {
 
 TEST_F(HeroClavier, CopiesOfEveryKindAreFoundAtTheirArsenalIndex) {
   for (int i : {0, 3, 4, 9, 11}) {
-    Armes* copie = Reproduire_Arme(ArmesPrincipales[i]);
+    Armes* copie = Reproduire_Arme(ArmesAuChoix[i]);
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(IndiceArsenal(copie), i);
     delete copie;

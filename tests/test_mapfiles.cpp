@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CodesJeu.h"
 #include "Fonctions.h"
 #include "Mappeur.h"
 #include "Ombre.h"
@@ -47,7 +48,7 @@ std::vector<Item> items() {
   std::vector<Item> v;
   for (int i = 0; i < Reference::derniere_Reference; ++i) {
     Reference* r = Reference::References[i];
-    if (r && r->type != 13)
+    if (r && r->type != CATEGORIE_SENTINELLE)
       v.push_back({r->type, r->Origine, r->position.x, r->position.y, r->retourner_vie()});
   }
   return v;
@@ -80,7 +81,7 @@ TEST(MapFiles, SaveThenReadGivesTheSameItemsAndTheSameBytes) {
     for (int i = 0; i < n; ++i) {
       Objet_de_Reference* e = choix[alea() % 6];
       SDL_Rect p = Rect(static_cast<int16_t>(alea()), static_cast<int16_t>(alea()), 0, 0);
-      if (e->type == 0)
+      if (e->type == CATEGORIE_OBJECTIFS)
         new ReferenceCible(e, p, static_cast<int16_t>(alea()));
       else
         new Reference(e, p);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "Headers.h"
 #include "Tramer.h"
 #include "cc.h"
@@ -233,7 +234,7 @@ TEST_F(TramerDegats, TheHeroHandsOverToTheNearestAllyWhenItsSideIsSpent) {
   EXPECT_EQ(Mapping::centre_scrolling, proche);
   EXPECT_EQ(general::hero, static_cast<int>(proche->element_actuel));
   EXPECT_EQ(proche->classe, 4);
-  EXPECT_EQ(proche->comportement_actuel, 3);
+  EXPECT_EQ(proche->comportement_actuel, COMPORTEMENT_HERO);
   EXPECT_FALSE(hero->reapparaitre);
   EXPECT_EQ(Tramer::Hero, hero);  // still watched by the HUD
   EXPECT_EQ(loin->classe, 0);

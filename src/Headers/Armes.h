@@ -27,7 +27,7 @@ class Armes {
   bool snipe;                // sniper: unlimited range of aimed shots, scope
   bool hero;                 // carried by the hero (reload sound, head shots)
   bool aura;                 // always false
-  short id;                  // index of the model in the game-side ArmesPrincipales list
+  short id;                  // index of the model in the loadout list ArmesAuChoix
   short force;
   short temps_de_recharge;  // ms
   P_char nom_arme;          // also the folder under "Armes/"
@@ -197,9 +197,16 @@ Armes* Reproduire_Arme(Armes* a);
 // The arsenal (ArmesArsenal.cpp); the class-wide Element tables (Element::ArmesPrincipales,
 // ArmesMelee, Projectile, Auras) are declared with the look items in CreerPerso.h.
 // ===================================================================================
+// The 12 firearm models are built once, in arsenal order, into Element::ArmesPrincipales (the
+// order of the weapon numbers in character files); the lists below point at the same models in
+// the orders the loadout screen uses. No carrier holds a model: every carrier gets its own copy
+// (Reproduire_Arme). A vehicle's two guns (Vehicule::ArmesVehic) are such copies too, of models
+// of Element::ArmesPrincipales picked by arsenal index; the vehicle owns and releases them.
 extern Armes* Pistolets[4];
 extern Armes* Fusils[8];
-extern Armes* ArmesPrincipales[12];  // the 8 of Fusils, then the 4 of Pistolets
+extern Armes* ArmesAuChoix[12];  // the loadout list: the 8 of Fusils, then the 4 of Pistolets
+// The older name of ArmesAuChoix (not Element::ArmesPrincipales, which is in arsenal order).
+extern Armes* (&ArmesPrincipales)[12];
 extern Armes* Projectiles[4];
 extern Armes* Melee[5];
 extern Armes** Inventaire;  // two entries: [0] the hero's holstered main weapon
@@ -211,7 +218,7 @@ void InitierPersos();
 // the game itself keeps them for the whole run).
 void LibererArsenal();
 
-// The index in ArmesPrincipales of the model a weapon was copied from: its id when the model there
+// The index in ArmesAuChoix of the model a weapon was copied from: its id when the model there
 // is of the same kind and folder, else the first model of the same kind and folder (the copies of
 // the shotgun and rocket-launcher kinds carry id 0), else its id. -1 for a null weapon.
 int IndiceArsenal(Armes* a);

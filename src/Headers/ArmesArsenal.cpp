@@ -186,7 +186,8 @@ Armes* Reproduire_Arme(Armes* a) {
 
 Armes* Pistolets[4] = {};
 Armes* Fusils[8] = {};
-Armes* ArmesPrincipales[12] = {};
+Armes* ArmesAuChoix[12] = {};
+Armes* (&ArmesPrincipales)[12] = ArmesAuChoix;
 Armes* Projectiles[4] = {};
 Armes* Melee[5] = {};
 Armes** Inventaire = nullptr;
@@ -206,33 +207,51 @@ bool meme_modele(Armes* modele, Armes* a) {
 
 int IndiceArsenal(Armes* a) {
   if (!a) return -1;
-  if (a->id >= 0 && a->id < 12 && meme_modele(ArmesPrincipales[a->id], a)) return a->id;
+  if (a->id >= 0 && a->id < 12 && meme_modele(ArmesAuChoix[a->id], a)) return a->id;
   for (int i = 0; i < 12; ++i)
-    if (meme_modele(ArmesPrincipales[i], a)) return i;
+    if (meme_modele(ArmesAuChoix[i], a)) return i;
   return a->id;
 }
 
 namespace {
+// The C++ class a firearm model is built as (ConstruireArme).
+enum ClasseModele : int { kClasseArmes = 0, kClasseFusilaPompe = 1, kClasseLanceRoquette = 2 };
+
+// One row of the arsenal table: a firearm model and the Wex it asks for. Every model fires
+// at the same shot speed (80 pixels a frame) from the carrier's muzzle point (no vertical offset).
 struct ModeleArme {
-  const char* nom;
-  int classe;  // 0 Armes, 1 FusilaPompe, 2 LanceRoquette
-  short type, force, frequence, recharge, reserve, temps_de_recharge;
-  bool snipe;
-  short balle;
-  int wex_requis;
+  const char* nom;          // the weapon's name, also its folder under "Armes/"
+  int classe;               // ClasseModele
+  short type;               // handling class read by the carrier (Armes::type)
+  short force;              // damage of one shot
+  short frequence;          // ms between two shots
+  short recharge;           // magazine size
+  short reserve;            // rounds carried outside the magazine
+  short temps_de_recharge;  // ms a reload takes
+  bool snipe;               // sniper: unlimited range of aimed shots, scope
+  short balle;              // fire class 0..3 (Armes::balle_en_cours)
+  int wex_requis;           // Wex the player must have earned before the loadout offers it
 };
-const ModeleArme kArmesPrincipales[12] = {{"RK-1SK", 0, 0, 50, 500, 7, 28, 600, false, 0, 5200},
-                                          {"RK-AR", 0, 1, 15, 150, 38, 152, 500, false, 0, 0},
-                                          {"RK-H", 0, 0, 7, 250, 10, 40, 400, false, 0, 0},
-                                          {"RK-SG", 1, 1, 25, 333, 6, 24, 2500, false, 3, 3000},
-                                          {"Enfield", 0, 1, 40, 120, 30, 120, 1500, true, 1, 3200},
-                                          {"Migal-513", 0, 1, 5, 75, 20, 80, 300, false, 0, 1000},
-                                          {"N-10", 0, 1, 20, 100, 32, 128, 800, false, 1, 500},
-                                          {"N-897", 0, 0, 8, 70, 30, 120, 300, false, 1, 1800},
-                                          {"N-Dead-Launcher", 2, 1, 90, 500, 20, 80, 5000, false, 0, 8900},
-                                          {"N-Destructor", 0, 2, 18, 55, 150, 600, 4000, false, 2, 4800},
-                                          {"O-HG", 0, 1, 22, 100, 110, 440, 3000, false, 2, 3200},
-                                          {"O-LD", 0, 1, 20, 333, 6, 24, 2500, true, 0, 2500}};
+// The models in arsenal order: the order of Element::ArmesPrincipales and of the weapon numbers
+// that character files, vehicles and the creator use.
+// clang-format off
+const ModeleArme kArmesPrincipales[12] = {
+//  nom                classe                type force frequence recharge reserve temps snipe balle wex_requis
+    {"RK-1SK",          kClasseArmes,         0,   50,   500,       7,     28,   600, false, 0,   5200},
+    {"RK-AR",           kClasseArmes,         1,   15,   150,      38,    152,   500, false, 0,      0},
+    {"RK-H",            kClasseArmes,         0,    7,   250,      10,     40,   400, false, 0,      0},
+    {"RK-SG",           kClasseFusilaPompe,   1,   25,   333,       6,     24,  2500, false, 3,   3000},
+    {"Enfield",         kClasseArmes,         1,   40,   120,      30,    120,  1500, true,  1,   3200},
+    {"Migal-513",       kClasseArmes,         1,    5,    75,      20,     80,   300, false, 0,   1000},
+    {"N-10",            kClasseArmes,         1,   20,   100,      32,    128,   800, false, 1,    500},
+    {"N-897",           kClasseArmes,         0,    8,    70,      30,    120,   300, false, 1,   1800},
+    {"N-Dead-Launcher", kClasseLanceRoquette, 1,   90,   500,      20,     80,  5000, false, 0,   8900},
+    {"N-Destructor",    kClasseArmes,         2,   18,    55,     150,    600,  4000, false, 2,   4800},
+    {"O-HG",            kClasseArmes,         1,   22,   100,     110,    440,  3000, false, 2,   3200},
+    {"O-LD",            kClasseArmes,         1,   20,   333,       6,     24,  2500, true,  0,   2500}};
+// clang-format on
+// The places in arsenal order of the 4 pistols and of the 8 rifles, in the order the loadout
+// screen lists them (by the Wex they ask).
 const int kPistolets[4] = {2, 5, 7, 0};
 const int kFusils[8] = {1, 6, 11, 3, 4, 10, 9, 8};
 
@@ -251,10 +270,10 @@ const ModeleLame kLamesArsenal[5] = {{"Couteau/", 60, 0, 4},
 Armes* ConstruireArme(const ModeleArme& m) {
   char* nom = const_cast<char*>(m.nom);
   switch (m.classe) {
-    case 1:
+    case kClasseFusilaPompe:
       return new FusilaPompe(nom, m.type, m.force, 80, m.frequence, m.recharge, m.reserve,
                              m.temps_de_recharge, m.snipe, 0);
-    case 2:
+    case kClasseLanceRoquette:
       return new LanceRoquette(nom, m.type, m.force, 80, m.frequence, m.recharge, m.reserve,
                                m.temps_de_recharge, m.snipe, 0);
     default:
@@ -280,8 +299,8 @@ void InitierPersos() {
   for (int i = 0; i < 4; ++i) Pistolets[i] = Element::ArmesPrincipales[kPistolets[i]];
   for (int i = 0; i < 8; ++i) Fusils[i] = Element::ArmesPrincipales[kFusils[i]];
   for (int i = 0; i < 12; ++i) {
-    ArmesPrincipales[i] = i < 8 ? Fusils[i] : Pistolets[i - 8];
-    ArmesPrincipales[i]->id = static_cast<short>(i);
+    ArmesAuChoix[i] = i < 8 ? Fusils[i] : Pistolets[i - 8];
+    ArmesAuChoix[i]->id = static_cast<short>(i);
   }
 
   Inventaire = new Armes*[2];
@@ -321,7 +340,7 @@ void LibererArsenal() {
   for (Armes*& a : Element::Auras) delete a, a = nullptr;
   for (Armes*& a : Pistolets) a = nullptr;
   for (Armes*& a : Fusils) a = nullptr;
-  for (Armes*& a : ArmesPrincipales) a = nullptr;
+  for (Armes*& a : ArmesAuChoix) a = nullptr;
   for (Armes*& a : Projectiles) a = nullptr;
   for (Armes*& a : Melee) a = nullptr;
   if (Inventaire) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -83,7 +84,7 @@ Tramer* Tramer::AllouerPerso(char* nom, bool hero) {
 }
 
 void Tramer::construire(bool hero) {
-  // 2. Statistics and flags.
+  // Statistics and flags.
   stats = caracteristiques(100, 100, 10, 2);
   TLimites.en_cours = true;
   clone = false;
@@ -115,7 +116,7 @@ void Tramer::construire(bool hero) {
   const int s = perso_valide::sexe(description);
   const int p = perso_valide::peau(description);
 
-  // 3. Arms: the bare arms, and the sleeve element's strips over them.
+  // Arms: the bare arms, and the sleeve element's strips over them.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 5; ++k) Bras[r][k] = VBras[r][k] = BBras[s][p][r][k];
   const int manche = perso_valide::element(s, description.Bras);
@@ -132,7 +133,7 @@ void Tramer::construire(bool hero) {
     VBras[0][1] = Partie::AllouerPartie((D + "riflei").c_str());
   }
 
-  // 4. The rest of the record.
+  // The rest of the record.
   Inventaire2 = new Armes*[2];
   Inventaire2[0] = Inventaire2[1] = nullptr;
   posseder_arme = true;
@@ -142,7 +143,7 @@ void Tramer::construire(bool hero) {
   direction = 0;
   action = ACTION_TOMBER;
   layer = 4;
-  comportement_actuel = 1;
+  comportement_actuel = COMPORTEMENT_ATTAQUE;
   affichage = true;
   std::memset(Corps, 0, sizeof Corps);
   pos_arme = Rect(0, 49, 40, 0);
@@ -151,15 +152,15 @@ void Tramer::construire(bool hero) {
   TramePrincipale.x = 50;
   TramePrincipale.y = 0;
 
-  // 5.
+  // Alive and falling, its side and full life set, armed, its timers started.
   Initialiser(hero);
 
-  // 6. The object's own pictures (never drawn for a soldier).
+  // The object's own pictures (never drawn for a soldier).
   image[0] = AllouerImage("default.png", 0);
   SDL_Surface* miroir = AllouerImage("default.png1", 0);
   image[1] = miroir ? miroir : image[0];
 
-  // 7. Clothing layers.
+  // Clothing layers.
   std::memset(Habits, 0, sizeof Habits);
   for (int i = 0; i < 11; ++i) {
     const int v = perso_valide::element(s, description.Vetements[i]);
@@ -193,7 +194,7 @@ void Tramer::construire(bool hero) {
     slot(16) = slot(15);
   }
 
-  // 8.
+  // One frame, speed and animation period; at the origin until placed.
   nb_framex = nb_framey = 1;
   vitesse = 20;
   frequence = frequenceTemp = 100;
@@ -201,7 +202,7 @@ void Tramer::construire(bool hero) {
   diffusion = 0;
   position = Rect(0, 0, 0, 0);
 
-  // 9. Body strips; the frame is the size of the run strip (0 x 0 when it is missing).
+  // Body strips; the frame is the size of the run strip (0 x 0 when it is missing).
   for (int j = 0; j < 20; ++j) Corps[j] = BCorps[s][p][j];
   TramePrincipale.w = Corps[0] ? Corps[0]->dm_image.w : 0;
   TramePrincipale.h = Corps[0] ? Corps[0]->dm_image.h : 0;
@@ -214,16 +215,16 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
   verifier = nom;
   construire(hero);
 
-  // 10. Squad.
+  // Squad.
   if (hero || perso_valide::arme_principale(description) != 2) rejoindre_escouade(hero);
 
-  // 11 and 12. Start marker and companion.
+  // Start marker and companion.
   bool placer = true;
   if (general::infiltration) {
     if (camp == 1)
       placer = false;
     else
-      comportement_actuel = 7;
+      comportement_actuel = COMPORTEMENT_SUIVRE;
   }
   if (placer && camp == 0 && effectif_escouades[0][0] == 1 && Escouade[0][0][0] == this) {
     position.x = general::Debut_map.x;
@@ -242,7 +243,7 @@ Tramer::Tramer(P_char nom, Perso perso, bool hero) : Mapping() {
       }
     }
   }
-  // 13.
+  // No role yet; the patrol start point at the origin.
   role = false;
   pos_depart = Rect(0, 0, 0, 0);
 }
@@ -333,14 +334,14 @@ void Tramer::AllouerArmes(bool hero) {
     Inventaire2[0] = copie_table(Projectiles, 4, general::projectile_choisi, 0);
     Inventaire2[1] = copie_table(Element::Auras, 3, general::aura_choisie, 0);
     ArmeSecondaire = copie_table(Melee, 5, general::melee_choisie, 0);
-    ArmePrincipale = copie_table(ArmesPrincipales, 12, general::fusil_choisi, 0);
+    ArmePrincipale = copie_table(ArmesAuChoix, 12, general::fusil_choisi, 0);
     if (Inventaire) {
       delete Inventaire[0];
-      Inventaire[0] = copie_table(ArmesPrincipales, 12, general::pistolet_choisi, 8);
+      Inventaire[0] = copie_table(ArmesAuChoix, 12, general::pistolet_choisi, 8);
     }
     return;
   }
-  comportement_actuel = 1;
+  comportement_actuel = COMPORTEMENT_ATTAQUE;
   classe = 0;
   Inventaire2[0] = new Katana(P_char("HG-2/"), 25);
   Inventaire2[1] = new Bouclier("Armes/Bouclier/projectile.png");
@@ -432,10 +433,15 @@ short Tramer::nature_mvt() {
   }
 }
 
-bool Tramer::get_etre_discret() { return action == 2 || action == 8 || action == 15 || action == 16; }
+bool Tramer::get_etre_discret() {
+  return action == ACTION_TIRER_ACCROUPI || action == ACTION_ACCROUPI || action == ACTION_COUCHE ||
+         action == ACTION_TIRER_COUCHE;
+}
 
 bool Tramer::get_cacher() { return nature_mvt() == 1 && cacher && !En_mouvement; }
 
 int Tramer::vue() { return (classe == 3 && !general::infiltration) ? 1520 : 380; }
 
-bool Tramer::viser() { return action != 3 && action != 7 && action != 13; }
+bool Tramer::viser() {
+  return action != ACTION_COGNER && action != ACTION_MOURIR && action != ACTION_PROJETER;
+}

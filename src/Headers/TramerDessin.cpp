@@ -79,7 +79,9 @@ int Tramer::frame_visible() {
   int f = diffusion;
   if (n <= 0) return 0;
   if (f >= n || f < 0) f = 0;
-  if (!En_mouvement && (action == 0 || action == 1 || action == 2 || action == 8)) f = n - 1;
+  if (!En_mouvement && (action == ACTION_COURIR || action == ACTION_TIRER ||
+                        action == ACTION_TIRER_ACCROUPI || action == ACTION_ACCROUPI))
+    f = n - 1;
   return f;
 }
 
@@ -118,15 +120,15 @@ void Tramer::dessiner(int x, int y, int frame) {
   const int posture = nature_mvt();
 
   // Strikes, throws and death: animated arm strips.
-  if (action == 3 || action == 13 || action == 7) {
+  if (action == ACTION_COGNER || action == ACTION_PROJETER || action == ACTION_MOURIR) {
     dessiner_bande(Corps[action], frame, x, y, direction);
     for (int i = 0; i < 11; ++i) dessiner_bande(Habits[action][i], frame, x, y, direction);
-    if (action == 3 || action == 13) {
+    if (action == ACTION_COGNER || action == ACTION_PROJETER) {
       if (ArmeSecondaire) {
         bras_en_cours = ArmeSecondaire->get_type();
         ArmeSecondaire->afficher_arme(Rect(x, y, w, h), frame, direction);
       }
-      if (action == 13 && diffusion == 1) diffusion = 2;
+      if (action == ACTION_PROJETER && diffusion == 1) diffusion = 2;
       const int k = kind_bras(bras_en_cours);
       dessiner_bande(Bras[1][k], frame, x, y, direction);
       dessiner_bande(VBras[1][k], frame, x, y, direction);
@@ -137,7 +139,7 @@ void Tramer::dessiner(int x, int y, int frame) {
   // Aiming: arms and weapon turned about the shoulder toward the aim point.
   if (ArmePrincipale) bras_en_cours = ArmePrincipale->get_type();
   const int k = kind_bras(bras_en_cours);
-  const bool lunette = action == 11 || action == 12;
+  const bool lunette = action == ACTION_LUNETTE || action == ACTION_TIRER_LUNETTE;
   long ax = cible.x - general::Scrolling.x, ay = cible.y - general::Scrolling.y;
   if (classe == 4) {
     if (!lunette) {
@@ -165,7 +167,7 @@ void Tramer::dessiner(int x, int y, int frame) {
     ty -= viseur->h / 2;
   }
   const double angle = angle_de_visee(px, py, tx, ty, direction);
-  if (classe == 4 && action != 11) blit(viseur, ax, ay);
+  if (classe == 4 && action != ACTION_LUNETTE) blit(viseur, ax, ay);
 
   SDL_Surface* pieces[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
   bool a_liberer[5] = {false, false, false, false, false};
@@ -225,7 +227,7 @@ void Tramer::bliting() {
   if (!affichage) return;
   const int W = LargeurEcran(), H = HauteurEcran();
 
-  // 1. The dead play their strip once.
+  // The dead play their strip once.
   if (!vivant) {
     if (cycle.cycle(frequence) == 3) {
       ++diffusion;
@@ -242,7 +244,7 @@ void Tramer::bliting() {
       if (diffusion >= n) diffusion = static_cast<short>(n > 0 ? n - 1 : 0);
     }
   } else if (cycle.cycle(frequence) == 3) {
-    // 2. Living frames.
+    // Living frames.
     if (action == ACTION_SAUTER) {
       if (saut > 0) saut = static_cast<short>(saut - 8);
       if (saut <= 0) {
@@ -258,7 +260,7 @@ void Tramer::bliting() {
     }
   }
 
-  // 3. Melee hits and the ends of special animations.
+  // Melee hits and the ends of special animations.
   {
     const int n = nb_frames(bande_actuelle());
     if (action == ACTION_COGNER && diffusion == n - 1) frapper();
@@ -288,22 +290,22 @@ void Tramer::bliting() {
     }
   }
 
-  // 4. Wrap.
+  // Wrap.
   if (vivant && diffusion >= nb_frames(bande_actuelle())) diffusion = 0;
 
-  // 5. Screen position; the last frame of a run strip is the still pose.
+  // Screen position; the last frame of a run strip is the still pose.
   const int x = static_cast<int>(position.x + decalage.x * general::zoom - general::Scrolling.x);
   const int y = position.y - general::Scrolling.y;
   {
     const int n = nb_frames(bande_actuelle());
     if (diffusion >= n) diffusion = 0;
-    if ((action == 0 || action == 1) && diffusion == n - 1) diffusion = 0;
+    if ((action == ACTION_COURIR || action == ACTION_TIRER) && diffusion == n - 1) diffusion = 0;
   }
 
-  // 6. Drawing.
+  // Drawing.
   dessiner(x, y, frame_visible());
 
-  // 7. Life bar and alert icon.
+  // Life bar and alert icon.
   if (classe != 4 && x >= 0 && x < W && y >= 0 && y < H) {
     const bool allie = camp == 0;
     SDL_Surface* barre = AllouerImage("HUD/barre.png", 0);
@@ -330,11 +332,11 @@ void Tramer::bliting() {
     if (icone) blit(icone, x + w / 2 - icone->w / 2, haut_barre - icone->h);
   }
 
-  // 8. Frame timer.
+  // Frame timer.
   if (cycle.cycle(frequence) == 3) cycle.remise_a_zero();
   if (action == ACTION_TIRER_ACCROUPI) action = ACTION_ACCROUPI;
 
-  // 9. Respawn trigger.
+  // Respawn trigger.
   if (!vivant && evenementie.cycle(5000) == 3) {
     evenementie.remise_a_zero();
     if (reapparaitre && !general::infiltration) {

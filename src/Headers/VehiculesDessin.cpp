@@ -61,10 +61,10 @@ void Vehicule::dessiner(bool animer) {
   if (x + w <= 0 || y + h <= 0 || x >= W || y >= H) return;
   if (!affichage) return;
 
-  // 1. Body.
+  // Body.
   blit(de(vie < 1 ? die : Image, direction), x, y);
 
-  // 2. Wheels or rotor.
+  // Wheels or rotor.
   if (Rouage[0] || Rouage[1] || Rouage[2]) {
     if (animer && cycle.cycle(200) == 3) {
       diffusion = !diffusion;
@@ -74,7 +74,7 @@ void Vehicule::dessiner(bool animer) {
     blit(de(bouge ? Rouage[diffusion ? 1 : 0] : Rouage[2], direction), x, y);
   }
 
-  // 3. Turrets.
+  // Turrets.
   const bool joueur = index_passager(objet_joueur()) >= 0;
   if (Tourelle && vivant) {
     for (int k = 0; k < 2; ++k) {
@@ -110,7 +110,7 @@ void Vehicule::dessiner(bool animer) {
     }
   }
 
-  // 4. Life bar and state icon.
+  // Life bar and state icon.
   if (camp == 0 || camp == 1) {
     SDL_Surface* barre = AllouerImage("HUD/barre.png", 0);
     SDL_Surface* unite = AllouerImage(camp == 0 ? "HUD/VieAlliee.png" : "HUD/VieEnnemie.png", 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "CreerPerso.h"
 #include "Headers.h"
 #include "Partie.h"
@@ -60,7 +61,7 @@ SoldierKit::SoldierKit() {
   Tables& t = g_avant;
   std::memcpy(t.corps, BCorps, sizeof BCorps);
   std::memcpy(t.bras, BBras, sizeof BBras);
-  std::memcpy(t.principales, ArmesPrincipales, sizeof ArmesPrincipales);
+  std::memcpy(t.principales, ArmesAuChoix, sizeof ArmesAuChoix);
   std::memcpy(t.e_principales, Element::ArmesPrincipales, sizeof t.e_principales);
   std::memcpy(t.melee, Melee, sizeof Melee);
   std::memcpy(t.e_melee, Element::ArmesMelee, sizeof t.e_melee);
@@ -115,7 +116,7 @@ SoldierKit::SoldierKit() {
         for (int k = 0; k < 5; ++k) BBras[s][c][r][k] = bras;
     }
   for (int i = 0; i < 12; ++i) modeles[i] = arme(i == 2 ? 2 : (i >= 8 ? 0 : 1), 10, i == 3, i);
-  for (int i = 0; i < 12; ++i) ArmesPrincipales[i] = Element::ArmesPrincipales[i] = modeles[i];
+  for (int i = 0; i < 12; ++i) ArmesAuChoix[i] = Element::ArmesPrincipales[i] = modeles[i];
   for (int i = 0; i < 5; ++i) Melee[i] = Element::ArmesMelee[i] = new Katana(P_char("kit-lame/"), 20);
   for (int i = 0; i < 4; ++i) Projectiles[i] = new Grenade();
   for (int i = 0; i < 3; ++i) Element::Auras[i] = new Aura("kit-aura", static_cast<short>(6 + i));
@@ -146,7 +147,7 @@ SoldierKit::~SoldierKit() {
   Tables& t = g_avant;
   std::memcpy(BCorps, t.corps, sizeof BCorps);
   std::memcpy(BBras, t.bras, sizeof BBras);
-  std::memcpy(ArmesPrincipales, t.principales, sizeof ArmesPrincipales);
+  std::memcpy(ArmesAuChoix, t.principales, sizeof ArmesAuChoix);
   std::memcpy(Element::ArmesPrincipales, t.e_principales, sizeof t.e_principales);
   std::memcpy(Melee, t.melee, sizeof Melee);
   std::memcpy(Element::ArmesMelee, t.e_melee, sizeof t.e_melee);
@@ -218,7 +219,7 @@ Tramer* SoldierKit::hero(int x, int y) {
   if (!t) return nullptr;
   Tramer::Hero = t;
   t->classe = 4;
-  t->comportement_actuel = 3;
+  t->comportement_actuel = COMPORTEMENT_HERO;
   Mapping::centre_scrolling = t;
   general::hero = static_cast<int>(t->element_actuel);
   return t;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Armes.h"
+#include "CodesJeu.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Images.h"
@@ -105,13 +106,14 @@ bool PlancheContact(const std::string& chemin, double echelle) {
 
   // Vehicles from the palette (ground, air, multi-role), weapons from the arsenal.
   std::vector<Objet_de_Reference*> vehicules;
-  for (int type : {8, 9, 11})
+  for (int type :
+       {CATEGORIE_VEHICULES_TERRESTRES, CATEGORIE_VEHICULES_AERIENS, CATEGORIE_VEHICULES_POLYVALENTS})
     for (int i = 0; i < Objet_de_Reference::nb_Objet_de_reference; ++i) {
       Objet_de_Reference* e = Objet_de_Reference::Objets_de_Reference[i];
       if (e && e->type == type) vehicules.push_back(e);
     }
   std::vector<Armes*> armes;
-  for (Armes* a : ArmesPrincipales) armes.push_back(a);
+  for (Armes* a : ArmesAuChoix) armes.push_back(a);
   for (Armes* a : Melee) armes.push_back(a);
   for (Armes* a : Projectiles) armes.push_back(a);
 
