@@ -37,6 +37,11 @@ P_char munitions_texte(long charge, long reserve) {
   P_char t(c);
   t + "  /  ";
   t + r;
+  // The word beside the counter: the magazine is empty (a reload is due), or so is everything.
+  if (charge <= 0) {
+    t + "   ";
+    t + (reserve > 0 ? retourneur("Recharger", "Reload", 0) : retourneur("Vide", "Empty", 0));
+  }
   delete[] c;
   delete[] r;
   return t;

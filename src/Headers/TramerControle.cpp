@@ -527,7 +527,10 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     SDL_Rect bouche = Rect(static_cast<int>(ox + std::cos(a) * L), static_cast<int>(oy - std::sin(a) * L),
                            position.w, position.h);
     const short avant = arme->charge_actuelle;
-    arme->Tirer(bouche, false, true, angle, action == 12);
+    // Soldiers the AI plays never run dry: like a turret's gunner they fire from an unlimited
+    // reserve (their magazine still empties and reloads), so a line in sight of the enemy keeps
+    // shooting. The soldier the player controls counts every round.
+    arme->Tirer(bouche, false, true, angle, action == 12, classe != 4);
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {
       const int r = (std::rand() % 2) ? 1 : -1;
       deplacer_sature(cible.y, static_cast<long long>(r * arme->get_force() * 0.7));

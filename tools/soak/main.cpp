@@ -109,10 +109,11 @@ int main(int argc, char** argv) {
     std::printf(
         "%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s "
         "game_seconds=%.1f "
-        "hero_deaths=%ld\n",
+        "hero_deaths=%ld longest_lull=%.1f dry_seconds=%.1f\n",
         c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
         r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(), premiere_mort,
-        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere);
+        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere, r.plus_longue_accalmie,
+        r.secondes_a_sec);
     std::fflush(stdout);
   }
   soak::Terminer();
