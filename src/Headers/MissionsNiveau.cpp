@@ -12,6 +12,7 @@
 #include "Menus.h"
 #include "Objectifs.h"
 #include "Missions.h"
+#include "Terrain.h"
 #include "Tramer.h"
 #include "Vehicules.h"
 #include "platform/Clock.h"
@@ -95,6 +96,7 @@ void LibererNiveau() {
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
   monde_construit = false;
+  terrain::reinitialiser();
 }
 
 int JouerMap(int mission, int map) {
@@ -106,6 +108,7 @@ int JouerMap(int mission, int map) {
   }
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
+  terrain::reinitialiser();
   Touches.effacer();
   // 2. The campaign as saved (the loadout only when resuming exactly there).
   LectureSysteme(mission, map);
@@ -121,6 +124,9 @@ int JouerMap(int mission, int map) {
   monde_construit = true;
   // 6.
   JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  // The field's ends, from what the map placed and the hero's start (before the background
+  // layers, which span the whole world).
+  terrain::calculer(general::Debut_map.x);
   // 7. Levels are played with full-size pictures.
   general::zoom = 1.0;
   general::dezoom = 0;
@@ -135,6 +141,7 @@ int JouerMap(int mission, int map) {
   if (h) placer_hero(h);
   // 10 and 12. The HUD, in the order of its table (the weather last); the hero at the map's start.
   std::vector<Interface*> hud = ConstruireHUD(sources_hud(h));
+  terrain::Fleche* fleche = new terrain::Fleche();
   if (h) {
     Mapping::centre_scrolling = h;
     h->position.x = general::Debut_map.x;
@@ -163,6 +170,7 @@ int JouerMap(int mission, int map) {
 
   // Level end.
   DetruireHUD(hud);
+  delete fleche;
   if (general::statut_jeu == 0) {
     mettre_systeme_a_jour(mission, map);
     SauvegardeSysteme();

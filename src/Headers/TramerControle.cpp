@@ -10,6 +10,7 @@
 #include "Headers.h"
 #include "OuvrirImage.h"
 #include "Tramer.h"
+#include "Terrain.h"
 
 namespace tramer_crochets {
 void (*comportement_ia)(Tramer*) = nullptr;
@@ -487,6 +488,8 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     default:
       break;
   }
+  // The player's soldier walks no farther than the field's ends.
+  if (classe == 4) position.x = sature16(terrain::borner(position.x, TramePrincipale.w));
   // 5. Firing.
   if ((action == 1 || action == 2 || action == 12 || action == 16) && posseder_arme && viser() &&
       ArmePrincipale) {

@@ -15,10 +15,13 @@ for m in $MAPS; do
   echo "$B/tools/soak/orvantis_soak $B/data 2250 $m --hero stand-at-front --stop-at-outcome > $O/front-$m.txt"
 done | xargs -P 4 -I{} sh -c '{}'
 champ() { grep -o "$2=[^ ]*" "$O/$1" | head -1 | cut -d= -f2; }
-printf '%-5s %-10s | %-26s | %-18s\n' map "idle 5 min" "ai: outcome at s (deaths)" "front: death at s"
+printf '%-5s %-10s | %-26s | %-18s | %-17s | %-17s\n' map "idle 5 min" "ai: outcome at s (deaths)" \
+  "front: death at s" "lull idle/ai/frnt" "dry idle/ai/frnt"
 for m in $MAPS; do
   nom=$(grep -o 'Cartes/[^ .]*' "$O/ai-$m.txt" | head -1 | cut -d/ -f2)
-  printf '%-5s %-10s | %-7s %7s s (%s)        | %s (%s)\n' "$nom" "$(champ idle-$m.txt outcome)" \
+  printf '%-5s %-10s | %-7s %7s s (%s)        | %-18s | %-17s | %s\n' "$nom" "$(champ idle-$m.txt outcome)" \
     "$(champ ai-$m.txt outcome)" "$(champ ai-$m.txt game_seconds)" "$(champ ai-$m.txt hero_deaths)" \
-    "$(champ front-$m.txt first_hero_death)" "$(champ front-$m.txt outcome)"
+    "$(champ front-$m.txt first_hero_death) ($(champ front-$m.txt outcome))" \
+    "$(champ idle-$m.txt longest_lull)/$(champ ai-$m.txt longest_lull)/$(champ front-$m.txt longest_lull)" \
+    "$(champ idle-$m.txt dry_seconds)/$(champ ai-$m.txt dry_seconds)/$(champ front-$m.txt dry_seconds)"
 done
