@@ -532,8 +532,9 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     const short avant = arme->charge_actuelle;
     // Soldiers the AI plays never run dry: like a turret's gunner they fire from an unlimited
     // reserve (their magazine still empties and reloads), so a line in sight of the enemy keeps
-    // shooting. The soldier the player controls counts every round.
-    arme->Tirer(bouche, false, true, angle, action == 12, classe != 4);
+    // shooting. The soldier the player controls (the one the camera follows) counts every round.
+    const bool joueur = classe == 4 || this == Mapping::centre_scrolling;
+    arme->Tirer(bouche, false, true, angle, action == 12, !joueur);
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {
       const int r = (std::rand() % 2) ? 1 : -1;
       deplacer_sature(cible.y, static_cast<long long>(r * arme->get_force() * 0.7));

@@ -33,6 +33,7 @@
 #include "OuvrirSon.h"
 #include "Partie.h"
 #include "Tramer.h"
+#include "HeroHumain.h"
 #include "HeroIA.h"
 #include "TramerIA.h"
 #include "platform/Clock.h"
@@ -50,7 +51,8 @@ struct Carte {
 
 // Who plays the hero: the AI, nobody (no input at all), or nobody once he has been put where the
 // enemy line first fires on him (in front of the enemy soldier nearest to his start).
-enum class ModeHero { IA, INACTIF, DEVANT };
+// Or a stand-in for a person (HeroHumain.h).
+enum class ModeHero { IA, INACTIF, DEVANT, HUMAIN };
 
 // "ai", "idle", "stand-at-front"; false for anything else.
 inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
@@ -60,6 +62,8 @@ inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
     mode = ModeHero::INACTIF;
   else if (mot == "stand-at-front")
     mode = ModeHero::DEVANT;
+  else if (mot == "human")
+    mode = ModeHero::HUMAIN;
   else
     return false;
   return true;
@@ -405,7 +409,7 @@ inline int verifier_et_compter() {
 // end (the campaign advanced and saved in the current folder, the closing cinematic) and the soak
 // stops there; with `arret_a_l_issue` the soak stops at the first decided run.
 inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire = false,
-                            ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false) {
+                            ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false, unsigned graine = 1) {
   Resultat r;
   r.carte = c;
   detail::Etat& e = detail::etat();
@@ -422,6 +426,8 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
   std::optional<HeroParIA> pilote;
   if (mode == ModeHero::IA) pilote.emplace();
+  std::optional<HeroHumain> personne;
+  if (mode == ModeHero::HUMAIN) personne.emplace(graine);
   // A map plays the same whatever was played before it in the process: the same draw of the shots'
   // random recoil, fresh respawn windows (the level reset keeps their counts), and a new
   // campaign's hero and loadout (the save slot, when there is one, still has the last word in the

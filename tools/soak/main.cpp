@@ -1,11 +1,13 @@
-// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]
+// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human] [--seed N]
+//               [--stop-at-outcome]
 //
 // Plays each campaign map (or only [map]: its number 1-9 in play order, or its file name such as
 // "m1-1" / "Cartes/m1-1.map") with every soldier driven by the AI, for <passes> frame passes of
 // 40 ms of game time under the driven clock, restarting a map whenever its outcome is decided
 // (or, with --stop-at-outcome, moving to the next map). The hero is driven by the AI (ai, the
 // default), left without any input (idle), or put where the enemy line first fires on him and left
-// without input (stand-at-front). Prints per map the passes, the outcomes, the shots fired, the
+// without input (stand-at-front), or by a stand-in for a person (human, whose errors --seed varies).
+// Prints per map the passes, the outcomes, the shots fired, the
 // deaths and the resident memory at pass 10,000 and at the end, then the first run's outcome, its
 // game seconds (at the decision, or at the end when still going on) and the hero's deaths in it.
 // Exits 1 when a map faults, stops early, has no shot fired (or, from 10,000 passes on, no
@@ -37,7 +39,8 @@ bool choisie(const soak::Carte& c, int rang, const std::string& filtre) {
 
 int usage(const char* nom) {
   std::fprintf(stderr,
-               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome]\n",
+               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human] [--seed N] "
+               "[--stop-at-outcome]\n",
                nom);
   return 2;
 }
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> places;
   soak::ModeHero mode = soak::ModeHero::IA;
   bool arret_a_l_issue = false;
+  unsigned graine = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--hero") {
@@ -53,6 +57,9 @@ int main(int argc, char** argv) {
       ++i;
     } else if (a.rfind("--hero=", 0) == 0) {
       if (!soak::LireModeHero(a.substr(7), mode)) return usage(argv[0]);
+    } else if (a == "--seed") {
+      if (i + 1 >= argc) return usage(argv[0]);
+      graine = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--stop-at-outcome") {
       arret_a_l_issue = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -82,16 +89,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   int echecs = 0, jouees = 0;
-  std::printf("hero: %s\n", mode == soak::ModeHero::IA
-                                ? "ai"
-                                : (mode == soak::ModeHero::INACTIF ? "idle" : "stand-at-front"));
+  const char* noms_modes[] = {"ai", "idle", "stand-at-front", "human"};
+  std::printf("hero: %s\n", noms_modes[static_cast<int>(mode)]);
   std::printf("%-16s %8s %6s %4s %4s %7s %8s %7s %11s %9s %7s  %s\n", "map", "passes", "runs", "won", "lost",
               "ongoing", "shots", "deaths", "VmRSS@10k", "VmRSS end", "growth", "verdict");
   for (size_t i = 0; i < cartes.size(); ++i) {
     const soak::Carte& c = cartes[i];
     if (!choisie(c, static_cast<int>(i + 1), filtre)) continue;
     ++jouees;
-    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue);
+    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue, graine);
     const double g = soak::Croissance(r);
     std::string verdict = "ok";
     if (!r.faute.empty())
