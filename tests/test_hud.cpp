@@ -199,6 +199,13 @@ TEST_F(Hud, TheAmmunitionCounterSaysReloadOrEmpty) {
     const std::string sans = std::to_string(7) + "  /  " + std::to_string(c.reserve);
     EXPECT_TRUE(showsText(munitions.image[0], sans.c_str(), general::Blanc));
   }
+  // A blade's counter never says Reload or Empty.
+  Katana lame(P_char("Couteau-test/"), 25);
+  lame.charge_actuelle = 0;
+  lame.nb_munition = 0;
+  Armes* tenue = &lame;
+  Afficher_munitions munitions(tenue, Rect(800, 515, 0, 0));
+  EXPECT_TRUE(showsText(munitions.image[0], "0  /  0", general::Blanc));
 }
 
 TEST_F(Hud, WeatherTilesTheScreen) {
