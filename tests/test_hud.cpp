@@ -177,6 +177,37 @@ TEST_F(Hud, WeaponWidgetsFollowTheSlot) {
   SDL_FreeSurface(ombre_grenade);
 }
 
+// Beside the ammunition counter: "Reload" when the magazine is empty and rounds are left in
+// reserve, "Empty" when nothing is left, nothing otherwise.
+TEST_F(Hud, TheAmmunitionCounterSaysReloadOrEmpty) {
+  struct Cas {
+    short charge, reserve;
+    const char* texte;
+  } cas[] = {{5, 20, "5  /  20"}, {0, 20, "0  /  20   Reload"}, {0, 0, "0  /  0   Empty"}, {3, 0, "3  /  0"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    Armes arme("Fusil-test");
+    arme.charge_actuelle = c.charge;
+    arme.nb_munition = c.reserve;
+    Armes* tenue = &arme;
+    Afficher_munitions munitions(tenue, Rect(800, 515, 0, 0));
+    munitions.pointeur2 = &tenue;
+    EXPECT_TRUE(showsText(munitions.image[0], c.texte, general::Blanc));
+    // The word follows the counter as it changes.
+    arme.charge_actuelle = 7;
+    munitions.comportement();
+    const std::string sans = std::to_string(7) + "  /  " + std::to_string(c.reserve);
+    EXPECT_TRUE(showsText(munitions.image[0], sans.c_str(), general::Blanc));
+  }
+  // A blade's counter never says Reload or Empty.
+  Katana lame(P_char("Couteau-test/"), 25);
+  lame.charge_actuelle = 0;
+  lame.nb_munition = 0;
+  Armes* tenue = &lame;
+  Afficher_munitions munitions(tenue, Rect(800, 515, 0, 0));
+  EXPECT_TRUE(showsText(munitions.image[0], "0  /  0", general::Blanc));
+}
+
 TEST_F(Hud, WeatherTilesTheScreen) {
   ASSERT_TRUE(writePNG("Meteo/Pluie/1.png", 320, 272, 10, 10, 200));
   ASSERT_TRUE(writePNG("Meteo/Pluie/2.png", 320, 272, 10, 200, 10));

@@ -199,21 +199,102 @@ TEST_F(IA, AimConvergesTenPixelsPerFrameAndWaitsOnAVerticalLine) {
 
 // --------------------------------------------------------------------------- squad, patrol
 
-TEST_F(IA, SquadSpacingStopsTheOneBehindWhileTheLeaderCloses) {
-  Tramer* arriere = soldat("allie", 100, 0);
-  Tramer* tete = soldat("allie", 160, 0);
-  Tramer* e = soldat("ennemi", 1200, 0);  // visible, beyond sight, turned away
+// Squad spacing: the soldier within 99 px behind an ally waits while that ally can fire; when
+// neither of them reaches the enemy in sight, both close in (no squad stands behind a leader out
+// of range); in range both fire, spacing or not.
+TEST_F(IA, SquadSpacingHoldsTheOneBehindOnlyWhileTheLeaderIsInRange) {
+  struct Cas {
+    int ennemi_x;
+    bool arriere_marche, tete_marche;
+    const char* quoi;
+  } cas[] = {{1200, true, true, "both out of range: both close in"},
+             {515, false, false, "the leader in range fires, the one behind (out of range) waits"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Tramer* arriere = soldat("allie", 100, 0);
+    Tramer* tete = soldat("allie", 160, 0);
+    Tramer* e = soldat("ennemi", c.ennemi_x, 0);  // visible, turned away
+    e->posseder_arme = false;
+    e->affichage = true;
+    frame(niveau);
+    EXPECT_EQ(arriere->position.x > 100, c.arriere_marche);
+    EXPECT_EQ(tete->position.x > 160, c.tete_marche);
+    // In range both fire, spacing or not.
+    e->position.x = static_cast<Sint16>(arriere->position.x + 380);
+    const short a = arriere->ArmePrincipale->charge_actuelle, t = tete->ArmePrincipale->charge_actuelle;
+    for (int i = 0; i < 60; ++i) frame(niveau);
+    EXPECT_LT(arriere->ArmePrincipale->charge_actuelle, a);
+    EXPECT_LT(tete->ArmePrincipale->charge_actuelle, t);
+    for (Tramer* s : {arriere, tete, e}) s->vivant = s->affichage = false;
+  }
+}
+
+// A soldier the AI plays fires from an unlimited reserve: magazines still empty and reload, but
+// the rounds in hand never run out.
+TEST_F(IA, AnAiSoldierFiresFromAnUnlimitedReserve) {
+  Tramer* moi = soldat("allie", 100, 0);
+  Tramer* e = soldat("ennemi", 400, 0);
   e->posseder_arme = false;
-  e->affichage = true;
-  frame(niveau);
-  EXPECT_EQ(arriere->position.x, 100);  // within 99 px of the ally ahead: waits
-  EXPECT_GT(tete->position.x, 160);     // nobody ahead of it: walks
-  // In range both fire, spacing or not.
-  e->position.x = 480;
-  const short a = arriere->ArmePrincipale->charge_actuelle, t = tete->ArmePrincipale->charge_actuelle;
-  for (int i = 0; i < 60; ++i) frame(niveau);
-  EXPECT_LT(arriere->ArmePrincipale->charge_actuelle, a);
-  EXPECT_LT(tete->ArmePrincipale->charge_actuelle, t);
+  Armes* arme = moi->ArmePrincipale;
+  ASSERT_NE(arme, nullptr);
+  arme->charge_actuelle = 2;
+  arme->nb_munition = 3;
+  const int total = arme->charge_actuelle + arme->nb_munition;
+  int plus_bas = arme->charge_actuelle;
+  for (int i = 0; i < 1000; ++i) {  // 10 s: far more rounds than it holds
+    frame(niveau);
+    plus_bas = std::min<int>(plus_bas, arme->charge_actuelle);
+  }
+  EXPECT_EQ(plus_bas, 0) << "the magazine emptied";
+  EXPECT_GT(arme->charge_actuelle, 0) << "and was filled again";
+  EXPECT_EQ(arme->charge_actuelle + arme->nb_munition, total) << "not one round spent";
+  EXPECT_EQ(moi->action, ACTION_TIRER);
+}
+
+// The soldier the player controls, standing on a centre his side holds, gets a quarter of a
+// magazine back in each firearm's reserve every 250 ms, up to four magazines; nobody else is
+// re-armed there, and nobody on a centre of the other side or beside one.
+TEST_F(IA, ThePlayersSoldierIsReArmedOnACentreHisSideHolds) {
+  struct Cas {
+    int camp_centre, ecart;
+    bool joueur;
+    bool reamee;
+    const char* quoi;
+  } cas[] = {{0, 0, true, true, "on his side's centre"},
+             {1, 0, true, false, "on the enemy's centre"},
+             {2, 0, true, false, "on a neutral centre"},
+             {0, 500, true, false, "beside his side's centre"},
+             {0, 0, false, false, "an AI soldier on his side's centre"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Tramer* moi = soldat("allie", 2000, 0);
+    if (c.joueur) moi->classe = 4;
+    Armes* arme = moi->ArmePrincipale;
+    ASSERT_NE(arme, nullptr);
+    arme->nb_munition = 0;
+    cc* poste = niveau.adopter(new cc(
+        c.camp_centre, SDL_Rect{static_cast<Sint16>(moi->position.x + c.ecart), moi->position.y, 0, 0}));
+    const int pas = std::max<int>(1, arme->recharge / 4);
+    long apres_un_pas = -1;
+    for (int i = 0; i < 30; ++i) {  // 300 ms: one step
+      poste->comportement();
+      platform::advanceClock(10);
+    }
+    apres_un_pas = arme->nb_munition;
+    for (int i = 0; i < 2000; ++i) {  // 20 s: far more than a refill takes
+      poste->comportement();
+      platform::advanceClock(10);
+    }
+    if (c.reamee) {
+      EXPECT_EQ(apres_un_pas, pas) << "one step of a quarter magazine";
+      EXPECT_EQ(arme->nb_munition, 4 * arme->recharge) << "up to four magazines";
+    } else {
+      EXPECT_EQ(arme->nb_munition, 0);
+    }
+    moi->vivant = moi->affichage = false;
+    poste->vivant = false;
+    cc::nb_cc = 0;
+  }
 }
 
 TEST_F(IA, ACalmPatrolTurnsFourHundredPixelsFromItsStart) {

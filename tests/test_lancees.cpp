@@ -427,6 +427,32 @@ TEST_F(Sol, ADeadEnemysRifleIsPickedUpByTheHero) {
   EXPECT_TRUE(Tous<ArmeSol>().empty());
 }
 
+// A dead enemy leaves his rifle on the ground only while it holds a round, in the magazine or in
+// reserve: an emptied one goes with him.
+TEST_F(Sol, ADeadEnemyDropsHisRifleOnlyWhenItHoldsRounds) {
+  SoldierKit::ecrire("ennemi", SoldierKit::perso(1, 0));
+  struct Cas {
+    short charge, reserve;
+    size_t au_sol;
+  } cas[] = {{0, 0, 0u}, {1, 0, 1u}, {0, 5, 1u}, {10, 40, 1u}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.charge) + " / " + std::to_string(c.reserve));
+    lacher_tout();
+    Tramer* ennemi = kit.soldat("ennemi", 700);
+    ASSERT_NE(ennemi, nullptr);
+    ASSERT_NE(ennemi->ArmePrincipale, nullptr);
+    const size_t avant = Tous<ArmeSol>().size();
+    ennemi->ArmePrincipale->charge_actuelle = c.charge;
+    ennemi->ArmePrincipale->nb_munition = c.reserve;
+    platform::advanceClock(2100);
+    auto* balle = niveau.ajouter(0, 0, 4, 4, 0xFFFFFF);
+    ennemi->recevoirdegats(1000, balle, 0, 0, 0);
+    ASSERT_FALSE(ennemi->vivant);
+    EXPECT_EQ(Tous<ArmeSol>().size() - avant, c.au_sol);
+    ennemi->affichage = false;
+  }
+}
+
 TEST_F(Sol, AFloorWeaponWithoutPictureCanBePickedUpAndOthersVanishAfterFifteenSeconds) {
   Tramer* hero = kit.hero(300);
   ASSERT_NE(hero, nullptr);

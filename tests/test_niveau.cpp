@@ -190,8 +190,9 @@ TEST_F(Niveau, SetUpRunsItsStepsInOrderAndTheEndDeletesTheHud) {
   EXPECT_TRUE(g_obs.classe);
   EXPECT_TRUE(g_obs.camp);
   EXPECT_EQ(g_obs.dezoom, 0);
-  // The 13 widgets of the HUD (no countdown on this map) exist while the level runs.
-  EXPECT_EQ(g_obs.widgets - widgets_avant, 13);
+  // The 13 widgets of the HUD (no countdown on this map) and the edge arrow exist while the
+  // level runs.
+  EXPECT_EQ(g_obs.widgets - widgets_avant, 14);
   // The hero alone outnumbers the allies' stored strength of 0; the enemies keep 3.
   EXPECT_EQ(g_obs.effectifs[0], 1);
   EXPECT_EQ(g_obs.effectifs[1], 3);
@@ -211,7 +212,7 @@ TEST_F(Niveau, TheCountdownIsPartOfTheHudOnlyWithATimeLimit) {
   niveau_crochets::Creer_Objectifs = [] { pendant = Interface::derniere_interface; };
   g_issues = {0};
   EXPECT_EQ(JouerMap(0, 0), 0);
-  EXPECT_EQ(pendant - avant, 14);
+  EXPECT_EQ(pendant - avant, 15);  // with the edge arrow
   EXPECT_EQ(Interface::derniere_interface, avant);
 }
 

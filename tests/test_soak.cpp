@@ -69,9 +69,9 @@ TEST_P(Soak, MapPlaysByItselfWithoutFaultAndWithFighting) {
   EXPECT_EQ(general::continuer, true);
 }
 
-// The hero's three modes, over the first 10 s of the first map: played by the AI he leaves the
+// The hero's four modes, over the first 10 s of the first map: played by the AI he leaves the
 // start; left idle he stays there; put at the front he stands level with the enemy line, within
-// sight of it, and stays.
+// sight of it, and stays; played by the stand-in for a person he follows the arrow to the fight.
 TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
   if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
   ASSERT_TRUE(demarre_);
@@ -81,7 +81,7 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
     soak::ModeHero mode;
   };
   for (const Cas& k : {Cas{"ai", soak::ModeHero::IA}, Cas{"idle", soak::ModeHero::INACTIF},
-                       Cas{"stand-at-front", soak::ModeHero::DEVANT}}) {
+                       Cas{"stand-at-front", soak::ModeHero::DEVANT}, Cas{"human", soak::ModeHero::HUMAIN}}) {
     SCOPED_TRACE(k.mot);
     soak::ModeHero lu = soak::ModeHero::IA;
     ASSERT_TRUE(soak::LireModeHero(k.mot, lu));
@@ -108,6 +108,10 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
         break;
       case soak::ModeHero::DEVANT:
         EXPECT_LE(ecart, 380) << "no enemy in sight of the hero";
+        break;
+      case soak::ModeHero::HUMAIN:
+        // With no enemy on the screen he follows the edge arrow toward the fight.
+        EXPECT_GT(h->position.x - depart, 200);
         break;
     }
   }

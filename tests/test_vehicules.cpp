@@ -2,6 +2,8 @@
 // modes, damage and destruction, respawn, falling and the table bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -561,9 +563,13 @@ TEST_F(Vehicules, ACrewSoldierWithNoFreeVehicleAttacks) {
     }
     Armes* arme = equipier->ArmePrincipale;
     ASSERT_NE(arme, nullptr);
-    const int balles = arme->charge_actuelle + arme->nb_munition;
-    for (int i = 0; i < 100; ++i) frame(niveau);
-    EXPECT_LT(arme->charge_actuelle + arme->nb_munition, balles) << "it fired at the enemy";
+    const int balles = arme->charge_actuelle;
+    int plus_bas = balles;
+    for (int i = 0; i < 100; ++i) {
+      frame(niveau);
+      plus_bas = std::min<int>(plus_bas, arme->charge_actuelle);
+    }
+    EXPECT_LT(plus_bas, balles) << "it fired at the enemy";
     EXPECT_TRUE(equipier->affichage) << "not aboard";
     if (v) {
       EXPECT_EQ(v->nb_passager, 4);

@@ -31,12 +31,24 @@ P_char temps_texte(long secondes) {
 }
 
 // "C  /  R"
-P_char munitions_texte(long charge, long reserve) {
+// A firearm's counter (kinds 0 to 2) gets the word; a blade, a thrown item or an aura does not.
+bool arme_a_feu(Armes* a) {
+  if (!a) return false;
+  const short k = a->get_type2();
+  return k >= 0 && k <= 2;
+}
+
+P_char munitions_texte(long charge, long reserve, bool a_feu) {
   char* c = longchar(charge);
   char* r = longchar(reserve);
   P_char t(c);
   t + "  /  ";
   t + r;
+  // The word beside the counter: the magazine is empty (a reload is due), or so is everything.
+  if (a_feu && charge <= 0) {
+    t + "   ";
+    t + (reserve > 0 ? retourneur("Recharger", "Reload", 0) : retourneur("Vide", "Empty", 0));
+  }
   delete[] c;
   delete[] r;
   return t;
@@ -145,7 +157,7 @@ Afficher_munitions::Afficher_munitions(Armes* arme, SDL_Rect pos)
   if (arme) {
     derniere_valeur_charge = arme->charge_actuelle;
     derniere_valeur_munition = arme->nb_munition;
-    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition));
+    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(arme)));
   }
 }
 
@@ -155,7 +167,7 @@ void Afficher_munitions::comportement() {
     derniere_valeur_charge = a->charge_actuelle;
     derniere_valeur_munition = a->nb_munition;
     retirer_ligne();
-    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition));
+    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(a)));
   }
   ecriture::comportement();
 }

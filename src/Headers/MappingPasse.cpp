@@ -3,6 +3,7 @@
 
 #include "Headers.h"
 #include "Mapping.h"
+#include "Terrain.h"
 #include "MappingInterne.h"
 #include "OuvrirImage.h"
 #include "ImagesPlusTard.h"
@@ -92,6 +93,7 @@ void placer_camera() {
   long long x = static_cast<long long>(C->position.x) + C->TramePrincipale.w / 2 - LargeurEcran() / 2;
   long long y = static_cast<long long>(C->position.y) + C->TramePrincipale.h / 2 - HauteurEcran() / 2;
   if (!general::sous_marin && y > 0) y = 0;
+  x = terrain::borner_camera(static_cast<long>(x));
   general::Scrolling.x = sature16(x);
   general::Scrolling.y = sature16(y);
 }

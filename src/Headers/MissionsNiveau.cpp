@@ -18,6 +18,7 @@
 #include "Objectifs.h"
 #include "OuvrirImage.h"
 #include "Missions.h"
+#include "Terrain.h"
 #include "Tramer.h"
 #include "Vehicules.h"
 #include "platform/Clock.h"
@@ -101,6 +102,7 @@ void LibererNiveau() {
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
   monde_construit = false;
+  terrain::reinitialiser();
 }
 
 namespace {
@@ -132,6 +134,7 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   }
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
+  terrain::reinitialiser();
   Touches.effacer();
   // 2. The campaign as saved (the loadout only when resuming exactly there); a test play keeps
   // the loadout as it is.
@@ -148,6 +151,9 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   monde_construit = true;
   // 6.
   JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  // The field's ends, from what the map placed and the hero's start (before the background
+  // layers, which span the whole world).
+  terrain::calculer(general::Debut_map.x);
   // 7. Levels are played with full-size pictures.
   general::zoom = 1.0;
   general::dezoom = 0;
@@ -162,6 +168,7 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   if (h) placer_hero(h);
   // 10 and 12. The HUD, in the order of its table (the weather last); the hero at the map's start.
   std::vector<Interface*> hud = ConstruireHUD(sources_hud(h));
+  terrain::Fleche* fleche = new terrain::Fleche();
   if (h) {
     Mapping::centre_scrolling = h;
     h->position.x = general::Debut_map.x;
@@ -196,6 +203,7 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
 
   // Level end.
   DetruireHUD(hud);
+  delete fleche;
   if (essai) {
     if (recommencer && general::continuer) return jouer(fichier, mission, map, true);
     if (!general::continuer) return 3;

@@ -11,6 +11,7 @@
 #include "OuvrirImage.h"
 #include "Tramer.h"
 #include "platform/Video.h"
+#include "Terrain.h"
 
 namespace tramer_crochets {
 void (*comportement_ia)(Tramer*) = nullptr;
@@ -488,6 +489,8 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     default:
       break;
   }
+  // The player's soldier walks no farther than the field's ends.
+  if (classe == 4) position.x = sature16(terrain::borner(position.x, TramePrincipale.w));
   // 5. Firing.
   if ((action == 1 || action == 2 || action == 12 || action == 16) && posseder_arme && viser() &&
       ArmePrincipale) {
@@ -528,7 +531,11 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     SDL_Rect bouche = Rect(static_cast<int>(ox + std::cos(a) * L), static_cast<int>(oy - std::sin(a) * L),
                            position.w, position.h);
     const short avant = arme->charge_actuelle;
-    arme->Tirer(bouche, false, true, angle, action == 12);
+    // Soldiers the AI plays never run dry: like a turret's gunner they fire from an unlimited
+    // reserve (their magazine still empties and reloads), so a line in sight of the enemy keeps
+    // shooting. The soldier the player controls (the one the camera follows) counts every round.
+    const bool joueur = classe == 4 || this == Mapping::centre_scrolling;
+    arme->Tirer(bouche, false, true, angle, action == 12, !joueur);
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {
       const int r = (std::rand() % 2) ? 1 : -1;
       deplacer_sature(cible.y, static_cast<long long>(r * arme->get_force() * 0.7));

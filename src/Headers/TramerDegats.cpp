@@ -118,7 +118,10 @@ bool Tramer::recevoirdegats(short degats, Mapping* ATK, short, double, short dec
     vivant = false;
     pv = 0;
     if (camp == 0 || camp == 1) --general::effectifs_map[camp];
-    if (camp == 1 && !clone && ArmePrincipale && ArmePrincipale->wex_requis < general::wex_actuelle) {
+    // Only a weapon that still holds rounds is left on the ground: picking it up never leaves the
+    // hero with nothing to fire.
+    if (camp == 1 && !clone && ArmePrincipale && ArmePrincipale->wex_requis < general::wex_actuelle &&
+        ArmePrincipale->charge_actuelle + ArmePrincipale->nb_munition > 0) {
       Armes* copie = Reproduire_Arme(ArmePrincipale);
       if (copie) {
         if (tramer_crochets::deposer_arme)

@@ -24,6 +24,12 @@ bool alerte(const Tramer* t) { return t->statut == 1 || t->statut == 2 || t->sta
 // The way ahead (in the soldier's direction) is blocked.
 bool bloque_devant(Tramer* t) { return t->p_collision(false, 0) == 0; }
 
+// The nearest enemy in sight is beyond the distance at which the soldier opens fire.
+bool hors_de_portee(Tramer* t) {
+  Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
+  return e && t->calcul_distance(e) > t->vue() / (e->nature_mvt() + 1);
+}
+
 void demi_tour(Tramer* t) { t->direction = t->direction == 1 ? 0 : 1; }
 
 // Back on its feet from a firing form or a posture (airborne, striking or thrown-back soldiers
@@ -306,9 +312,11 @@ void Tramer::Attaque() {
       marcher = false;
     }
   }
-  // 2. Spacing in the squad.
+  // 2. Spacing in the squad. A soldier whose enemy in sight is out of his reach still closes in
+  // past an ally who is out of reach too: a squad never stands behind a leader who cannot fire.
   Tramer* allie = ReleverAllieLePlusProcheVisible();
-  if (allie && calcul_distance(allie) < 99) marcher = false;
+  if (allie && calcul_distance(allie) < 99 && !(hors_de_portee(this) && hors_de_portee(allie)))
+    marcher = false;
   // 3. Target.
   Tramer* e = ReleverEnnemiLePlusProcheVisible();
   if (!e) {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "Armes.h"
 #include "Headers.h"
 #include "Ombre.h"
 #include "OuvrirImage.h"
+#include "OuvrirSon.h"
+#include "Tramer.h"
 
 cc* cc::CCs[cc::CAPACITE] = {};
 int cc::nb_cc = 0;
@@ -24,6 +27,7 @@ cc::cc(int c, SDL_Rect p) : camp2(2) {
   camp = static_cast<short>(c);
   type_objet = OBJET_CC;
   Evenementie.en_cours = false;
+  Ravitaillement.en_cours = true;
   position = p;
 }
 
@@ -67,6 +71,42 @@ void cc::comportement() {
     }
   }
   if (Evenementie.cycle(4000) == 3) camp = camp2;
+  ravitailler();
+}
+
+bool RavitaillerArme(Armes* a) {
+  if (!a || a->recharge <= 0) return false;
+  const short kind = a->get_type2();
+  if (kind < 0 || kind > 2) return false;
+  const long plein = 4L * a->recharge;
+  if (a->nb_munition >= plein) return false;
+  long pas = a->recharge / 4;
+  if (pas < 1) pas = 1;
+  const long n = a->nb_munition + pas;
+  a->nb_munition = static_cast<short>(n > plein ? plein : n);
+  return true;
+}
+
+// The soldier the player controls, standing on this centre while his side holds it, is re-armed
+// (see RavitaillerArme), with the reload sound of the weapon in hand at each step that added rounds.
+void cc::ravitailler() {
+  if (Ravitaillement.cycle(RAVITAILLEMENT_MS) != 3) return;
+  Ravitaillement.remise_a_zero();
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t || t->classe != 4 || t->camp != camp || !t->vivant || !t->affichage || t->stats.pv_restants <= 0)
+      continue;
+    const long x = position.x, y = position.y, w = TramePrincipale.w, h = TramePrincipale.h;
+    const long tx = t->position.x, ty = t->position.y, tw = t->TramePrincipale.w, th = t->TramePrincipale.h;
+    if (!(tx < x + w && tx + tw > x && ty < y + h && ty + th > y)) continue;
+    bool ajoute = RavitaillerArme(t->ArmePrincipale);
+    ajoute = RavitaillerArme(t->ArmeSecondaire) || ajoute;
+    if (Inventaire)
+      for (int k = 0; k < 2; ++k)
+        if (Inventaire[k] != t->ArmePrincipale && Inventaire[k] != t->ArmeSecondaire)
+          ajoute = RavitaillerArme(Inventaire[k]) || ajoute;
+    if (ajoute && t->ArmePrincipale) Jouer_son(t->ArmePrincipale->recharger, 255);
+  }
 }
 
 void cc::bliting() {

@@ -11,7 +11,8 @@
 // reticle onto its head and fires once it is there (so a round is a head shot more often than
 // not), stops closing in at a firing distance, takes his rocket launcher against soldiers that do
 // not respawn (level targets, whose heads are no shortcut), and falls back toward his own lines
-// when his life runs low, coming back once it has grown again.
+// when his life runs low, coming back once it has grown again; nearly dry, he goes back to his
+// side's centre to be re-armed.
 //
 // Shared by the orvantis_soak tool and the tests (header only).
 #ifndef ORVANTIS_TOOLS_HEROIA_H
@@ -83,6 +84,7 @@ class HeroParIA {
     JeuDuJoueur jeu;
     Tramer* corps = nullptr;  // the body he played last step (a new level or a hand-over resets him)
     bool repli = false;
+    bool ravitaillement = false;  // dry: back to his side's centre to be re-armed
     bool visee_placee = false;
     long vx = 0, vy = 0;             // where the reticle points, in level pixels
     long x_avant = 0;                // where he stood when he last meant to walk
@@ -338,6 +340,23 @@ class HeroParIA {
       if (std::labs(x - cx(t)) > 60) {
         marcher_vers(t, x);
         return;
+      }
+    }
+
+    // Both weapons nearly dry: back to his side's nearest centre, standing on it until the rifle's
+    // reserve is full again (the centre re-arms the player's soldier).
+    Armes* spare = Inventaire ? Inventaire[0] : nullptr;
+    Armes* fusil = lance_roquettes(t->ArmePrincipale) ? spare : t->ArmePrincipale;
+    if (munitions(t->ArmePrincipale) < 10 && munitions(spare) < 10) m.ravitaillement = true;
+    if (m.ravitaillement && (!fusil || fusil->nb_munition >= 4 * fusil->recharge)) m.ravitaillement = false;
+    if (m.ravitaillement) {
+      if (cc* chez_lui = ReleverCCLePlusProche(t, t->camp)) {
+        const bool dessus = t->position.x < chez_lui->position.x + chez_lui->TramePrincipale.w &&
+                            chez_lui->position.x < t->position.x + t->TramePrincipale.w;
+        if (!dessus) {
+          marcher_vers(t, cx(chez_lui));
+          return;
+        }
       }
     }
 

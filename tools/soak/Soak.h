@@ -36,6 +36,7 @@
 #include "OuvrirSon.h"
 #include "Partie.h"
 #include "Tramer.h"
+#include "HeroHumain.h"
 #include "HeroIA.h"
 #include "TramerIA.h"
 #include "platform/Clock.h"
@@ -53,7 +54,8 @@ struct Carte {
 
 // Who plays the hero: the AI, nobody (no input at all), or nobody once he has been put where the
 // enemy line first fires on him (in front of the enemy soldier nearest to his start).
-enum class ModeHero { IA, INACTIF, DEVANT };
+// Or a stand-in for a person (HeroHumain.h).
+enum class ModeHero { IA, INACTIF, DEVANT, HUMAIN };
 
 // "ai", "idle", "stand-at-front"; false for anything else.
 inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
@@ -63,6 +65,8 @@ inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
     mode = ModeHero::INACTIF;
   else if (mot == "stand-at-front")
     mode = ModeHero::DEVANT;
+  else if (mot == "human")
+    mode = ModeHero::HUMAIN;
   else
     return false;
   return true;
@@ -71,6 +75,11 @@ inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
 // Distance kept from the enemy placed in front of the hero in stand-at-front: well inside an
 // ordinary soldier's 380-pixel sight.
 constexpr int ECART_DEVANT = 300;
+
+// Two soldiers of opposite sides this close (pixels) are in contact; the lull and dry-gun figures
+// are kept for CONTACT_MAX_S game seconds from the first contact.
+constexpr long PORTEE_CONTACT = 1500;
+constexpr double CONTACT_MAX_S = 600.0;
 
 // The outcome of the first run of a map: decided (won, lost) or still going on when the soak ended.
 enum class Issue { GAGNEE, PERDUE, EN_COURS };
@@ -101,7 +110,13 @@ struct Resultat {
   double secondes_premiere = 0.0;
   long morts_hero_premiere = 0;
   double secondes_mort_hero = -1.0;  // game seconds to the hero's first death in it (-1: none)
-  std::string faute;                 // empty when nothing went wrong
+  // Measured in the first run, from the first contact (soldiers of both sides alive within
+  // PORTEE_CONTACT of each other) to the decision or CONTACT_MAX_S later: the longest stretch of
+  // contact in which no shot left any weapon, and the soldier-seconds AI soldiers spent with an
+  // enemy in sight and no round left to fire.
+  double plus_longue_accalmie = 0.0;
+  double secondes_a_sec = 0.0;
+  std::string faute;  // empty when nothing went wrong
   // Fingerprints at the last pass played: the whole world, and the last frame shown.
   std::uint64_t empreinte_monde = 0;
   std::uint64_t empreinte_ecran = 0;
@@ -227,6 +242,8 @@ struct Etat {
   std::unordered_map<Mapping*, bool> vivants;
   long detail_passes = 0;      // the first passes also describe every object in the trace
   std::FILE* trace = nullptr;  // when set: one line per pass, its number and the world's fingerprint
+  long passes_contact = -1;    // passes since the first contact of the first run (-1: none yet)
+  long accalmie = 0;           // passes of the current lull
 };
 
 inline Etat& etat() {
@@ -258,8 +275,55 @@ inline Tramer* soldat_controle() {
   return t && t->camp == 0 ? t : Tramer::Hero;
 }
 
+// Soldiers of both sides alive and within PORTEE_CONTACT of each other.
+inline bool en_contact() {
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* a = Tramer::Persos[i];
+    if (!a || a->camp != 0 || !a->vivant || !a->affichage || a->stats.pv_restants <= 0) continue;
+    for (long j = 0; j < Tramer::nb_persos && j < Tramer::CAPACITE; ++j) {
+      Tramer* b = Tramer::Persos[j];
+      if (!b || b->camp != 1 || !b->vivant || !b->affichage || b->stats.pv_restants <= 0) continue;
+      if (a->calcul_distance(b) <= PORTEE_CONTACT) return true;
+    }
+  }
+  return false;
+}
+
+// AI soldiers (not the one the player controls) with an enemy in sight and no round to fire.
+inline long soldats_a_sec() {
+  long n = 0;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    if (!t || t->classe == 4 || t->camp == 2 || !t->vivant || !t->affichage || t->stats.pv_restants <= 0)
+      continue;
+    Armes* a = t->ArmePrincipale;
+    if (a && a->charge_actuelle + a->nb_munition > 0) continue;
+    Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
+    if (e && t->calcul_distance(e) <= t->vue()) ++n;
+  }
+  return n;
+}
+
+// The lull and dry-gun figures of the first run, for a pass in which `tire` says whether a shot
+// left a weapon.
+inline void mesurer_contact(Etat& e, bool tire) {
+  if (e.r->parties != 1) return;
+  if (e.passes_contact < 0) {
+    if (!en_contact()) return;
+    e.passes_contact = 0;
+  }
+  if (static_cast<double>(++e.passes_contact * PERIODE_PASSE_MS) / 1000.0 > CONTACT_MAX_S) return;
+  const double pas_s = static_cast<double>(PERIODE_PASSE_MS) / 1000.0;
+  if (tire || !en_contact())
+    e.accalmie = 0;
+  else if (static_cast<double>(++e.accalmie) * pas_s > e.r->plus_longue_accalmie)
+    e.r->plus_longue_accalmie = static_cast<double>(e.accalmie) * pas_s;
+  e.r->secondes_a_sec += static_cast<double>(soldats_a_sec()) * pas_s;
+}
+
 // Shots and deaths since the last pass.
 inline void compter(Etat& e) {
+  const long tirs_avant = e.r->tirs;
   Tramer* c = soldat_controle();
   const bool vivant = c && c->vivant && c->stats.pv_restants > 0;
   if (c && c == e.controle && e.controle_vivant && !vivant) ++e.morts_hero;
@@ -288,6 +352,7 @@ inline void compter(Etat& e) {
     if (vivant && !maintenant.count(t)) ++e.r->morts;
   e.vivants.swap(maintenant);
   if (debout > e.r->soldats_max) e.r->soldats_max = debout;
+  mesurer_contact(e, e.r->tirs > tirs_avant);
 }
 
 // Stand-at-front: the hero is put ECART_DEVANT pixels short of the front of the enemy line, level
@@ -380,7 +445,7 @@ inline int verifier_et_compter() {
 // stops there; with `arret_a_l_issue` the soak stops at the first decided run.
 inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire = false,
                             ModeHero mode = ModeHero::IA, bool arret_a_l_issue = false,
-                            std::FILE* trace = nullptr) {
+                            std::FILE* trace = nullptr, unsigned graine = 1) {
   Resultat r;
   r.carte = c;
   detail::Etat& e = detail::etat();
@@ -400,6 +465,8 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   std::optional<HeroParIA> pilote;
   if (mode == ModeHero::IA) pilote.emplace();
   monde_crochets::ajouter_avant_destruction(&detail::oublier_detruit);
+  std::optional<HeroHumain> personne;
+  if (mode == ModeHero::HUMAIN) personne.emplace(graine);
   // A map plays the same whatever was played before it in the process: the same draw of the shots'
   // random recoil, fresh respawn windows (the level reset keeps their counts), and a new
   // campaign's hero and loadout (the save slot, when there is one, still has the last word in the

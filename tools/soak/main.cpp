@@ -1,11 +1,13 @@
-// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] [--trace-state=FILE] [--spin-cores]
+// orvantis_soak <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human] [--seed N]
+//               [--stop-at-outcome] [--trace-state=FILE] [--spin-cores]
 //
 // Plays each campaign map (or only [map]: its number 1-9 in play order, or its file name such as
 // "m1-1" / "Cartes/m1-1.map") with every soldier driven by the AI, for <passes> frame passes of
 // 40 ms of game time under the driven clock, restarting a map whenever its outcome is decided
 // (or, with --stop-at-outcome, moving to the next map). The hero is driven by the AI (ai, the
 // default), left without any input (idle), or put where the enemy line first fires on him and left
-// without input (stand-at-front). Prints per map the passes, the outcomes, the shots fired, the
+// without input (stand-at-front), or by a stand-in for a person (human, whose errors --seed varies).
+// Prints per map the passes, the outcomes, the shots fired, the
 // deaths and the resident memory at pass 10,000 and at the end, then the first run's outcome, its
 // game seconds (at the decision, or at the end when still going on) and the hero's deaths in it.
 // Exits 1 when a map faults, stops early, has no shot fired (or, from 10,000 passes on, no
@@ -67,8 +69,8 @@ class CoeursOccupes {
 
 int usage(const char* nom) {
   std::fprintf(stderr,
-               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front] [--stop-at-outcome] "
-               "[--trace-state=FILE]\n",
+               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human] [--seed N] "
+               "[--stop-at-outcome] [--trace-state=FILE] [--spin-cores]\n",
                nom);
   return 2;
 }
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
   bool arret_a_l_issue = false;
   std::FILE* trace = nullptr;
   bool occuper = false;
+  unsigned graine = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--hero") {
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--spin-cores") {
       occuper = true;
+    } else if (a == "--seed") {
+      if (i + 1 >= argc) return usage(argv[0]);
+      graine = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--stop-at-outcome") {
       arret_a_l_issue = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -126,16 +132,15 @@ int main(int argc, char** argv) {
   std::optional<CoeursOccupes> charge;
   if (occuper) charge.emplace();
   int echecs = 0, jouees = 0;
-  std::printf("hero: %s\n", mode == soak::ModeHero::IA
-                                ? "ai"
-                                : (mode == soak::ModeHero::INACTIF ? "idle" : "stand-at-front"));
+  const char* noms_modes[] = {"ai", "idle", "stand-at-front", "human"};
+  std::printf("hero: %s\n", noms_modes[static_cast<int>(mode)]);
   std::printf("%-16s %8s %6s %4s %4s %7s %8s %7s %11s %9s %7s  %s\n", "map", "passes", "runs", "won", "lost",
               "ongoing", "shots", "deaths", "VmRSS@10k", "VmRSS end", "growth", "verdict");
   for (size_t i = 0; i < cartes.size(); ++i) {
     const soak::Carte& c = cartes[i];
     if (!choisie(c, static_cast<int>(i + 1), filtre)) continue;
     ++jouees;
-    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue, trace);
+    const soak::Resultat r = soak::SoakerCarte(c, passes, false, mode, arret_a_l_issue, trace, graine);
     const double g = soak::Croissance(r);
     std::string verdict = "ok";
     if (!r.faute.empty())
@@ -153,11 +158,11 @@ int main(int argc, char** argv) {
     std::printf(
         "%-16s %8ld %6ld %4ld %4ld %7s %8ld %7ld %8ld kB %6ld kB %6.2f%%  %s  first_hero_death=%s outcome=%s "
         "game_seconds=%.1f "
-        "hero_deaths=%ld state=%016llx screen=%016llx\n",
+        "hero_deaths=%ld longest_lull=%.1f dry_seconds=%.1f state=%016llx screen=%016llx\n",
         c.fichier.c_str(), r.passes, r.parties, r.victoires, r.defaites, r.en_cours() ? "yes" : "no", r.tirs,
         r.morts, r.vmrss_10000, r.vmrss_fin, g, verdict.c_str(), premiere_mort,
-        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere,
-        static_cast<unsigned long long>(r.empreinte_monde),
+        soak::NomIssue(r.premiere_issue), r.secondes_premiere, r.morts_hero_premiere, r.plus_longue_accalmie,
+        r.secondes_a_sec, static_cast<unsigned long long>(r.empreinte_monde),
         static_cast<unsigned long long>(r.empreinte_ecran));
     std::fflush(stdout);
   }
