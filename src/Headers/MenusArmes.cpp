@@ -168,7 +168,8 @@ void Selectionner_Armes(SDL_Surface* fond) {
           std::string(T("Arme l\xE9g\xE8re : ", "Light Weapon : ")) +
               nom(Pistolets, 4, general::pistolet_choisi - 8),
           std::string(T("Arme de melee : ", "Blade : ")) + nom(Melee, 5, general::melee_choisie),
-          std::string(T("Projectile : ", "Thrown weapon : ")) + nom(Projectiles, 4, general::projectile_choisi),
+          std::string(T("Projectile : ", "Thrown weapon : ")) +
+              nom(Projectiles, 4, general::projectile_choisi),
           std::string(T("Aura : ", "Aura : ")) + nom(Element::Auras, 3, general::aura_choisie)};
       int y = 230;
       for (const std::string& l : lignes)
