@@ -433,9 +433,13 @@ Video demarrer_video() {
   platform::prepareVideoLibrary();
   for (int essai = 1;; ++essai) {
     bool sans_fenetre = false;
-    if (ecran == Ecran::X11) setenv("SDL_VIDEODRIVER", "x11", 1);
+    // SDL 1.2.15 is asked for X11 by name; the compatibility library has no terminal drivers to
+    // fall back on (its drawing into memory is caught below), and given the name it would say
+    // that it found X11 when it did not.
+    const bool nommer_x11 = ecran == Ecran::X11 && !platform::onSdl12Compat();
+    if (nommer_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
     const bool ouverte = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (ecran == Ecran::X11) unsetenv("SDL_VIDEODRIVER");  // the player's environment as it was
+    if (nommer_x11) unsetenv("SDL_VIDEODRIVER");  // the player's environment as it was
     if (ouverte) {
       sans_fenetre = pilote_sans_fenetre();
       if (!sans_fenetre) return Video::Ouverte;
