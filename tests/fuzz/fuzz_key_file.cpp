@@ -1,7 +1,8 @@
-// Any bytes as "Touches.sp": every assignment read must stay inside the key tables, and what is
-// written back reads back the same. The bytes are read from memory; the file reader itself is
-// checked once per process on the names that are not plain files (a device or a pipe under the
-// file's name must read as a missing file at once, leaving the assignments as they were).
+// Any bytes as "Touches.sp": every assignment read is a code the file can hold and the key tables
+// read safely, and what is written back reads back the same. The bytes are read from memory; the
+// file reader itself is checked once per process on the names that are not plain files (a device
+// or a pipe under the file's name must read as a missing file at once, leaving the assignments as
+// they were).
 #include <unistd.h>
 
 #include <cstddef>
@@ -33,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)pret;
   sauvegarde::DecoderAssign(data, size);
   for (int i = 0; i < 14; ++i) {
+    // A code is 24 bits; one the input tables do not hold reads there as a key never held.
     long code = *controles::Assigns[i];
-    if (code < 0 || code >= NB_CODES_TOUCHES) std::abort();
+    if (code < 0 || code >= (1L << 24)) std::abort();
     (void)Touches[code];
+    (void)general::Noms_Touches[0][code];
   }
   Uint8 o[TAILLE_FICHIER_TOUCHES], p[TAILLE_FICHIER_TOUCHES];
   sauvegarde::EncoderAssign(o);
