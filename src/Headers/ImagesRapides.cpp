@@ -127,6 +127,7 @@ struct Plan {
   std::vector<std::uint16_t> visibles;  // per run: its pixels that are not fully transparent
   std::vector<SDL_Rect> bandes;
   bool bandes_faites = false;  // the bands are cut only when a blit first needs them
+  int haut = 0, bas = 0;       // the rows [haut, bas) hold every run (margins of a frame skipped)
 };
 
 constexpr long COUT_BLIT = 48;   // a blit call counted as this many pixels
@@ -189,6 +190,10 @@ void construire(Plan& p, SDL_Surface* s) {
     }
   }
   p.debut[s->h] = static_cast<std::uint32_t>(p.runs.size() / 2);
+  p.haut = 0;
+  while (p.haut < s->h && p.debut[p.haut] == p.debut[p.haut + 1]) ++p.haut;
+  p.bas = s->h;
+  while (p.bas > p.haut && p.debut[p.bas - 1] == p.debut[p.bas]) --p.bas;
 }
 
 // Bands: each stretch of rows with visible pixels is cut where it lowers area + call costs.
@@ -474,17 +479,23 @@ __attribute__((target("avx2"))) Touches blit_runs_avx2(const Plan& p, SDL_Surfac
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
+  // The plan's tables held in locals: the stores to the screen cannot change them, so they stay
+  // in registers from run to run.
+  const std::uint32_t* const debut = p.debut.data();
+  const std::uint16_t* const runs = p.runs.data();
+  const std::uint8_t* const opaques = p.opaques.data();
+  const long pitch_s = p.pitch, pitch_d = dst->pitch;
   Touches touches;
-  for (int y = z.sy; y < z.sy + z.h; ++y) {
-    const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
+  const int y_fin = std::min(z.sy + z.h, p.bas);
+  for (int y = std::max(z.sy, p.haut); y < y_fin; ++y) {
+    const std::uint32_t a = debut[y], b = debut[y + 1];
     if (a == b) continue;
-    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + static_cast<long>(y) * p.pitch);
-    Uint32* ld = reinterpret_cast<Uint32*>(base_d + static_cast<long>(z.dy + y - z.sy) * dst->pitch) +
-                 (z.dx - z.sx);
+    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + y * pitch_s);
+    Uint32* ld = reinterpret_cast<Uint32*>(base_d + (z.dy + y - z.sy) * pitch_d) + (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
-      const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      const int g = std::max<int>(runs[2 * r], x0), d = std::min<int>(runs[2 * r + 1], x1);
       if (d <= g) continue;
-      if (p.opaques[r] == 1) {
+      if (opaques[r] == 1) {
         touches.opaques += d - g;
         run_8<true>(ls, ld, g, d);
       } else {
