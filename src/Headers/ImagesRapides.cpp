@@ -1,6 +1,10 @@
 // Fast drawing of long-lived pictures with per-pixel alpha (see ImagesRapides.h).
 #include "ImagesRapides.h"
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -144,6 +148,7 @@ struct Plan {
   std::vector<std::uint16_t> visibles;  // per run: its pixels that are not fully transparent
   std::vector<SDL_Rect> bandes;
   bool bandes_faites = false;  // the bands are cut only when a blit first needs them
+  int haut = 0, bas = 0;       // the rows [haut, bas) hold every run (margins of a frame skipped)
 };
 
 constexpr long COUT_BLIT = 48;   // a blit call counted as this many pixels
@@ -206,6 +211,10 @@ void construire(Plan& p, SDL_Surface* s) {
     }
   }
   p.debut[s->h] = static_cast<std::uint32_t>(p.runs.size() / 2);
+  p.haut = 0;
+  while (p.haut < s->h && p.debut[p.haut] == p.debut[p.haut + 1]) ++p.haut;
+  p.bas = s->h;
+  while (p.bas > p.haut && p.debut[p.bas - 1] == p.debut[p.bas]) --p.bas;
 }
 
 // Bands: each stretch of rows with visible pixels is cut where it lowers area + call costs.
@@ -458,6 +467,89 @@ blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool p
   }
   return touches;
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define ORVANTIS_RUNS_AVX2 1
+// The same runs, eight pixels at a time with AVX2 on processors that have it, the last few pixels
+// of a run in one masked step instead of one by one: a sprite's runs are short (most rows hold one
+// or two of them, a few pixels to a few dozen wide), so the pixels left over after the full steps
+// were a third of the blender's work. The arithmetic is `melange_partiel`'s, lane by lane in 32
+// bits, so every pixel comes out the same.
+__attribute__((target("avx2"), always_inline)) inline __m256i melange_partiel_8(__m256i s, __m256i d) {
+  const __m256i rb = _mm256_set1_epi32(0xff00ff), vert = _mm256_set1_epi32(0xff00);
+  const __m256i alpha = _mm256_srli_epi32(s, 24);
+  const __m256i d1 = _mm256_and_si256(d, rb), s1 = _mm256_and_si256(s, rb);
+  const __m256i r1 = _mm256_and_si256(
+      _mm256_add_epi32(d1, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(s1, d1), alpha), 8)), rb);
+  const __m256i dg = _mm256_and_si256(d, vert), sg = _mm256_and_si256(s, vert);
+  const __m256i g = _mm256_and_si256(
+      _mm256_add_epi32(dg, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(sg, dg), alpha), 8)), vert);
+  return _mm256_or_si256(_mm256_or_si256(r1, g), _mm256_andnot_si256(_mm256_set1_epi32(0x00ffffff), d));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i copie_8(__m256i s, __m256i d) {
+  const __m256i rgb = _mm256_set1_epi32(0x00ffffff);
+  return _mm256_or_si256(_mm256_and_si256(s, rgb), _mm256_andnot_si256(rgb, d));
+}
+
+template <bool OPAQUE>
+__attribute__((target("avx2"), always_inline)) inline void run_8(const Uint32* ls, Uint32* ld, int g, int d) {
+  int x = g;
+  for (; x + 8 <= d; x += 8) {
+    const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ls + x));
+    const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ld + x));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ld + x),
+                        OPAQUE ? copie_8(vs, vd) : melange_partiel_8(vs, vd));
+  }
+  if (x < d) {
+    // Lanes past the run are neither read nor written.
+    const __m256i masque = _mm256_cmpgt_epi32(_mm256_set1_epi32(d - x),
+                                              _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(ls + x), masque);
+    const __m256i vd = _mm256_maskload_epi32(reinterpret_cast<const int*>(ld + x), masque);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(ld + x), masque,
+                           OPAQUE ? copie_8(vs, vd) : melange_partiel_8(vs, vd));
+  }
+}
+
+__attribute__((target("avx2"))) Touches blit_runs_avx2(const Plan& p, SDL_Surface* s, SDL_Surface* dst,
+                                                       const Zone& z) {
+  const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
+  Uint8* base_d = static_cast<Uint8*>(dst->pixels);
+  const int x0 = z.sx, x1 = z.sx + z.w;
+  // The plan's tables held in locals: the stores to the screen cannot change them, so they stay
+  // in registers from run to run.
+  const std::uint32_t* const debut = p.debut.data();
+  const std::uint16_t* const runs = p.runs.data();
+  const std::uint8_t* const opaques = p.opaques.data();
+  const long pitch_s = p.pitch, pitch_d = dst->pitch;
+  Touches touches;
+  const int y_fin = std::min(z.sy + z.h, p.bas);
+  for (int y = std::max(z.sy, p.haut); y < y_fin; ++y) {
+    const std::uint32_t a = debut[y], b = debut[y + 1];
+    if (a == b) continue;
+    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + y * pitch_s);
+    Uint32* ld = reinterpret_cast<Uint32*>(base_d + (z.dy + y - z.sy) * pitch_d) + (z.dx - z.sx);
+    for (std::uint32_t r = a; r < b; ++r) {
+      const int g = std::max<int>(runs[2 * r], x0), d = std::min<int>(runs[2 * r + 1], x1);
+      if (d <= g) continue;
+      if (opaques[r] == 1) {
+        touches.opaques += d - g;
+        run_8<true>(ls, ld, g, d);
+      } else {
+        touches.melanges += ecrits(p, r, ls, g, d);
+        run_8<false>(ls, ld, g, d);
+      }
+    }
+  }
+  return touches;
+}
+
+bool avec_avx2() {
+  static const bool oui = __builtin_cpu_supports("avx2");
+  return oui;
+}
+#endif
 
 Touches blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
@@ -958,6 +1050,14 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
   compteurs().pixels += static_cast<long long>(z.w) * z.h;
   if (mode == 1 || mode == 4) {
     ++compteurs().par_runs;
+#ifdef ORVANTIS_RUNS_AVX2
+    // The eight-pixel blender does SDL 1.2.15's arithmetic; the compatibility library's blend
+    // takes the plain loop.
+    if (mode == 1 && avec_avx2()) {
+      compter(blit_runs_avx2(p, s, dst, z));
+      return;
+    }
+#endif
     compter(blit_runs(p, s, dst, z, mode == 4));
   } else if ((mode == 2 || mode == 3) && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
