@@ -10,6 +10,7 @@
 
 #include "FormatEcran.h"
 #include "ImagesRapides.h"
+#include "Replay.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
@@ -650,6 +651,7 @@ int Logos(void*) {
 
 int demarrage::lancer() {
   if (NettoyerTemporaires) NettoyerTemporaires();
+  replay::PreparerJeu();  // levels write their replays; the oldest ones go
   if (!initialisation()) return 1;
   appeler(InitialiserMappeur);
   if (general::ecran) platform::flip(general::ecran);

@@ -11,6 +11,7 @@
 #include "Mapping.h"
 #include "Menus.h"
 #include "Objectifs.h"
+#include "Replay.h"
 #include "Missions.h"
 #include "Tramer.h"
 #include "Vehicules.h"
@@ -107,8 +108,11 @@ int JouerMap(int mission, int map) {
   Tramer::ReinitialiserMap();
   Mapping::centre_scrolling = nullptr;
   Touches.effacer();
+  // The replay notes the files the level reads from here on.
+  replay::OuvrirNiveau();
   // 2. The campaign as saved (the loadout only when resuming exactly there).
   LectureSysteme(mission, map);
+  replay::ApresLectureSysteme();
   // 3.
   general::pause = false;
   general::statut_jeu = 1;
@@ -119,8 +123,9 @@ int JouerMap(int mission, int map) {
   general::seconde_life = false;
   if (general::continuer) LireMap2();
   monde_construit = true;
-  // 6.
-  JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  // 6. (A replay is watched without its cinematics.)
+  if (replay::RejouerCinematiques()) JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  replay::ApresCinematique();
   // 7. Levels are played with full-size pictures.
   general::zoom = 1.0;
   general::dezoom = 0;
@@ -158,11 +163,21 @@ int JouerMap(int mission, int map) {
     if (ssol) ssol->layer = dessus;
   }
   // 17.
+  replay::NiveauPret(mission, map);
   bool recommencer = false, cont = true;
   BoucleDeJeu(recommencer, cont);
 
-  // Level end.
+  // Level end. The replay is written first: whatever follows (a save, the game-over menu, a new
+  // run of the map) is not part of this level.
   DetruireHUD(hud);
+  const std::uint8_t issue = general::statut_jeu == 0   ? replay::GAGNEE
+                             : general::statut_jeu == 2 ? replay::PERDUE
+                             : recommencer              ? replay::RECOMMENCEE
+                             : !cont                    ? replay::QUITTEE
+                                                        : replay::FERMEE;
+  replay::FinNiveau(issue);
+  // Watching a replay saves nothing and goes nowhere afterwards.
+  if (replay::EnLecture()) return issue == replay::GAGNEE ? 0 : (issue == replay::PERDUE ? 2 : 1);
   if (general::statut_jeu == 0) {
     mettre_systeme_a_jour(mission, map);
     SauvegardeSysteme();
