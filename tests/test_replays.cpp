@@ -333,7 +333,7 @@ TEST(ReplayFolder, ALevelThatEndsWritesItsReplayOnce) {
   testsupport::Sandbox bac;
   replay::ActiverEcritureAuto(true);
   const P_char nom = general::nom_map;
-  general::nom_map = "m9/9";  // a name is never a path in the folder
+  general::nom_map = "Cartes/m9\\9.map";  // the file's own name, never a path in the folder
   for (int i = 0; i < 2; ++i) {
     replay::OuvrirNiveau();
     replay::ApresCinematique();
@@ -347,11 +347,12 @@ TEST(ReplayFolder, ALevelThatEndsWritesItsReplayOnce) {
   for (const std::string& n : noms) {
     SCOPED_TRACE(n);
     EXPECT_EQ(n.rfind("m9_9-", 0), 0u);
+    EXPECT_EQ(n.find('/'), std::string::npos);
     replay::Resume r;
     ASSERT_TRUE(replay::Resumer(testsupport::readBytes("Replays/" + n), r)) << r.erreur;
     EXPECT_TRUE(r.complet);
     EXPECT_EQ(r.issue, replay::GAGNEE);
-    EXPECT_EQ(r.entete.carte, "m9/9");
+    EXPECT_EQ(r.entete.carte, "Cartes/m9\\9.map");
     EXPECT_GT(r.entete.date, 1700000000);
   }
   const bool meme_seconde = noms[0].size() == noms[1].size() + 2 || noms[1].size() == noms[0].size() + 2;
@@ -360,6 +361,42 @@ TEST(ReplayFolder, ALevelThatEndsWritesItsReplayOnce) {
   }
   EXPECT_EQ(replay::DernierFichier(), "Replays/" + noms[0]);
 }
+
+#ifdef ORVANTIS_BINARY_DIR
+// `orvantis --replay FILE` with a replay it cannot play: one line on stderr, exit status 1; a name
+// relative to where the game was started is found there.
+TEST(ReplayCommandLine, AReplayThatCannotBePlayedSaysWhyAndEndsWithStatusOne) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/police.ttf"))
+    GTEST_SKIP() << "the demo data was not generated";
+  testsupport::Sandbox bac;
+  std::string futur = Encoder(EnteteDEssai(), {});
+  futur[4] = 7;
+  ASSERT_TRUE(testsupport::writeBytes("futur.orr", futur));
+  struct Cas {
+    std::string arguments, sortie;
+    int statut;
+  } cas[] = {
+      {"--replay futur.orr",
+       "orvantis: Recorded in replay format 7 (this game reads format 1): cannot be played.\n", 1},
+      {"--replay absent.orr", "orvantis: cannot read the replay " + bac.path() + "/absent.orr\n", 1},
+      {"--replay", "orvantis: --replay needs a replay file\n", 2},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.arguments);
+    const std::string commande =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(ORVANTIS_BINARY_DIR) + "/orvantis' " + k.arguments + " 2>&1 >/dev/null";
+    FILE* p = popen(commande.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string sortie;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) sortie += buf;
+    const int s = pclose(p);
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, k.statut);
+    EXPECT_EQ(sortie, k.sortie);
+  }
+}
+#endif
 
 using Replays = testsupport::SuiteCampagne<int>;
 

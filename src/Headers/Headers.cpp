@@ -659,6 +659,7 @@ int demarrage::lancer() {
   appeler(ChargerManette);
   Logos(nullptr);
   if (PlacerCurseur) PlacerCurseur(general::event.motion.x, general::event.motion.y);
+  if (!replay::DemandeAuDemarrage().empty()) return replay::RegarderFichier(replay::DemandeAuDemarrage());
   appeler(EcranTitre);
   return 0;
 }

@@ -31,6 +31,9 @@ void Nouvelle_Partie();
 int Relever_Nb_Partie();
 void SupprimerSauvegarde(int slot, int& nombre);
 void EcranTitre2(SDL_Surface* fond);
+// The replays page of the main menu (MenusReplays.cpp): the replays newest first; Return watches
+// one, k keeps it or lets it go, Delete removes it (after asking), Escape goes back.
+void EcranReplays(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);
 void credits(SDL_Surface* fond);

@@ -24,11 +24,14 @@ void EcranTitre2(SDL_Surface* fond) {
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[5] = {230, 252, 272, 294, 380};
+    // "Replays" comes after "Controls".
+    const int ys[6] = {230, 252, 272, 294, 316, 380};
     Textes items;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
       menus::Texte(items, retourneur(general::Intro[1][i], general::Intro[0][i], 0), 26, ys[i]);
-    c = menus::Boucle(fond, 5, 0, true, nav, nullptr, [&](int choix) {
+    menus::Texte(items, retourneur("Rediffusions", "Replays", 0), 26, ys[4]);
+    menus::Texte(items, retourneur(general::Intro[1][4], general::Intro[0][4], 0), 26, ys[5]);
+    c = menus::Boucle(fond, 6, 0, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
       menus::Dessiner(items);
     });
@@ -50,6 +53,10 @@ void EcranTitre2(SDL_Surface* fond) {
           break;
         case 3:
           Assignations();
+          if (general::continuer) EcranTitre2(fond);
+          break;
+        case 4:
+          EcranReplays(fond);
           if (general::continuer) EcranTitre2(fond);
           break;
         default:

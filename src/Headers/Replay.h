@@ -41,7 +41,12 @@ struct Depart {
   std::int32_t perso = 0, fusil = 0, pistolet = 0, projectile = 0, melee = 0, aura = 0;
   std::int64_t experience = 0;
   std::int32_t missions_finies = 0, maps_finies_mission = 0, maps_finies = 0;
-  bool mode_cache = false;                       // the hidden developer mode (second order screen)
+  bool mode_cache = false;  // the hidden developer mode (second order screen)
+  // The respawn windows, which run across levels: respawns so far in the window of each side,
+  // how long the window had been open when the level run began, and whether it runs.
+  std::int32_t reapparitions[2] = {0, 0};
+  std::int64_t age_fenetre = 0;
+  bool fenetre_en_cours = false;
   std::int32_t touches[TOUCHES_ASSIGNEES] = {};  // the key assignment, in the Controls order
   // The game clock when the level run began, when its opening cinematic ended (a replay does not
   // show it) and when the first pass began to read: timers set up meanwhile count from there.
@@ -166,6 +171,8 @@ struct Resume {
 bool Resumer(const std::string& octets, Resume& r);
 
 std::uint64_t Fnv1a(const std::string& octets);
+// A text of the file fit for one line of a message: control bytes become '?'.
+std::string Lisible(const std::string& s);
 
 // =============================================================================================
 // The game's side (ReplayJeu.cpp)
@@ -227,6 +234,15 @@ struct Lecture {
   std::uint64_t empreinte_finale = 0;
 };
 bool Regarder(const std::string& octets, Lecture& resultat, bool avec_pilote = false);
+// Ends the playback running now after its current pass (the viewer left).
+void ArreterLecture();
+// The playback with its bar at the bottom and the viewer's keys (MenusReplays.cpp).
+bool RegarderAvecBarre(const std::string& octets, Lecture& resultat);
+// `orvantis --replay FILE`: the game plays that replay instead of showing its title screen; a
+// replay that cannot be played says why on stderr and the game ends with status 1.
+void DemanderAuDemarrage(const std::string& chemin);
+const std::string& DemandeAuDemarrage();
+int RegarderFichier(const std::string& chemin);
 // Who plays the hero of the levels recorded from now on (Entete::pilote).
 void PiloteEnregistre(std::uint8_t pilote);
 

@@ -59,6 +59,13 @@ void texte(std::string& o, const std::string& s) {
 
 }  // namespace
 
+std::string Lisible(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return r;
+}
+
 const char* NomIssue(int issue) {
   switch (issue) {
     case GAGNEE:
@@ -111,6 +118,10 @@ void Encodeur::entete(const Entete& e) {
   for (std::int32_t v : {d.missions_finies, d.maps_finies_mission, d.maps_finies})
     fixe(octets_, static_cast<std::uint32_t>(v), 4);
   octets_.push_back(d.mode_cache ? 1 : 0);
+  fixe(octets_, static_cast<std::uint32_t>(d.reapparitions[0]), 4);
+  fixe(octets_, static_cast<std::uint32_t>(d.reapparitions[1]), 4);
+  fixe(octets_, static_cast<std::uint64_t>(d.age_fenetre), 8);
+  octets_.push_back(d.fenetre_en_cours ? 1 : 0);
   octets_.push_back(static_cast<char>(TOUCHES_ASSIGNEES));
   for (std::int32_t v : d.touches) fixe(octets_, static_cast<std::uint32_t>(v), 4);
   fixe(octets_, static_cast<std::uint64_t>(d.horloge_ouverture), 8);
@@ -293,7 +304,7 @@ bool Decodeur::ouvrir(const std::string& octets) {
   const char* const coupe = "Replay header cut short: cannot be played.";
   if (!lire_texte(entete_.version_jeu)) return (erreur_ = coupe, false);
   if (entete_.version_jeu != VERSION_JEU) {
-    erreur_ = "Recorded by Orvantis " + entete_.version_jeu + " (this is " + VERSION_JEU +
+    erreur_ = "Recorded by Orvantis " + Lisible(entete_.version_jeu) + " (this is " + VERSION_JEU +
               "): cannot be played.";
     return false;
   }
@@ -324,10 +335,17 @@ bool Decodeur::ouvrir(const std::string& octets) {
     if (!lire_fixe(v, 4)) return (erreur_ = coupe, false);
     *c = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
   }
-  std::uint8_t cache = 0, nt = 0;
-  if (!lire_octet(cache) || cache > 1 || !lire_octet(nt) || nt != TOUCHES_ASSIGNEES)
-    return (erreur_ = coupe, false);
+  std::uint8_t cache = 0, nt = 0, fenetre = 0;
+  if (!lire_octet(cache) || cache > 1) return (erreur_ = coupe, false);
   d.mode_cache = cache == 1;
+  for (std::int32_t& r : d.reapparitions) {
+    if (!lire_fixe(v, 4)) return (erreur_ = coupe, false);
+    r = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+  }
+  if (!lire_fixe(v, 8) || !lire_octet(fenetre) || fenetre > 1) return (erreur_ = coupe, false);
+  d.age_fenetre = static_cast<std::int64_t>(v);
+  d.fenetre_en_cours = fenetre == 1;
+  if (!lire_octet(nt) || nt != TOUCHES_ASSIGNEES) return (erreur_ = coupe, false);
   for (std::int32_t& t : d.touches) {
     if (!lire_fixe(v, 4)) return (erreur_ = coupe, false);
     t = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
@@ -379,7 +397,13 @@ bool Decodeur::suivante(Passe& p) {
     if (g == 0 || (g & ~S_CONNUS)) return abimee("unknown flag");
     if ((g & S_POINTEUR) && (f & F_POINTEUR_VISEE)) return abimee("two pointers");
   }
-  p = Passe();
+  // The pass is filled afresh, its key list keeping its room (no allocation for a pass of keys).
+  p.basculees.clear();
+  p.souris = 0;
+  p.visee = p.pointeur = p.pointeur_a_la_visee = p.a_empreinte = false;
+  p.visee_x = p.visee_y = p.pointeur_x = p.pointeur_y = 0;
+  p.evenement = AUCUN;
+  p.empreinte = 0;
   std::int64_t a = 0, b = 0;
   if (g & S_TEMPS) {
     if (!lire_signe(a) || !lire_signe(b)) return abimee("unreadable times");
@@ -410,8 +434,12 @@ bool Decodeur::suivante(Passe& p) {
   if ((f & F_SOURIS) && !lire_octet(p.souris)) return abimee("mouse buttons");
   std::int64_t px = 0, py = 0;
   const std::uint8_t visee = f & F_VISEE;
+  // Steps and moves stay far inside the screen's coordinates; beyond is damage (and sums of such
+  // numbers would overflow).
+  constexpr std::int64_t ECART_MAX = 1 << 20;
+  auto hors = [](std::int64_t v) { return v < -ECART_MAX || v > ECART_MAX; };
   if (visee == V_LIBRE) {
-    if (!lire_signe(a) || !lire_signe(b)) return abimee("aim");
+    if (!lire_signe(a) || !lire_signe(b) || hors(a) || hors(b)) return abimee("aim");
     px = pas_x_ + a;
     py = pas_y_ + b;
   } else if (visee == V_PROCHE) {
@@ -440,7 +468,7 @@ bool Decodeur::suivante(Passe& p) {
     p.pointeur_a_la_visee = true;
   }
   if (g & S_POINTEUR) {
-    if (!lire_signe(a) || !lire_signe(b)) return abimee("pointer");
+    if (!lire_signe(a) || !lire_signe(b) || hors(a) || hors(b)) return abimee("pointer");
     const std::int64_t x = pointeur_x_ + a, y = pointeur_y_ + b;
     if (x < INT16_MIN || x > INT16_MAX || y < INT16_MIN || y > INT16_MAX)
       return abimee("pointer out of range");

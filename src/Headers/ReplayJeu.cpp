@@ -16,6 +16,7 @@
 #include "Mapping.h"
 #include "Menus.h"
 #include "Replay.h"
+#include "Tramer.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/PlainFile.h"
@@ -63,8 +64,10 @@ bool fichier_de_cours(const std::string& nom) {
   if (p == std::string::npos) return true;
   std::string ext = nom.substr(p + 1);
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // The save slot and the key file are read too, but what the level takes from them is in the
+  // start state (a replay plays the same whatever slot is loaded now).
   return ext != "png" && ext != "jpg" && ext != "jpeg" && ext != "bmp" && ext != "wav" && ext != "ogg" &&
-         ext != "ttf";
+         ext != "ttf" && ext != "sav" && ext != "sp";
 }
 
 void observer(const std::string& nom, const std::string& contenu) {
@@ -100,7 +103,7 @@ Fichier empreinte_de(const std::string& nom) {
 
 std::string court(const std::string& nom) {
   const std::string::size_type p = nom.rfind('/');
-  return p == std::string::npos ? nom : nom.substr(p + 1);
+  return Lisible(p == std::string::npos ? nom : nom.substr(p + 1));
 }
 
 Depart depart_actuel() {
@@ -142,8 +145,13 @@ struct Sauvegarde {
   long nb_tue = general::nb_tue, nb_mort = general::nb_mort, nb_hs = general::nb_hs;
   long temps_de_jeu = general::temps_de_jeu, nb_map_mission = general::nb_map_mission;
   int statut = general::statut_jeu;
+  int limite[2] = {Tramer::limite[0], Tramer::limite[1]};
+  Timing fenetre = Tramer::TLimites;
   void remettre() const {
     poser_depart(depart);
+    Tramer::limite[0] = limite[0];
+    Tramer::limite[1] = limite[1];
+    Tramer::TLimites = fenetre;
     general::nb_tue = nb_tue;
     general::nb_mort = nb_mort;
     general::nb_hs = nb_hs;
@@ -155,7 +163,11 @@ struct Sauvegarde {
 
 Sint16 sature(std::int32_t v) { return static_cast<Sint16>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
 
+// "Cartes/m1-1.map" -> "m1-1": the map's own name, with nothing that could name a folder.
 std::string nom_sans_barre(std::string s) {
+  const std::string::size_type barre = s.rfind('/');
+  if (barre != std::string::npos) s = s.substr(barre + 1);
+  if (s.size() > 4 && s.compare(s.size() - 4, 4, ".map") == 0) s.resize(s.size() - 4);
   for (char& c : s)
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) c = '_';
   return s.empty() ? "map" : s;
@@ -191,6 +203,9 @@ bool EnLecture() { return etat().lecture; }
 bool RejouerCinematiques() { return !etat().lecture; }
 void SurPasseLue(void (*rappel)(long, long)) { etat().rappel = rappel; }
 void PiloteEnregistre(std::uint8_t pilote) { etat().pilote = pilote; }
+void ArreterLecture() {
+  if (etat().lecture) etat().arret = true;
+}
 
 void OuvrirNiveau() {
   Etat& e = etat();
@@ -199,8 +214,13 @@ void OuvrirNiveau() {
   e.noter = true;
   platform::setPlainFileObserver(&observer);
   if (e.lecture) {
-    std::srand(e.decodeur.entete().depart.graine);
-    platform::setManualClock(e.decodeur.entete().depart.horloge_ouverture);
+    const Depart& d = e.decodeur.entete().depart;
+    std::srand(d.graine);
+    platform::setManualClock(d.horloge_ouverture);
+    Tramer::limite[0] = d.reapparitions[0];
+    Tramer::limite[1] = d.reapparitions[1];
+    Tramer::TLimites.duree_de_depart = static_cast<long>(d.horloge_ouverture - d.age_fenetre);
+    Tramer::TLimites.en_cours = d.fenetre_en_cours;
     return;
   }
   // The level's random draws start from a seed of their own, stored in the replay.
@@ -208,6 +228,10 @@ void OuvrirNiveau() {
   e.entete.depart.graine = static_cast<std::uint32_t>(std::rand());
   std::srand(e.entete.depart.graine);
   e.entete.depart.horloge_ouverture = platform::ticks();
+  e.entete.depart.reapparitions[0] = Tramer::limite[0];
+  e.entete.depart.reapparitions[1] = Tramer::limite[1];
+  e.entete.depart.age_fenetre = platform::ticks() - Tramer::TLimites.duree_de_depart;
+  e.entete.depart.fenetre_en_cours = Tramer::TLimites.en_cours;
   e.enregistre = true;
 }
 
@@ -261,6 +285,9 @@ void NiveauPret(int mission, int map) {
   e.entete.depart.graine = avant.graine;
   e.entete.depart.horloge_ouverture = avant.horloge_ouverture;
   e.entete.depart.horloge_cinematique = avant.horloge_cinematique;
+  for (int c = 0; c < 2; ++c) e.entete.depart.reapparitions[c] = avant.reapparitions[c];
+  e.entete.depart.age_fenetre = avant.age_fenetre;
+  e.entete.depart.fenetre_en_cours = avant.fenetre_en_cours;
   e.entete.depart.horloge = platform::ticks();
   // The date is known at the end; the header is encoded again then (the passes are kept apart).
   e.encodeur.entete(e.entete);
@@ -419,7 +446,8 @@ void FinNiveau(std::uint8_t issue) {
 bool Jouable(const Entete& r, std::string& raison) {
   const char* nom = LireNomMap(r.mission, r.map);
   if (!nom || r.carte != nom) {
-    raison = "Recorded on a different mission list (" + r.carte + " is not there now): cannot be played";
+    raison = "Recorded on a different mission list (" + court(r.carte) +
+             " is not there now): cannot be played";
     return false;
   }
   for (const Fichier& f : r.fichiers) {
@@ -556,6 +584,16 @@ int NettoyerDossier() {
   }
   return retires;
 }
+
+namespace {
+std::string& fichier_demande() {
+  static std::string f;
+  return f;
+}
+}  // namespace
+
+void DemanderAuDemarrage(const std::string& chemin) { fichier_demande() = chemin; }
+const std::string& DemandeAuDemarrage() { return fichier_demande(); }
 
 void PreparerJeu() {
   ActiverEcritureAuto(true);
