@@ -71,6 +71,12 @@ std::vector<replay::Passe> PassesDEssai() {
   p = passe();
   p.souris = 0x32;  // left button and both wheel notches
   v.push_back(p);
+  p = passe();
+  p.souris = 0x30;  // the left button alone let go
+  v.push_back(p);
+  p = passe();
+  p.souris = 0x32;  // and pressed again
+  v.push_back(p);
   std::int32_t x = 480, y = 272;
   for (const auto& [dx, dy] :
        std::vector<std::pair<int, int>>{{5, -3}, {5, -3}, {6, -1}, {-300, 900}, {-300, 900}}) {
@@ -517,6 +523,26 @@ class Charge {
   std::atomic<bool> fin_{false};
   std::vector<std::thread> fils_;
 };
+
+// A soak run whose verdict is not ok (five passes: nobody has fired yet) leaves the replay of the
+// map's run in the folder it was started from, and says how to watch it.
+TEST_F(Replays, ASoakRunThatFailsLeavesItsReplayBesideItsOutput) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  testsupport::Sandbox bac;
+  int statut = 0;
+  const std::string sortie =
+      Processus(std::string("'") + ORVANTIS_DATA_DIR + "' 5 1 --hero idle").attendre(statut);
+  EXPECT_EQ(statut, 1) << sortie;
+  EXPECT_NE(sortie.find("FAULT: no activity"), std::string::npos) << sortie;
+  const std::string laisse = bac.path() + "/soak-m1-1.orr";
+  EXPECT_NE(sortie.find("its last run is in " + laisse), std::string::npos) << sortie;
+  replay::Resume r;
+  ASSERT_TRUE(replay::Resumer(testsupport::readBytes(laisse), r)) << r.erreur;
+  EXPECT_TRUE(r.complet);
+  EXPECT_EQ(r.passes, 5);
+}
 
 TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
   if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))

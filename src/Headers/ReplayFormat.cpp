@@ -13,7 +13,7 @@ namespace {
 // The first byte of a pass.
 enum : std::uint8_t {
   F_TOUCHES = 0x01,  // key codes that changed
-  F_SOURIS = 0x02,   // the mouse buttons
+  F_GAUCHE = 0x02,   // the left button (the trigger) went down or up, and no other button changed
   // How the aim moved (two bits): not at all, by the same step as in the last pass (nothing
   // follows), by a step near it (one byte: two signed nibbles), or by any step (two numbers).
   F_VISEE = 0x0C,
@@ -32,7 +32,8 @@ enum : std::uint8_t {
   S_POINTEUR = 0x02,   // the camera was given the pointer elsewhere than the aim
   S_EVENEMENT = 0x04,  // something else the player did
   S_EMPREINTE = 0x08,  // the world's fingerprint
-  S_CONNUS = 0x0F,
+  S_SOURIS = 0x10,     // the mouse buttons changed otherwise: all of them follow
+  S_CONNUS = 0x1F,
 };
 
 void fixe(std::string& o, std::uint64_t v, int n) {
@@ -140,7 +141,11 @@ void Encodeur::passe(const Passe& p) {
   std::uint8_t f = 0, g = 0;
   if (dl != ecart_lecture_ || dv != ecart_verification_) g |= S_TEMPS;
   if (!p.basculees.empty()) f |= F_TOUCHES;
-  if (p.souris != avant_.souris) f |= F_SOURIS;
+  const std::uint8_t boutons = p.souris ^ avant_.souris;
+  if (boutons == 0x02)
+    f |= F_GAUCHE;
+  else if (boutons)
+    g |= S_SOURIS;
   std::int64_t px = 0, py = 0;
   if (p.visee) {
     px = static_cast<std::int64_t>(p.visee_x) - avant_.visee_x;
@@ -191,7 +196,7 @@ void Encodeur::passe(const Passe& p) {
     varint(octets_, p.basculees.size());
     for (std::uint16_t c : p.basculees) varint(octets_, c);
   }
-  if (f & F_SOURIS) octets_.push_back(static_cast<char>(p.souris));
+  if (g & S_SOURIS) octets_.push_back(static_cast<char>(p.souris));
   if ((f & F_VISEE) == V_PROCHE) {
     octets_.push_back(static_cast<char>(((px - pas_x_) & 0x0F) | (((py - pas_y_) & 0x0F) << 4)));
   } else if ((f & F_VISEE) == V_LIBRE) {
@@ -431,7 +436,9 @@ bool Decodeur::suivante(Passe& p) {
     }
   }
   p.souris = avant_.souris;
-  if ((f & F_SOURIS) && !lire_octet(p.souris)) return abimee("mouse buttons");
+  if ((g & S_SOURIS) && (f & F_GAUCHE)) return abimee("two button changes");
+  if (f & F_GAUCHE) p.souris = static_cast<std::uint8_t>(p.souris ^ 0x02);
+  if ((g & S_SOURIS) && !lire_octet(p.souris)) return abimee("mouse buttons");
   std::int64_t px = 0, py = 0;
   const std::uint8_t visee = f & F_VISEE;
   // Steps and moves stay far inside the screen's coordinates; beyond is damage (and sums of such
