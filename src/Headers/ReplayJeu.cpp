@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <set>
 
+#include "Avis.h"
 #include "Empreinte.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -190,8 +192,13 @@ void ecrire_fichier(const std::string& octets, std::int64_t date, const std::str
       e.dernier_fichier = nom;
       return;
     }
-    if (!existait) return;
+    if (!existait) break;
   }
+  // A full disk or a folder that cannot be written: the game goes on, and says so as a save does.
+  const int erreur = errno;
+  AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + base +
+                   ".orr: " + std::strerror(erreur),
+               DUREE_AVIS_SAUVEGARDE_MS);
 }
 
 }  // namespace
