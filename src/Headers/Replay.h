@@ -189,6 +189,9 @@ constexpr int REPLAYS_GARDES = 20;
 int NettoyerDossier();
 // The replay files of the folder (names only), newest first.
 std::vector<std::string> ListerReplays();
+// Everything the replays keep in the process (the level being recorded or played back, the last
+// replay, the file asked for at start-up, whether levels write their replays) back as at start-up.
+void RemettreEtat();
 // Start-up of the game itself: replays are written from now on, and the folder is cleaned.
 void PreparerJeu();
 // The replays marked to keep: "Replays/kept.txt", one file name a line.

@@ -602,6 +602,12 @@ std::string& fichier_demande() {
 void DemanderAuDemarrage(const std::string& chemin) { fichier_demande() = chemin; }
 const std::string& DemandeAuDemarrage() { return fichier_demande(); }
 
+void RemettreEtat() {
+  platform::setPlainFileObserver(nullptr);
+  etat() = Etat();
+  fichier_demande().clear();
+}
+
 void PreparerJeu() {
   ActiverEcritureAuto(true);
   platform::removeStaleTempFiles(DOSSIER);
