@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Headers.h"
 #include "Reglages.h"
 #include "platform/CommandLine.h"
+#include "Replay.h"
 #include "platform/ExecutablePath.h"
 #include "platform/InputScript.h"
 
@@ -29,6 +31,17 @@ void afficher_version() {
               version_texte(&compile).c_str());
   std::printf("SDL_image %s, SDL_ttf %s, SDL_mixer %s\n", version_texte(IMG_Linked_Version()).c_str(),
               version_texte(TTF_Linked_Version()).c_str(), version_texte(Mix_Linked_Version()).c_str());
+}
+
+// `--replay FILE`: the game starts on that replay instead of its title screen. The name is made
+// absolute here, since the game then works in its data folder.
+void demander_replay(const std::string& nom) {
+  std::string fichier = nom;
+  if (!fichier.empty() && fichier[0] != '/') {
+    char ici[4096];
+    if (getcwd(ici, sizeof ici)) fichier = std::string(ici) + "/" + fichier;
+  }
+  replay::DemanderAuDemarrage(fichier);
 }
 }  // namespace
 
@@ -55,6 +68,7 @@ int main(int argc, char** argv) {
   reglages::actuels().echelle_forcee = ligne.scale;
   reglages::actuels().plein_ecran_force = ligne.fullscreen;
   demarrage::Brancher();
+  if (!ligne.replay.empty()) demander_replay(ligne.replay);
   // A run walked by a script of input (the install test) instead of a player.
   std::string error;
   if (!platform::startInputScriptFromEnvironment(error)) {

@@ -20,6 +20,7 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "Missions.h"
+#include "Replay.h"
 #include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -260,6 +261,34 @@ TEST_F(Menus, RepeatedEscapeInTheMainMenuUnwinds) {
   EcranTitre2(nullptr);
   EXPECT_FALSE(general::continuer);
   EXPECT_TRUE(tout_lu());
+}
+
+// "Replays" comes after "Controls" in the main menu. Its page lists the replays; k marks one to
+// keep and once more lets it go, Delete asks first (any other key keeps the file, Return removes it
+// and forgets that it was kept), Return on a replay that cannot be played plays nothing, and
+// Escape goes back to the main menu.
+TEST_F(Menus, TheReplaysPageKeepsDeletesAndRefusesReplays) {
+  makeParents("Replays/x");
+  ASSERT_TRUE(writeBytes("Replays/m1-1-20270101-120000.orr", "not a replay"));
+  ASSERT_TRUE(writeBytes("Replays/m2-1-20270102-120000.orr", "ORVR\x09\x00"));  // format 9
+  // Newest first: m2-1 is highlighted first.
+  touches({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});  // the main menu's fifth entry
+  touches({'k'});                                                      // keep m2-1
+  touches({SDLK_DOWN, 'k', 'k', 'k', SDLK_UP});                        // m1-1 kept, let go, kept again
+  touches({SDLK_DELETE, SDLK_ESCAPE});                                 // asked, and kept
+  touches({SDLK_DELETE, SDLK_RETURN});                                 // m2-1 removed
+  touches({SDLK_RETURN});  // m1-1 cannot be played: nothing is run
+  touches({SDLK_ESCAPE});  // back to a new main menu
+  quitter_menu();
+  EcranTitre2(nullptr);
+  EXPECT_TRUE(tout_lu());
+  EXPECT_FALSE(general::continuer);
+  EXPECT_FALSE(fileExists("Replays/m2-1-20270102-120000.orr"));
+  EXPECT_TRUE(fileExists("Replays/m1-1-20270101-120000.orr"));
+  EXPECT_FALSE(replay::EstGarde("m2-1-20270102-120000.orr"));
+  EXPECT_TRUE(replay::EstGarde("m1-1-20270101-120000.orr"));
+  EXPECT_TRUE(g_maps.empty());
+  EXPECT_TRUE(g_missions.empty());
 }
 
 TEST_F(Menus, ClosingTheWindowEndsEveryScreen) {

@@ -79,7 +79,7 @@ TEST(CommandLine, EachOptionAndItsMistakes) {
       {{"--scale", "0"}, false, false, -1, -1, true},
       {{"--scale"}, false, false, -1, -1, true},
       {{"--scale", "2x"}, false, false, -1, -1, true},
-      {{"--replay", "f"}, false, false, -1, -1, true},
+      {{"--replay"}, false, false, -1, -1, true},
       {{"map.map"}, false, false, -1, -1, true},
       {{"--fullscreen", "--frobnicate"}, false, false, 1, -1, true},
   };

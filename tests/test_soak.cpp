@@ -69,9 +69,10 @@ TEST_P(Soak, MapPlaysByItselfWithoutFaultAndWithFighting) {
   EXPECT_EQ(general::continuer, true);
 }
 
-// The hero's four modes, over the first 10 s of the first map: played by the AI he leaves the
-// start; left idle he stays there; put at the front he stands level with the enemy line, within
-// sight of it, and stays; played by the stand-in for a person he follows the arrow to the fight.
+// The hero's five modes, over the first 10 s of the first map: played by the AI or through keys
+// and mouse he leaves the start; left idle he stays there; put at the front he stands level with
+// the enemy line, within sight of it, and stays; played by the stand-in for a person he follows
+// the arrow to the fight.
 TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
   if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
   ASSERT_TRUE(demarre_);
@@ -81,7 +82,8 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
     soak::ModeHero mode;
   };
   for (const Cas& k : {Cas{"ai", soak::ModeHero::IA}, Cas{"idle", soak::ModeHero::INACTIF},
-                       Cas{"stand-at-front", soak::ModeHero::DEVANT}, Cas{"human", soak::ModeHero::HUMAIN}}) {
+                       Cas{"stand-at-front", soak::ModeHero::DEVANT}, Cas{"human", soak::ModeHero::HUMAIN},
+                       Cas{"keys", soak::ModeHero::TOUCHES}}) {
     SCOPED_TRACE(k.mot);
     soak::ModeHero lu = soak::ModeHero::IA;
     ASSERT_TRUE(soak::LireModeHero(k.mot, lu));
@@ -100,6 +102,7 @@ TEST_F(Soak, HeroModesPlayTheHeroAsAskedOnTheFirstMap) {
     }
     switch (k.mode) {
       case soak::ModeHero::IA:
+      case soak::ModeHero::TOUCHES:
         EXPECT_GT(std::labs(h->position.x - depart), 200);
         break;
       case soak::ModeHero::INACTIF:

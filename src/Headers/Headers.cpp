@@ -13,6 +13,7 @@
 #include "EtatGeneral.h"
 #include "FormatEcran.h"
 #include "ImagesRapides.h"
+#include "Replay.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/SdlLibrary.h"
@@ -723,6 +724,7 @@ int Logos(void*) {
 
 int demarrage::lancer() {
   if (NettoyerTemporaires) NettoyerTemporaires();
+  replay::PreparerJeu();  // levels write their replays; the oldest ones go
   if (!initialisation()) return 1;
   appeler(InitialiserMappeur);
   if (general::ecran) platform::flip(general::ecran);
@@ -730,6 +732,7 @@ int demarrage::lancer() {
   appeler(ChargerManette);
   Logos(nullptr);
   if (PlacerCurseur) PlacerCurseur(general::event.motion.x, general::event.motion.y);
+  if (!replay::DemandeAuDemarrage().empty()) return replay::RegarderFichier(replay::DemandeAuDemarrage());
   appeler(EcranTitre);
   return 0;
 }

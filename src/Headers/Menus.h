@@ -40,13 +40,16 @@ std::string ResumePartie(int slot);
 // Bottom of the menus' right-hand panel, in pixels: lists stop above it.
 constexpr int PANNEAU_BAS = 466;
 void EcranTitre2(SDL_Surface* fond);
+// The replays page of the main menu (MenusReplays.cpp): the replays newest first; Return watches
+// one, k keeps it or lets it go, Delete removes it (after asking), Escape goes back.
+void EcranReplays(SDL_Surface* fond);
 void histoire(SDL_Surface* fond);
 int choisir_map(SDL_Surface* fond, int mission);
 void credits(SDL_Surface* fond);
 // The Settings page (MenusReglages.cpp); returns to its caller.
 void EcranReglages(SDL_Surface* fond);
 // The main menu's labels in the language of the settings, in their order on the screen.
-constexpr int NB_ITEMS_MENU = 7;
+constexpr int NB_ITEMS_MENU = 8;
 const char* ItemMenuPrincipal(int i);
 
 // --- hero and loadout (MenusArmes.cpp) ---------------------------------------------------------

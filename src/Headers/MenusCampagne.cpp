@@ -29,8 +29,9 @@ const char* intro(int i) {
 }  // namespace
 
 const char* ItemMenuPrincipal(int i) {
-  if (i == 4) return reglages::T("R\xE9glages", "Settings");
-  if (i == 5)
+  if (i == 4) return reglages::T("Rediffusions", "Replays");
+  if (i == 5) return reglages::T("R\xE9glages", "Settings");
+  if (i == 6)
     return reglages::T(
         "\xC9"
         "diteur de cartes",
@@ -40,12 +41,12 @@ const char* ItemMenuPrincipal(int i) {
 
 void EcranTitre2(SDL_Surface* fond) {
   // The entries, in their order; the last one ends the game.
-  enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, REGLAGES, EDITEUR, QUITTER, NB_ENTREES };
+  enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, REPLAYS, REGLAGES, EDITEUR, QUITTER, NB_ENTREES };
   static_assert(NB_ENTREES == NB_ITEMS_MENU, "one label per entry");
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 338, 380};
+    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 338, 360, 390};
     Textes items;
     for (int i = 0; i < NB_ENTREES; ++i) menus::Texte(items, ItemMenuPrincipal(i), 26, ys[i]);
     // The menu comes back on the entry the player left it from.
@@ -72,6 +73,10 @@ void EcranTitre2(SDL_Surface* fond) {
           break;
         case CONTROLES:
           Assignations();
+          if (general::continuer) EcranTitre2(fond);
+          break;
+        case REPLAYS:
+          EcranReplays(fond);
           if (general::continuer) EcranTitre2(fond);
           break;
         case REGLAGES:

@@ -4,6 +4,7 @@
 #include "Headers.h"
 #include "Mapping.h"
 #include "Missions.h"
+#include "Replay.h"
 #include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -46,6 +47,7 @@ void mouvement_souris(const SDL_MouseMotionEvent& m, SDL_Rect& old_cible) {
   old_cible.x = pos.x;
   old_cible.y = pos.y;
   if (Mapping::centre_scrolling) Mapping::centre_scrolling->set_cible(pos);
+  replay::PointeurDonne(pos.x, pos.y);
 }
 
 void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisCourts& appuis) {
@@ -56,6 +58,7 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
     switch (e.type) {
       case SDL_QUIT:
         general::continuer = false;
+        replay::EvenementPasse(replay::FERMER);
         break;
       case SDL_MOUSEBUTTONDOWN:
         appuis.appui(Souris, e.button.button);
@@ -69,8 +72,10 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
         // The order screens read the player's keys (the order key closes them, the walking keys
         // scroll them), so the pad keeps playing those keys there.
         if (sym == controles::C_ORDRE) {
+          replay::EvenementPasse(replay::ORDRES);
           if (boucle_crochets::selectionner_cibleur) boucle_crochets::selectionner_cibleur();
         } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {
+          replay::EvenementPasse(replay::ORDRES_CACHES);
           if (boucle_crochets::selectionner_cibleur2) boucle_crochets::selectionner_cibleur2();
         }
         // A test play from the editor is left with Escape, back to the map being made.
@@ -80,6 +85,9 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
           const int r = boucle_crochets::Pause();
           if (r == 1) recommencer = true;
           if (r == 2) cont = false;
+          if (r == 1) replay::EvenementPasse(replay::RECOMMENCER);
+          if (r == 2) replay::EvenementPasse(replay::QUITTER);
+          if (!general::continuer) replay::EvenementPasse(replay::FERMER);
         }
         appuis.appui(Touches, sym);
         break;
@@ -115,18 +123,34 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     if (o && !Mapping::est_emplacement_libre(o)) o->Init2();
   }
 
+  // The clock is held still over the work of a pass and over its outcome check, so that every
+  // timer of the pass reads one time, the time a replay gives that pass again. It runs while the
+  // events are read (the screens opened from there pace themselves) and during the wait.
   while (general::continuer && !recommencer && general::statut_jeu == 1 && cont) {
+    platform::releaseClock();
     const long debut_passe = platform::ticks();
-    Souris[4] = false;
-    Souris[5] = false;
-    appuis.debut_passe();
-    lire_evenements(recommencer, cont, old_cible, appuis);
+    replay::AvantLecture();
+    if (replay::EnLecture()) {
+      if (!replay::AppliquerPasse(recommencer, cont)) break;
+    } else {
+      Souris[4] = false;
+      Souris[5] = false;
+      appuis.debut_passe();
+      lire_evenements(recommencer, cont, old_cible, appuis);
+    }
+    const long t_lecture = platform::holdClock();
+    replay::ApresLecture(t_lecture);
     TravailDePasse();
     platform::flip(general::ecran);
+    platform::releaseClock();
     platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
+    replay::AvantVerification();
+    const long t_verification = platform::holdClock();
     if (boucle_crochets::check_statut_de_jeu) general::statut_jeu = boucle_crochets::check_statut_de_jeu();
     general::debut_partie = false;
+    replay::FinDePasse(t_verification);
   }
+  platform::releaseClock();
   // A tap on the last pass leaves no key held behind the level.
   appuis.debut_passe();
 }

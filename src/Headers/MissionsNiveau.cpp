@@ -17,6 +17,7 @@
 #include "Menus.h"
 #include "Objectifs.h"
 #include "OuvrirImage.h"
+#include "Replay.h"
 #include "Missions.h"
 #include "Terrain.h"
 #include "Tramer.h"
@@ -136,9 +137,15 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   Mapping::centre_scrolling = nullptr;
   terrain::reinitialiser();
   Touches.effacer();
+  // The replay notes the files the level reads from here on (a test play from the editor is not
+  // recorded: its map is a temporary file, so its replay could never be watched).
+  if (!essai) replay::OuvrirNiveau();
   // 2. The campaign as saved (the loadout only when resuming exactly there); a test play keeps
   // the loadout as it is.
-  if (!essai) LectureSysteme(mission, map);
+  if (!essai) {
+    LectureSysteme(mission, map);
+    replay::ApresLectureSysteme();
+  }
   // 3.
   general::pause = false;
   general::statut_jeu = 1;
@@ -149,8 +156,9 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   general::seconde_life = false;
   if (general::continuer) LireMap2();
   monde_construit = true;
-  // 6.
-  JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  // 6. (A replay is watched without its cinematics.)
+  if (replay::RejouerCinematiques()) JouerCinoche(general::nom_cine_debut_de_map.c_str());
+  if (!essai) replay::ApresCinematique();
   // The field's ends, from what the map placed and the hero's start (before the background
   // layers, which span the whole world).
   terrain::calculer(general::Debut_map.x);
@@ -198,10 +206,12 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   rotations_vehicules::vider();
   plus_tard::rendre();
   memoire_images::rendre_au_systeme();
+  if (!essai) replay::NiveauPret(mission, map);
   bool recommencer = false, cont = true;
   BoucleDeJeu(recommencer, cont);
 
-  // Level end.
+  // Level end. The replay is written first: whatever follows (a save, the game-over menu, a new
+  // run of the map) is not part of this level.
   DetruireHUD(hud);
   delete fleche;
   if (essai) {
@@ -209,6 +219,14 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
     if (!general::continuer) return 3;
     return general::statut_jeu == 0 ? 0 : general::statut_jeu == 2 ? 2 : 1;
   }
+  const std::uint8_t issue = general::statut_jeu == 0   ? replay::GAGNEE
+                             : general::statut_jeu == 2 ? replay::PERDUE
+                             : recommencer              ? replay::RECOMMENCEE
+                             : !cont                    ? replay::QUITTEE
+                                                        : replay::FERMEE;
+  replay::FinNiveau(issue);
+  // Watching a replay saves nothing and goes nowhere afterwards.
+  if (replay::EnLecture()) return issue == replay::GAGNEE ? 0 : (issue == replay::PERDUE ? 2 : 1);
   if (general::statut_jeu == 0) {
     mettre_systeme_a_jour(mission, map);
     SauvegardeSysteme();

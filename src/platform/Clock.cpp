@@ -8,9 +8,22 @@ namespace platform {
 namespace {
 bool g_manual = false;
 long g_now = 0;
+bool g_held = false;
+long g_held_at = 0;
+
+long live_ticks() { return g_manual ? g_now : static_cast<long>(SDL_GetTicks()); }
 }  // namespace
 
-long ticks() { return g_manual ? g_now : static_cast<long>(SDL_GetTicks()); }
+long ticks() { return g_held ? g_held_at : live_ticks(); }
+
+long holdClock() {
+  g_held = false;
+  g_held_at = live_ticks();
+  g_held = true;
+  return g_held_at;
+}
+void releaseClock() { g_held = false; }
+bool clockHeld() { return g_held; }
 
 void delay(long ms) {
   if (ms <= 0) return;
@@ -35,11 +48,16 @@ void FramePacer::endPass() {
 }
 
 void useManualClock(long start) {
+  g_held = false;
   g_manual = true;
   g_now = start;
 }
-void useRealClock() { g_manual = false; }
+void useRealClock() {
+  g_held = false;
+  g_manual = false;
+}
 bool usingManualClock() { return g_manual; }
 void advanceClock(long ms) { g_now += ms; }
+void setManualClock(long now) { g_now = now; }
 
 }  // namespace platform

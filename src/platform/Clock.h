@@ -27,11 +27,21 @@ class FramePacer {
   long passStart_;
 };
 
+// Holding the clock: while held, ticks() gives the moment it was held at, so every timer of one
+// pass of a level reads the same time on the real clock as on the driven one (a replay then
+// gives that pass the same time again). delay() still waits (or moves the driven clock).
+// holdClock() returns the time held; releaseClock() lets ticks() run again.
+long holdClock();
+void releaseClock();
+bool clockHeld();
+
 // Test controls.
 void useManualClock(long start = 0);
 void useRealClock();
 bool usingManualClock();
 void advanceClock(long ms);
+// Sets the driven clock to `now` (a replay puts each pass at the time it had when recorded).
+void setManualClock(long now);
 
 }  // namespace platform
 

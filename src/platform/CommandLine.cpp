@@ -43,6 +43,12 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
                      (value ? std::string(", not \"") + value + "\"" : "");
         return line;
       }
+    } else if (std::strcmp(a, "--replay") == 0) {
+      if (i + 1 >= argc || !argv[i + 1] || !argv[i + 1][0]) {
+        line.error = "--replay needs a replay file";
+        return line;
+      }
+      line.replay = argv[++i];
     } else {
       line.error = std::string("unknown option \"") + a + "\"";
       return line;
@@ -62,6 +68,7 @@ std::string usageText(const std::string& program, const std::string& dataFolder,
   t += "  --windowed       start in a window\n";
   t += "  --scale N|fit    window scale: 1, 2 or 3 times 960x544, or fit, the largest that fits\n";
   t += "                   the desktop (letterboxed)\n";
+  t += "  --replay FILE    watch a replay (Replays/ in the player folder) instead of playing\n";
   t += "  --help           print this help and exit\n";
   t += "  --version        print the version of the game and of its libraries and exit\n";
   if (launcher) {

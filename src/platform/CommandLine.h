@@ -14,6 +14,7 @@ struct CommandLine {
   bool version = false;
   int fullscreen = -1;  // -1 as the settings say, 0 --windowed, 1 --fullscreen
   int scale = -1;       // -1 as the settings say, 0 --scale fit, 1..3 --scale N
+  std::string replay;   // --replay FILE: the replay to watch instead of the title screen
   std::string error;    // set when the line cannot be read: the usage follows, status 2
 };
 

@@ -8,6 +8,11 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+void (*g_observer)(const std::string&, const std::string&) = nullptr;
+}  // namespace
+
+void setPlainFileObserver(void (*observer)(const std::string&, const std::string&)) { g_observer = observer; }
 
 bool isPlainFile(const std::string& path) {
   struct stat st;
@@ -49,6 +54,7 @@ bool readPlainFile(const std::string& path, std::string& content, std::size_t li
   }
   content.resize(ok ? got : 0);
   ::close(fd);
+  if (ok && g_observer) g_observer(path, content);
   return ok;
 }
 

@@ -19,6 +19,9 @@ bool readPlainFile(const std::string& path, std::string& content,
 // outside (a save slot, a picture or cinematic a map names) is looked at with this first, since
 // merely opening a pipe waits for a writer.
 bool isPlainFile(const std::string& path);
+// Called with the name and content of every file readPlainFile has read whole and well (the
+// replay recorder fingerprints what a level reads). Null for none.
+void setPlainFileObserver(void (*observer)(const std::string& path, const std::string& content));
 }  // namespace platform
 
 #endif

@@ -38,6 +38,8 @@
 #include "Tramer.h"
 #include "HeroHumain.h"
 #include "HeroIA.h"
+#include "HeroTouches.h"
+#include "Replay.h"
 #include "TramerIA.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -52,10 +54,11 @@ struct Carte {
   std::string fichier;
 };
 
-// Who plays the hero: the AI, nobody (no input at all), or nobody once he has been put where the
-// enemy line first fires on him (in front of the enemy soldier nearest to his start).
-// Or a stand-in for a person (HeroHumain.h).
-enum class ModeHero { IA, INACTIF, DEVANT, HUMAIN };
+// Who plays the hero: the AI, nobody (no input at all), nobody once he has been put where the
+// enemy line first fires on him (in front of the enemy soldier nearest to his start), a stand-in
+// for a person (HeroHumain.h), or a player of keys and mouse (HeroParTouches: everything he does
+// is input a replay records).
+enum class ModeHero { IA, INACTIF, DEVANT, HUMAIN, TOUCHES };
 
 // "ai", "idle", "stand-at-front"; false for anything else.
 inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
@@ -67,6 +70,8 @@ inline bool LireModeHero(const std::string& mot, ModeHero& mode) {
     mode = ModeHero::DEVANT;
   else if (mot == "human")
     mode = ModeHero::HUMAIN;
+  else if (mot == "keys")
+    mode = ModeHero::TOUCHES;
   else
     return false;
   return true;
@@ -120,6 +125,8 @@ struct Resultat {
   // Fingerprints at the last pass played: the whole world, and the last frame shown.
   std::uint64_t empreinte_monde = 0;
   std::uint64_t empreinte_ecran = 0;
+  std::string replay;        // the replay of the last level run played
+  std::string arret_replay;  // playing back a replay: why it stopped early (empty when it did not)
   bool en_cours() const { return coupees > 0; }
 };
 
@@ -479,8 +486,14 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   platform::ignoreRealEvents(true);
   // Cinematics wait for a key: outside the frame loop every frame gets an Escape (which skips the
   // rest of a cinematic and means nothing to the frame loop).
+  // A replay of the AI stand-in's game says so: it plays back only with him again.
+  replay::PiloteEnregistre(mode == ModeHero::IA ? 1 : 0);
+  HeroParTouches::oublier();
   platform::setFrameHook([](long frame) {
-    if (!detail::etat().en_boucle) platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+    if (!detail::etat().en_boucle)
+      platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+    else if (detail::etat().mode == ModeHero::TOUCHES)
+      HeroParTouches::jouer(frame);
   });
   long passes_sans_progres = 0;
   while (r.passes < passes && r.faute.empty()) {
@@ -493,6 +506,7 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
     general::continuer = true;
     ++r.parties;
     const int res = JouerMap(c.mission, c.map);
+    r.replay = replay::DernierEnregistrement();
     general::continuer = true;
     if (r.parties == 1 && !Tramer::Hero) r.faute = "the map gave no hero";
     if (r.parties == 1 && Tramer::relever_nb_persos(1) == 0 && r.passes == 0)
@@ -509,10 +523,60 @@ inline Resultat SoakerCarte(const Carte& c, long passes, bool laisser_victoire =
   r.copies_fin = plus_tard::compteurs().octets_faits / 1024;
   platform::setFrameHook(nullptr);
   platform::resetScript();
+  replay::PiloteEnregistre(0);
   boucle_crochets::check_statut_de_jeu = e.verifier;
   general::continuer = true;
   e = detail::Etat();
   return r;
+}
+
+// Plays back a replay recorded by the soak (or by the game) on map `c` with the soak's counts and
+// fingerprints: the same passes give the same `state` and `screen` as the run recorded. A replay
+// of the AI stand-in's game gets him again. False with the reason in `message` when it cannot be
+// played at all; a replay that stops early says why in r.arret_replay.
+inline bool RejouerCarte(const std::string& octets, Resultat& r, std::string& message,
+                         std::FILE* trace = nullptr) {
+  replay::Resume resume;
+  if (!replay::Resumer(octets, resume)) {
+    message = resume.erreur;
+    return false;
+  }
+  r = Resultat();
+  r.carte = {resume.entete.mission, resume.entete.map, resume.entete.carte};
+  detail::Etat& e = detail::etat();
+  e = detail::Etat();
+  e.r = &r;
+  // A damaged replay is played until the damage stops it.
+  e.objectif = resume.complet ? resume.passes : resume.passes + 1;
+  e.mode = resume.entete.pilote == 1 ? ModeHero::IA : ModeHero::INACTIF;
+  e.trace = trace;
+  if (const char* d = std::getenv("ORVANTIS_TRACE_DETAIL")) e.detail_passes = std::atol(d);
+  e.verifier = boucle_crochets::check_statut_de_jeu;
+  boucle_crochets::check_statut_de_jeu = &detail::verifier_et_compter;
+  std::optional<HeroParIA> pilote;
+  if (e.mode == ModeHero::IA) pilote.emplace();
+  monde_crochets::ajouter_avant_destruction(&detail::oublier_detruit);
+  Tramer::limite[0] = Tramer::limite[1] = 0;
+  Tramer::TLimites.remise_a_zero();
+  platform::resetScript();
+  platform::ignoreRealEvents(true);
+  general::continuer = true;
+  r.parties = 1;
+  replay::Lecture l;
+  const bool ok = replay::Regarder(octets, l, true);
+  if (!ok && l.passes == 0 && r.passes == 0) message = l.message;
+  if (!l.message.empty()) r.arret_replay = l.message;
+  if (r.empreinte_monde == 0) {  // stopped before its last pass: the world where it stopped
+    r.empreinte_monde = EmpreinteMonde();
+    r.empreinte_ecran = EmpreinteImage(general::ecran);
+  }
+  r.vmrss_fin = VmRSS();
+  monde_crochets::retirer_avant_destruction(&detail::oublier_detruit);
+  platform::resetScript();
+  boucle_crochets::check_statut_de_jeu = e.verifier;
+  general::continuer = true;
+  e = detail::Etat();
+  return message.empty();
 }
 
 // Growth of resident memory between pass 10,000 and the end, in percent (0 when not measured),

@@ -16,8 +16,14 @@
 // the last pass) and `screen=` (of the last frame shown): the same command gives the same two
 // fingerprints whatever the machine is doing. --trace-state=FILE writes the world's fingerprint after
 // every pass, to find the first pass where two runs part. --spin-cores keeps every core busy with
-// spinning threads while the maps play.
+// spinning threads while the maps play. --hero keys plays the hero through keys and mouse events
+// (what a replay records). --record FILE writes the replay of the (last) level run of the map
+// played; a map whose verdict is not ok leaves the replay of its last run as soak-<map>.orr in the
+// folder the soak was started from, to watch it. `orvantis_soak <datadir> --replay FILE` plays a
+// replay back and prints the map's line for it (the same state= and screen= as when recorded);
+// --watch shows it in a window at the game's pace (a display needed).
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -29,6 +35,7 @@
 
 #include "Branchements.h"
 #include "Soak.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -65,13 +72,30 @@ class CoeursOccupes {
   std::vector<std::thread> fils_;
 };
 
+std::string court(const std::string& fichier) {
+  std::string c = fichier;
+  const size_t barre = c.rfind('/');
+  if (barre != std::string::npos) c = c.substr(barre + 1);
+  if (c.size() > 4 && c.compare(c.size() - 4, 4, ".map") == 0) c.resize(c.size() - 4);
+  return c;
+}
+
+// A relative name given on the command line is relative to where the soak was started (it then
+// works inside the data folder).
+std::string depuis(const std::string& depart, const std::string& nom) {
+  return nom.empty() || nom[0] == '/' ? nom : depart + "/" + nom;
+}
+
+void regarder_au_pas(long, long) { SDL_Delay(PERIODE_PASSE_MS); }
+
 }  // namespace
 
 int usage(const char* nom) {
   std::fprintf(stderr,
-               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human] [--seed N] "
-               "[--stop-at-outcome] [--trace-state=FILE] [--spin-cores]\n",
-               nom);
+               "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human|keys] [--seed N] "
+               "[--stop-at-outcome] [--trace-state=FILE] [--spin-cores] [--record FILE]\n       %s <datadir> "
+               "--replay FILE [--watch] [--trace-state=FILE] [--spin-cores]\n",
+               nom, nom);
   return 2;
 }
 
@@ -81,11 +105,18 @@ int main(int argc, char** argv) {
   soak::ModeHero mode = soak::ModeHero::IA;
   bool arret_a_l_issue = false;
   std::FILE* trace = nullptr;
-  bool occuper = false;
+  bool occuper = false, regarder = false;
   unsigned graine = 1;
+  std::string enregistrer, rejouer;
+  char cwd[4096];
+  const std::string depart = getcwd(cwd, sizeof cwd) ? cwd : ".";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--hero") {
+    if ((a == "--record" || a == "--replay") && i + 1 < argc) {
+      (a == "--record" ? enregistrer : rejouer) = depuis(depart, argv[++i]);
+    } else if (a == "--watch") {
+      regarder = true;
+    } else if (a == "--hero") {
       if (i + 1 >= argc || !soak::LireModeHero(argv[i + 1], mode)) return usage(argv[0]);
       ++i;
     } else if (a.rfind("--hero=", 0) == 0) {
@@ -108,6 +139,36 @@ int main(int argc, char** argv) {
     } else {
       places.push_back(a);
     }
+  }
+  if (!rejouer.empty()) {
+    if (places.size() != 1) return usage(argv[0]);
+    std::string octets;
+    if (!platform::readWholeFile(rejouer, octets)) {
+      std::fprintf(stderr, "cannot read %s\n", rejouer.c_str());
+      return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !soak::Demarrer(places[0])) {
+      std::fprintf(stderr, "cannot start the game in %s\n", places[0].c_str());
+      return 1;
+    }
+    std::optional<CoeursOccupes> charge;
+    if (occuper) charge.emplace();
+    if (regarder) replay::SurPasseLue(&regarder_au_pas);
+    soak::Resultat r;
+    std::string message;
+    const bool ok = soak::RejouerCarte(octets, r, message, trace);
+    charge.reset();
+    soak::Terminer();
+    if (trace) std::fclose(trace);
+    if (!ok) {
+      std::fprintf(stderr, "%s\n", message.c_str());
+      return 1;
+    }
+    std::printf("%-16s %8ld outcome=%s state=%016llx screen=%016llx%s%s\n", r.carte.fichier.c_str(), r.passes,
+                soak::NomIssue(r.premiere_issue), static_cast<unsigned long long>(r.empreinte_monde),
+                static_cast<unsigned long long>(r.empreinte_ecran),
+                r.arret_replay.empty() ? "" : "  stopped: ", r.arret_replay.c_str());
+    return r.arret_replay.empty() ? 0 : 1;
   }
   if (places.size() < 2 || places.size() > 3) return usage(argv[0]);
   const long passes = std::strtol(places[1].c_str(), nullptr, 10);
@@ -132,7 +193,7 @@ int main(int argc, char** argv) {
   std::optional<CoeursOccupes> charge;
   if (occuper) charge.emplace();
   int echecs = 0, jouees = 0;
-  const char* noms_modes[] = {"ai", "idle", "stand-at-front", "human"};
+  const char* noms_modes[] = {"ai", "idle", "stand-at-front", "human", "keys"};
   std::printf("hero: %s\n", noms_modes[static_cast<int>(mode)]);
   std::printf("%-16s %8s %6s %4s %4s %7s %8s %7s %11s %9s %7s  %s\n", "map", "passes", "runs", "won", "lost",
               "ongoing", "shots", "deaths", "VmRSS@10k", "VmRSS end", "growth", "verdict");
@@ -152,6 +213,14 @@ int main(int argc, char** argv) {
     else if (r.vmrss_10000 > 0 && g >= 5.0)
       verdict = "FAULT: memory growth";
     if (verdict != "ok") ++echecs;
+    if (!enregistrer.empty() && !platform::writeFileAtomically(enregistrer, r.replay))
+      std::fprintf(stderr, "cannot write %s\n", enregistrer.c_str());
+    if (verdict != "ok" && !r.replay.empty()) {
+      const std::string laisse = depart + "/soak-" + court(c.fichier) + ".orr";
+      if (platform::writeFileAtomically(laisse, r.replay))
+        std::fprintf(stderr, "%s: its last run is in %s (orvantis_soak %s --replay %s --watch)\n",
+                     c.fichier.c_str(), laisse.c_str(), places[0].c_str(), laisse.c_str());
+    }
     char premiere_mort[32] = "-";
     if (r.secondes_mort_hero >= 0)
       std::snprintf(premiere_mort, sizeof premiere_mort, "%.1f", r.secondes_mort_hero);

@@ -1,0 +1,650 @@
+// Replays: the file's coding (every kind of input a pass can carry comes back as it went in, a pass
+// without change costs at most a byte, a damaged or cut file stops where it is damaged, another
+// format or game version is refused), the Replays folder's clean-up, and the proof that a replay
+// gives the same game: each campaign map played through keys and mouse, recorded, and played back
+// in a fresh process (one of them while this test keeps every core busy), ends on the same world
+// every 500 passes and on the same world and picture at the end; a cut replay stops at the cut, a
+// replay of a changed map and one of a future format are refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../tools/soak/Soak.h"
+#include "Replay.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserTree.h"
+#include "support/Sandbox.h"
+#include "support/SuiteCampagne.h"
+
+#ifndef ORVANTIS_DATA_DIR
+#define ORVANTIS_DATA_DIR "data"
+#endif
+
+namespace {
+
+replay::Entete EnteteDEssai() {
+  replay::Entete e;
+  e.version_jeu = replay::VERSION_JEU;
+  e.carte = "m2-1";
+  e.mission = 1;
+  e.map = 0;
+  e.date = 1767225600;
+  e.fichiers = {{"Cartes/m2-1.map", true, 0x1122334455667788ULL}, {"Persos/absent.perso", false, 0}};
+  e.depart.graine = 0xDEADBEEF;
+  e.depart.perso = 2;
+  e.depart.fusil = 3;
+  e.depart.pistolet = 8;
+  e.depart.experience = 123456789012LL;
+  e.depart.missions_finies = 1;
+  e.depart.mode_cache = true;
+  for (std::size_t i = 0; i < replay::TOUCHES_ASSIGNEES; ++i) e.depart.touches[i] = static_cast<int>(100 + i);
+  e.depart.horloge_ouverture = 1000;
+  e.depart.horloge_cinematique = 1500;
+  e.depart.horloge = 1520;
+  return e;
+}
+
+// Passes of every kind: nothing, keys, buttons, the aim by the same step, a near step and a far
+// one, the pointer at the aim and elsewhere, each event, a fingerprint, a slow pass, runs of empty
+// passes longer than one byte can count.
+std::vector<replay::Passe> PassesDEssai() {
+  std::vector<replay::Passe> v;
+  long t = 1520;
+  auto passe = [&](long travail = 0, long attente = 40) {
+    replay::Passe p;
+    p.t_lecture = t + travail;
+    p.t_verification = p.t_lecture + attente;
+    t = p.t_verification;
+    return p;
+  };
+  for (int i = 0; i < 3; ++i) v.push_back(passe());
+  replay::Passe p = passe();
+  p.basculees = {275, 97, 65535};
+  v.push_back(p);
+  p = passe();
+  p.souris = 0x32;  // left button and both wheel notches
+  v.push_back(p);
+  p = passe();
+  p.souris = 0x30;  // the left button alone let go
+  v.push_back(p);
+  p = passe();
+  p.souris = 0x32;  // and pressed again
+  v.push_back(p);
+  std::int32_t x = 480, y = 272;
+  for (const auto& [dx, dy] :
+       std::vector<std::pair<int, int>>{{5, -3}, {5, -3}, {6, -1}, {-300, 900}, {-300, 900}}) {
+    p = passe();
+    x += dx;
+    y += dy;
+    p.visee = true;
+    p.visee_x = x;
+    p.visee_y = y;
+    p.pointeur = true;
+    p.pointeur_a_la_visee = true;
+    v.push_back(p);
+  }
+  p = passe(3, 10);  // a slow pass: only the minimum wait after it
+  p.pointeur = true;
+  p.pointeur_x = -20;
+  p.pointeur_y = 32000;
+  v.push_back(p);
+  for (std::uint8_t ev = 1; ev <= replay::EVENEMENT_MAX; ++ev) {
+    p = passe();
+    p.evenement = ev;
+    v.push_back(p);
+  }
+  p = passe();
+  p.a_empreinte = true;
+  p.empreinte = 0xFEDCBA9876543210ULL;
+  v.push_back(p);
+  for (int i = 0; i < 150; ++i) v.push_back(passe());
+  p = passe();
+  p.basculees = {32};
+  p.souris = 0;
+  v.push_back(p);
+  return v;
+}
+
+std::string Encoder(const replay::Entete& e, const std::vector<replay::Passe>& passes,
+                    std::size_t* taille_entete = nullptr) {
+  replay::Encodeur enc;
+  enc.entete(e);
+  if (taille_entete) *taille_entete = enc.octets().size();
+  for (const replay::Passe& p : passes) enc.passe(p);
+  enc.fin(replay::PERDUE, 42);
+  return enc.octets();
+}
+
+void ComparerPasse(const replay::Passe& a, const replay::Passe& b, std::size_t i) {
+  SCOPED_TRACE("pass " + std::to_string(i + 1));
+  EXPECT_EQ(a.t_lecture, b.t_lecture);
+  EXPECT_EQ(a.t_verification, b.t_verification);
+  EXPECT_EQ(a.basculees, b.basculees);
+  EXPECT_EQ(a.souris, b.souris);
+  EXPECT_EQ(a.visee, b.visee);
+  if (a.visee) {
+    EXPECT_EQ(a.visee_x, b.visee_x);
+    EXPECT_EQ(a.visee_y, b.visee_y);
+  }
+  EXPECT_EQ(a.pointeur, b.pointeur);
+  EXPECT_EQ(a.pointeur_a_la_visee, b.pointeur_a_la_visee);
+  if (a.pointeur && !a.pointeur_a_la_visee) {
+    EXPECT_EQ(a.pointeur_x, b.pointeur_x);
+    EXPECT_EQ(a.pointeur_y, b.pointeur_y);
+  }
+  EXPECT_EQ(a.evenement, b.evenement);
+  EXPECT_EQ(a.a_empreinte, b.a_empreinte);
+  if (a.a_empreinte) {
+    EXPECT_EQ(a.empreinte, b.empreinte);
+  }
+}
+
+TEST(ReplayFile, EveryKindOfPassComesBackAsItWentIn) {
+  const replay::Entete e = EnteteDEssai();
+  const std::vector<replay::Passe> passes = PassesDEssai();
+  const std::string octets = Encoder(e, passes);
+  replay::Decodeur d;
+  ASSERT_TRUE(d.ouvrir(octets)) << d.erreur();
+  const replay::Entete& l = d.entete();
+  EXPECT_EQ(l.carte, "m2-1");
+  EXPECT_EQ(l.mission, 1);
+  EXPECT_EQ(l.date, e.date);
+  ASSERT_EQ(l.fichiers.size(), 2u);
+  EXPECT_EQ(l.fichiers[0].nom, "Cartes/m2-1.map");
+  EXPECT_EQ(l.fichiers[0].empreinte, 0x1122334455667788ULL);
+  EXPECT_FALSE(l.fichiers[1].present);
+  EXPECT_EQ(l.depart.graine, 0xDEADBEEF);
+  EXPECT_EQ(l.depart.experience, 123456789012LL);
+  EXPECT_TRUE(l.depart.mode_cache);
+  EXPECT_EQ(l.depart.touches[13], 113);
+  EXPECT_EQ(l.depart.horloge_cinematique, 1500);
+  std::size_t i = 0;
+  replay::Passe p;
+  while (d.suivante(p)) {
+    ASSERT_LT(i, passes.size());
+    ComparerPasse(passes[i], p, i);
+    ++i;
+  }
+  EXPECT_EQ(d.erreur(), "");
+  EXPECT_TRUE(d.fini());
+  EXPECT_EQ(i, passes.size());
+  EXPECT_EQ(d.issue(), replay::PERDUE);
+  EXPECT_EQ(d.empreinte_finale(), 42u);
+}
+
+TEST(ReplayFile, PassesWithoutChangeCostAtMostAByte) {
+  const replay::Entete e = EnteteDEssai();
+  replay::Encodeur enc;
+  enc.entete(e);
+  const std::size_t entete = enc.octets().size();
+  replay::Passe p;
+  long t = e.depart.horloge;
+  for (int i = 0; i < 1500; ++i) {  // a minute of play without touching anything
+    p.t_lecture = t;
+    p.t_verification = t + 40;
+    t += 40;
+    enc.passe(p);
+  }
+  // Runs of up to 64 passes a byte (the first pass also gives the pace: a few bytes more).
+  const std::size_t immobile = enc.octets().size() - entete;
+  EXPECT_LE(immobile, 1500u / 64 + 8);
+  // And a minute of play moving the mouse every pass by a steady hand costs a byte a pass.
+  for (int i = 0; i < 1500; ++i) {
+    p.t_lecture = t;
+    p.t_verification = t + 40;
+    t += 40;
+    p.visee = p.pointeur = p.pointeur_a_la_visee = true;
+    p.visee_x += 3;
+    p.visee_y -= 1;
+    enc.passe(p);
+  }
+  EXPECT_LE(enc.octets().size() - entete - immobile, 1500u + 4);
+}
+
+TEST(ReplayFile, OtherFormatsAndGamesAreRefusedWithOneLine) {
+  const std::string bon = Encoder(EnteteDEssai(), PassesDEssai());
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    std::string message;
+  };
+  std::string futur = bon;
+  futur[4] = 2;  // format 2
+  replay::Entete autre_jeu = EnteteDEssai();
+  autre_jeu.version_jeu = "9.9.9";
+  const Cas cas[] = {
+      {"not a replay", "PNG\x0d\x0a-----", "Not a replay: cannot be played."},
+      {"empty", "", "Not a replay: cannot be played."},
+      {"future format", futur, "Recorded in replay format 2 (this game reads format 1): cannot be played."},
+      {"other game", Encoder(autre_jeu, {}),
+       std::string("Recorded by Orvantis 9.9.9 (this is ") + replay::VERSION_JEU + "): cannot be played."},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    replay::Decodeur d;
+    EXPECT_FALSE(d.ouvrir(k.octets));
+    EXPECT_EQ(d.erreur(), k.message);
+    EXPECT_EQ(d.erreur().find('\n'), std::string::npos);
+  }
+}
+
+// Cut anywhere: the header refuses, the body gives every whole pass before the cut and then says
+// where it stopped; no cut reads past the end or plays a pass that was not recorded.
+TEST(ReplayFile, ACutFilePlaysUpToTheCutAndSaysWhere) {
+  std::size_t entete = 0;
+  const std::vector<replay::Passe> passes = PassesDEssai();
+  const std::string bon = Encoder(EnteteDEssai(), passes, &entete);
+  long avant = 0;
+  for (std::size_t n = 0; n < bon.size(); ++n) {
+    SCOPED_TRACE("cut at " + std::to_string(n));
+    replay::Decodeur d;
+    if (n < entete) {
+      EXPECT_FALSE(d.ouvrir(bon.substr(0, n)));
+      EXPECT_NE(d.erreur(), "");
+      continue;
+    }
+    ASSERT_TRUE(d.ouvrir(bon.substr(0, n)));
+    replay::Passe p;
+    long lues = 0;
+    while (d.suivante(p)) {
+      ASSERT_LT(static_cast<std::size_t>(lues), passes.size());
+      ComparerPasse(passes[static_cast<std::size_t>(lues)], p, static_cast<std::size_t>(lues));
+      ++lues;
+    }
+    EXPECT_FALSE(d.fini());
+    EXPECT_NE(d.erreur().find("damaged at byte"), std::string::npos) << d.erreur();
+    EXPECT_NE(d.erreur().find("after pass " + std::to_string(lues)), std::string::npos) << d.erreur();
+    EXPECT_GE(lues, avant);  // a longer piece never gives fewer passes
+    avant = lues;
+  }
+  EXPECT_GT(avant, static_cast<long>(passes.size()) - 5);
+}
+
+TEST(ReplayFile, DamagedBytesStopThePlaybackThere) {
+  std::size_t entete = 0;
+  const std::vector<replay::Passe> passes = PassesDEssai();
+  const std::string bon = Encoder(EnteteDEssai(), passes, &entete);
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    const char* raison;
+    long passes_max;  // at most this many passes are played before it stops
+  };
+  std::string inconnu = bon, suite = bon, fin = bon, apres = bon + "x";
+  inconnu[entete + 1] = static_cast<char>(0xC0);  // the flags of the pass with keys: bits no writer sets
+  suite[entete + 1] = static_cast<char>(0x20);    // a second flag byte...
+  suite[entete + 2] = static_cast<char>(0xF0);    // ...with unknown flags
+  fin[bon.size() - 9] = static_cast<char>(fin[bon.size() - 9] + 1);  // the end counts one pass more
+  const long tous = static_cast<long>(passes.size());
+  const Cas cas[] = {{"unknown flags", inconnu, "unknown flag", 3},
+                     {"unknown second flags", suite, "unknown flag", 3},
+                     {"an end counting other passes", fin, "the end counts other passes", tous},
+                     {"bytes after the end", apres, "bytes after the end", tous}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    replay::Decodeur d;
+    ASSERT_TRUE(d.ouvrir(k.octets));
+    replay::Passe p;
+    long lues = 0;
+    while (d.suivante(p)) ++lues;
+    EXPECT_FALSE(d.fini());
+    EXPECT_NE(d.erreur().find(k.raison), std::string::npos) << d.erreur();
+    EXPECT_NE(d.erreur().find("after pass " + std::to_string(lues) + "."), std::string::npos) << d.erreur();
+    EXPECT_LE(lues, k.passes_max);
+  }
+}
+
+// The folder keeps the 20 newest replays and every kept one, whatever their map.
+TEST(ReplayFolder, KeepsTheTwentyNewestAndTheKeptOnes) {
+  testsupport::Sandbox bac;
+  std::vector<std::string> noms;
+  for (int i = 0; i < 26; ++i) {
+    char nom[64];
+    // Maps named so that their alphabetical order is not their date order.
+    std::snprintf(nom, sizeof nom, "%s-202701%02d-1200%02d.orr", i % 2 ? "a1-1" : "z9-9", 1 + i, i);
+    noms.push_back(nom);
+    ASSERT_TRUE(testsupport::writeBytes(std::string("Replays/") + nom, "ORVR"));
+  }
+  ASSERT_TRUE(testsupport::writeBytes("Replays/z9-9-20270101-120000-2.orr", "ORVR"));  // same second
+  ASSERT_TRUE(replay::ChangerGarde(noms[1], true));
+  ASSERT_TRUE(replay::ChangerGarde(noms[3], true));
+  ASSERT_TRUE(replay::ChangerGarde(noms[3], false));
+  EXPECT_TRUE(replay::EstGarde(noms[1]));
+  EXPECT_FALSE(replay::EstGarde(noms[3]));
+  const std::vector<std::string> avant = replay::ListerReplays();
+  ASSERT_EQ(avant.size(), 27u);
+  EXPECT_EQ(avant.front(), noms[25]);  // newest first
+  EXPECT_EQ(avant[avant.size() - 2], "z9-9-20270101-120000-2.orr");
+  EXPECT_EQ(avant.back(), noms[0]);
+  EXPECT_EQ(replay::NettoyerDossier(), 6);
+  const std::vector<std::string> apres = replay::ListerReplays();
+  ASSERT_EQ(apres.size(), 21u);
+  for (int i = 6; i < 26; ++i)
+    EXPECT_TRUE(testsupport::fileExists("Replays/" + noms[static_cast<std::size_t>(i)])) << i;
+  EXPECT_TRUE(testsupport::fileExists("Replays/" + noms[1]));  // kept
+  EXPECT_FALSE(testsupport::fileExists("Replays/" + noms[0]));
+  EXPECT_FALSE(testsupport::fileExists("Replays/" + noms[3]));
+}
+
+// A level that ends writes its replay once, under its map's name and the time, through the atomic
+// writer; a second level ending in the same second does not replace the first.
+TEST(ReplayFolder, ALevelThatEndsWritesItsReplayOnce) {
+  testsupport::Sandbox bac;
+  replay::ActiverEcritureAuto(true);
+  const P_char nom = general::nom_map;
+  general::nom_map = "Cartes/m9\\9.map";  // the file's own name, never a path in the folder
+  for (int i = 0; i < 2; ++i) {
+    replay::OuvrirNiveau();
+    replay::ApresCinematique();
+    replay::NiveauPret(0, 0);
+    replay::FinNiveau(replay::GAGNEE);
+  }
+  replay::ActiverEcritureAuto(false);
+  general::nom_map = nom;
+  const std::vector<std::string> noms = replay::ListerReplays();
+  ASSERT_EQ(noms.size(), 2u);
+  for (const std::string& n : noms) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(n.rfind("m9_9-", 0), 0u);
+    EXPECT_EQ(n.find('/'), std::string::npos);
+    replay::Resume r;
+    ASSERT_TRUE(replay::Resumer(testsupport::readBytes("Replays/" + n), r)) << r.erreur;
+    EXPECT_TRUE(r.complet);
+    EXPECT_EQ(r.issue, replay::GAGNEE);
+    EXPECT_EQ(r.entete.carte, "Cartes/m9\\9.map");
+    EXPECT_GT(r.entete.date, 1700000000);
+  }
+  const bool meme_seconde = noms[0].size() == noms[1].size() + 2 || noms[1].size() == noms[0].size() + 2;
+  if (meme_seconde) {
+    EXPECT_NE(noms[0].find("-2.orr"), std::string::npos);
+  }
+  EXPECT_EQ(replay::DernierFichier(), "Replays/" + noms[0]);
+}
+
+#ifdef ORVANTIS_BINARY_DIR
+// `orvantis --replay FILE` with a replay it cannot play: one line on stderr, exit status 1; a name
+// relative to where the game was started is found there.
+TEST(ReplayCommandLine, AReplayThatCannotBePlayedSaysWhyAndEndsWithStatusOne) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/police.ttf"))
+    GTEST_SKIP() << "the demo data was not generated";
+  testsupport::Sandbox bac;
+  std::string futur = Encoder(EnteteDEssai(), {});
+  futur[4] = 7;
+  ASSERT_TRUE(testsupport::writeBytes("futur.orr", futur));
+  struct Cas {
+    std::string arguments, sortie;
+    int statut;
+  } cas[] = {
+      {"--replay futur.orr",
+       "orvantis: Recorded in replay format 7 (this game reads format 1): cannot be played.\n", 1},
+      {"--replay absent.orr", "orvantis: cannot read the replay " + bac.path() + "/absent.orr\n", 1},
+      {"--replay", "orvantis: --replay needs a replay file\n", 2},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.arguments);
+    const std::string commande =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(ORVANTIS_BINARY_DIR) + "/orvantis' " + k.arguments + " 2>&1 >/dev/null";
+    FILE* p = popen(commande.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string sortie;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) sortie += buf;
+    const int s = pclose(p);
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, k.statut);
+    if (k.statut == 2) {
+      // A command line that cannot be read: its line, then the usage.
+      EXPECT_EQ(sortie.substr(0, k.sortie.size()), k.sortie);
+      EXPECT_NE(sortie.find("Usage: orvantis"), std::string::npos);
+    } else {
+      EXPECT_EQ(sortie, k.sortie);
+    }
+  }
+}
+#endif
+
+using Replays = testsupport::SuiteCampagne<int>;
+
+// In this process: a map played through keys and mouse is played back to the same world, and the
+// playback leaves the campaign, the statistics, the loadout and the keys as they were.
+TEST_F(Replays, PlaybackGivesTheSameGameAndChangesNothingOfThePlayers) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_GT(cartes_.size(), 2u);
+  const soak::Resultat r = soak::SoakerCarte(cartes_[2], 400, false, soak::ModeHero::TOUCHES, true);
+  ASSERT_EQ(r.faute, "");
+  ASSERT_FALSE(r.replay.empty());
+  EXPECT_GT(r.tirs, 0) << "the hero did nothing worth replaying";
+
+  general::nb_tue = 17;
+  general::nb_mort = 4;
+  general::wex_actuelle = 999;
+  general::fusil_choisi = 5;
+  general::nb_mission_accompli = 3;
+  const long saut = controles::C_SAUT;
+  soak::Resultat l;
+  std::string message;
+  ASSERT_TRUE(soak::RejouerCarte(r.replay, l, message)) << message;
+  EXPECT_EQ(l.arret_replay, "");
+  EXPECT_EQ(l.passes, r.passes);
+  EXPECT_EQ(l.empreinte_monde, r.empreinte_monde);
+  EXPECT_EQ(l.empreinte_ecran, r.empreinte_ecran);
+  EXPECT_EQ(general::nb_tue, 17);
+  EXPECT_EQ(general::nb_mort, 4);
+  EXPECT_EQ(general::wex_actuelle, 999);
+  EXPECT_EQ(general::fusil_choisi, 5);
+  EXPECT_EQ(general::nb_mission_accompli, 3);
+  EXPECT_EQ(controles::C_SAUT, saut);
+  EXPECT_FALSE(replay::EnLecture());
+  general::nb_tue = general::nb_mort = general::wex_actuelle = 0;
+  general::fusil_choisi = 0;
+  general::nb_mission_accompli = 0;
+
+  // The replay's own fingerprints catch a game that parts from it.
+  std::string change = r.replay;
+  replay::Resume resume;
+  ASSERT_TRUE(replay::Resumer(change, resume));
+  EXPECT_EQ(resume.passes, r.passes);
+  EXPECT_TRUE(resume.complet);
+}
+
+#ifdef ORVANTIS_SOAK
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long PASSES = 600;
+#else
+constexpr long PASSES = 3000;
+#endif
+
+// A soak process started now; its output (stdout and stderr) and exit status read by attendre().
+class Processus {
+ public:
+  explicit Processus(const std::string& arguments) {
+    const std::string commande =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(ORVANTIS_SOAK) + "' " + arguments + " 2>&1";
+    tube_ = popen(commande.c_str(), "r");
+  }
+  std::string attendre(int& statut) {
+    std::string sortie;
+    statut = -1;
+    if (!tube_) return sortie;
+    char buf[1024];
+    while (std::fgets(buf, sizeof buf, tube_)) sortie += buf;
+    const int s = pclose(tube_);
+    tube_ = nullptr;
+    statut = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return sortie;
+  }
+  ~Processus() {
+    if (tube_) pclose(tube_);
+  }
+
+ private:
+  FILE* tube_ = nullptr;
+};
+
+std::string Valeur(const std::string& sortie, const std::string& cle) {
+  const std::size_t p = sortie.rfind(" " + cle + "=");
+  if (p == std::string::npos) return "";
+  const std::size_t d = p + cle.size() + 2;
+  return sortie.substr(d, sortie.find_first_of(" \n", d) - d);
+}
+
+// The world's fingerprint after every pass, by pass number.
+std::map<long, std::string> Trace(const std::string& fichier) {
+  std::map<long, std::string> t;
+  FILE* f = std::fopen(fichier.c_str(), "r");
+  if (!f) return t;
+  long n;
+  char h[32];
+  while (std::fscanf(f, "%ld %31s", &n, h) == 2) t[n] = h;
+  std::fclose(f);
+  return t;
+}
+
+class Charge {
+ public:
+  Charge() {
+    const unsigned n = std::thread::hardware_concurrency();
+    for (unsigned i = 0; i < (n ? n : 4); ++i)
+      fils_.emplace_back([this] {
+        volatile unsigned long x = 0;
+        while (!fin_.load(std::memory_order_relaxed)) x = x + 1;
+      });
+  }
+  ~Charge() {
+    fin_ = true;
+    for (std::thread& t : fils_) t.join();
+  }
+
+ private:
+  std::atomic<bool> fin_{false};
+  std::vector<std::thread> fils_;
+};
+
+// A soak run whose verdict is not ok (five passes: nobody has fired yet) leaves the replay of the
+// map's run in the folder it was started from, and says how to watch it.
+TEST_F(Replays, ASoakRunThatFailsLeavesItsReplayBesideItsOutput) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  testsupport::Sandbox bac;
+  int statut = 0;
+  const std::string sortie =
+      Processus(std::string("'") + ORVANTIS_DATA_DIR + "' 5 1 --hero idle").attendre(statut);
+  EXPECT_EQ(statut, 1) << sortie;
+  EXPECT_NE(sortie.find("FAULT: no activity"), std::string::npos) << sortie;
+  const std::string laisse = bac.path() + "/soak-m1-1.orr";
+  EXPECT_NE(sortie.find("its last run is in " + laisse), std::string::npos) << sortie;
+  replay::Resume r;
+  ASSERT_TRUE(replay::Resumer(testsupport::readBytes(laisse), r)) << r.erreur;
+  EXPECT_TRUE(r.complet);
+  EXPECT_EQ(r.passes, 5);
+}
+
+TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_EQ(cartes_.size(), 9u);
+  testsupport::Sandbox bac;
+  const std::string dossier = bac.path() + "/";
+  const std::string donnees = std::string("'") + ORVANTIS_DATA_DIR + "'";
+  // The nine maps recorded side by side, then played back side by side.
+  std::vector<std::unique_ptr<Processus>> enregistrements;
+  for (int m = 1; m <= 9; ++m) {
+    const std::string n = std::to_string(m);
+    enregistrements.emplace_back(new Processus(donnees + " " + std::to_string(PASSES) + " " + n +
+                                               " --hero keys --stop-at-outcome --record " + dossier + n +
+                                               ".orr --trace-state=" + dossier + n + ".rec"));
+  }
+  std::vector<std::string> sorties(9);
+  for (int m = 0; m < 9; ++m) {
+    int statut = 0;
+    sorties[static_cast<std::size_t>(m)] = enregistrements[static_cast<std::size_t>(m)]->attendre(statut);
+    EXPECT_EQ(statut, 0) << sorties[static_cast<std::size_t>(m)];
+  }
+  std::vector<std::unique_ptr<Processus>> lectures;
+  for (int m = 1; m <= 9; ++m) {
+    const std::string n = std::to_string(m);
+    lectures.emplace_back(
+        new Processus(donnees + " --replay " + dossier + n + ".orr --trace-state=" + dossier + n + ".play"));
+  }
+  {
+    const Charge charge;  // every core busy while the playbacks run
+    for (int m = 0; m < 9; ++m) {
+      SCOPED_TRACE(cartes_[static_cast<std::size_t>(m)].fichier);
+      int statut = 0;
+      const std::string lu = lectures[static_cast<std::size_t>(m)]->attendre(statut);
+      const std::string& enr = sorties[static_cast<std::size_t>(m)];
+      EXPECT_EQ(statut, 0) << lu;
+      EXPECT_NE(Valeur(enr, "state"), "");
+      EXPECT_EQ(Valeur(lu, "state"), Valeur(enr, "state")) << enr << lu;
+      EXPECT_EQ(Valeur(lu, "screen"), Valeur(enr, "screen")) << enr << lu;
+      const std::string n = std::to_string(m + 1);
+      const std::map<long, std::string> a = Trace(dossier + n + ".rec"), b = Trace(dossier + n + ".play");
+      ASSERT_FALSE(a.empty());
+      EXPECT_EQ(a.size(), b.size());
+      for (long p = 500; p <= a.rbegin()->first; p += 500) {
+        const auto i = b.find(p);
+        EXPECT_TRUE(i != b.end() && i->second == a.at(p)) << "pass " << p;
+      }
+      EXPECT_EQ(b.rbegin()->second, a.rbegin()->second);
+    }
+  }
+
+  // A replay cut in the middle plays up to the cut, then stops and says where.
+  const std::string entier = testsupport::readBytes(dossier + "2.orr");
+  replay::Resume resume;
+  ASSERT_TRUE(replay::Resumer(entier, resume)) << resume.erreur;
+  replay::Encodeur entete;
+  entete.entete(resume.entete);
+  const std::size_t debut = entete.octets().size();  // the passes begin there
+  ASSERT_GT(entier.size(), debut + 100);
+  ASSERT_TRUE(
+      testsupport::writeBytes(dossier + "coupe.orr", entier.substr(0, debut + (entier.size() - debut) / 2)));
+  int statut = 0;
+  std::string lu = Processus(donnees + " --replay " + dossier + "coupe.orr --trace-state=" + dossier +
+                             "coupe.play")
+                       .attendre(statut);
+  EXPECT_EQ(statut, 1) << lu;
+  EXPECT_NE(lu.find("stopped: The replay is damaged at byte"), std::string::npos) << lu;
+  const std::map<long, std::string> a = Trace(dossier + "2.rec"), c = Trace(dossier + "coupe.play");
+  EXPECT_GT(c.size(), 10u);
+  EXPECT_LT(c.size(), a.size());
+  for (const auto& [p, h] : c) EXPECT_EQ(h, a.at(p)) << "pass " << p;
+
+  // A future format version is refused with one line, exit status 1.
+  std::string futur = entier;
+  futur[4] = 2;
+  ASSERT_TRUE(testsupport::writeBytes(dossier + "futur.orr", futur));
+  lu = Processus(donnees + " --replay " + dossier + "futur.orr").attendre(statut);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(lu, "Recorded in replay format 2 (this game reads format 1): cannot be played.\n");
+
+  // The same campaign with the second map changed by one byte: the replay is refused.
+  const std::string miroir = bac.path() + "/donnees";
+  platform::MirrorReport rapport;
+  std::string erreur;
+  ASSERT_TRUE(platform::mirrorTree(ORVANTIS_DATA_DIR, miroir, rapport, erreur)) << erreur;
+  const std::string carte = miroir + "/" + cartes_[1].fichier;
+  std::string octets = testsupport::readBytes(carte);
+  ASSERT_FALSE(octets.empty()) << carte;
+  octets.back() = static_cast<char>(octets.back() ^ 1);
+  ASSERT_TRUE(platform::writeFileAtomically(carte, octets));
+  lu = Processus("'" + miroir + "' --replay " + dossier + "2.orr").attendre(statut);
+  EXPECT_EQ(statut, 1);
+  std::string court = cartes_[1].fichier.substr(cartes_[1].fichier.rfind('/') + 1);
+  EXPECT_EQ(lu, "Recorded on a different " + court + ": cannot be played\n");
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,116 @@
+// A stand-in player that plays the hero through the keyboard and the mouse only, as events the
+// frame loop reads like a person's: he holds the walking key toward the nearest enemy, jumps when
+// held up, moves the pointer onto the enemy's head and clicks the trigger when it is in range.
+// What he does is therefore all in the input the level reads, so his games are what a replay
+// records and plays back (the AI stand-in of HeroIA.h plays the body directly instead).
+//
+// Shared by the orvantis_soak tool and the tests (header only).
+#ifndef ORVANTIS_TOOLS_HEROTOUCHES_H
+#define ORVANTIS_TOOLS_HEROTOUCHES_H
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Headers.h"
+#include "Mapping.h"
+#include "Tramer.h"
+#include "platform/Events.h"
+
+namespace soak {
+
+class HeroParTouches {
+ public:
+  // After the flip of frame `frame` in the frame loop: the events of the next pass.
+  static void jouer(long frame) {
+    Etat& e = etat();
+    Tramer* h = dynamic_cast<Tramer*>(Mapping::centre_scrolling);
+    if (!h || h->camp != 0) h = Tramer::Hero;
+    const bool vivant = h && h->vivant && h->affichage && h->stats.pv_restants > 0;
+    Tramer* cible = vivant ? plus_proche_ennemi(h) : nullptr;
+    int sens = 0;  // 1 right, -1 left
+    bool tirer = false;
+    if (vivant) {
+      const long dx = cible ? centre(cible) - centre(h) : 1000;
+      if (std::labs(dx) > 260) sens = dx > 0 ? 1 : -1;
+      tirer = cible && std::labs(dx) < 480 && std::labs(cible->position.y - h->position.y) < 200;
+    }
+    tenir(frame, controles::C_DROITE, sens == 1, e.droite);
+    tenir(frame, controles::C_GAUCHE, sens == -1, e.gauche);
+    // Held up by a crate or a step: a jump, as a player does after a moment.
+    if (sens != 0 && h && h->position.x == e.x_avant) {
+      if (++e.sur_place > 8) {
+        platform::scheduleKeyTap(frame, static_cast<int>(controles::C_SAUT));
+        e.sur_place = 0;
+      }
+    } else {
+      e.sur_place = 0;
+    }
+    if (h) e.x_avant = h->position.x;
+    if (cible) {
+      // The pointer on the head, a few pixels a pass like a hand (screen coordinates).
+      const long vx = centre(cible) - general::Scrolling.x, vy = cible->position.y + 8 - general::Scrolling.y;
+      const long x = std::clamp(e.px + borne(vx - e.px, 24), 0L, 959L);
+      const long y = std::clamp(e.py + borne(vy - e.py, 24), 0L, 543L);
+      // A mouse reports a motion only when it moves.
+      if (x != e.px || y != e.py) {
+        e.px = x;
+        e.py = y;
+        SDL_Event m{};
+        m.type = SDL_MOUSEMOTION;
+        m.motion.x = static_cast<Uint16>(e.px);
+        m.motion.y = static_cast<Uint16>(e.py);
+        platform::scheduleEvent(frame, m);
+      }
+    }
+    // The trigger is clicked in bursts: four passes held, two released.
+    const bool appui = tirer && (frame % 6) < 4;
+    if (appui != e.bouton) {
+      platform::scheduleMouseButton(frame, SDL_BUTTON_LEFT, appui, static_cast<int>(e.px),
+                                    static_cast<int>(e.py));
+      e.bouton = appui;
+    }
+    // Now and then the wheel changes weapon, a short press the level must see once.
+    if (vivant && frame % 900 == 450) {
+      platform::scheduleMouseButton(frame, SDL_BUTTON_WHEELDOWN, true, static_cast<int>(e.px),
+                                    static_cast<int>(e.py));
+      platform::scheduleMouseButton(frame, SDL_BUTTON_WHEELDOWN, false, static_cast<int>(e.px),
+                                    static_cast<int>(e.py));
+    }
+  }
+  // A new game: nothing held.
+  static void oublier() { etat() = Etat(); }
+
+ private:
+  struct Etat {
+    bool droite = false, gauche = false, bouton = false;
+    long x_avant = 0, px = 480, py = 272;
+    int sur_place = 0;
+  };
+  static Etat& etat() {
+    static Etat e;
+    return e;
+  }
+  static long centre(const Mapping* m) { return m->position.x + m->TramePrincipale.w / 2; }
+  static long borne(long v, long m) { return v > m ? m : (v < -m ? -m : v); }
+  static void tenir(long frame, long touche, bool voulu, bool& tenu) {
+    if (voulu == tenu) return;
+    platform::scheduleKey(frame, static_cast<int>(touche), voulu);
+    tenu = voulu;
+  }
+  static Tramer* plus_proche_ennemi(const Tramer* h) {
+    Tramer* meilleur = nullptr;
+    for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+      Tramer* t = Tramer::Persos[i];
+      if (!t || t->camp != 1 || !t->vivant || !t->affichage || t->stats.pv_restants <= 0) continue;
+      if (!meilleur || std::labs(centre(t) - centre(h)) < std::labs(centre(meilleur) - centre(h)))
+        meilleur = t;
+    }
+    return meilleur;
+  }
+};
+
+}  // namespace soak
+
+#endif
