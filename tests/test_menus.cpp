@@ -278,8 +278,8 @@ TEST_F(Menus, TheReplaysPageKeepsDeletesAndRefusesReplays) {
   touches({SDLK_DELETE, SDLK_ESCAPE});                                 // asked, and kept
   touches({SDLK_DELETE, SDLK_RETURN});                                 // m2-1 removed
   touches({SDLK_RETURN});  // m1-1 cannot be played: nothing is run
-  touches({SDLK_ESCAPE});  // back to a new main menu
-  quitter_menu();
+  touches({SDLK_ESCAPE});  // back to a new main menu, on "Replays"
+  quitter_menu(4);
   EcranTitre2(nullptr);
   EXPECT_TRUE(tout_lu());
   EXPECT_FALSE(general::continuer);

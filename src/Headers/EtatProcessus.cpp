@@ -175,6 +175,8 @@ std::vector<Variable> Construire() {
       TABLE("(anonymous namespace)::DOSSIERS"),
       TABLE("(anonymous namespace)::aucune_arme"),
       TABLE("(anonymous namespace)::g_defaut"),
+      TABLE("replay::(anonymous namespace)::CATALOGUES"),
+      TABLE("replay::VERSION_JEU"),
       TABLE("(anonymous namespace)::NOMS_ASSIGNS_FR"),
       TABLE("mappeur::NomsCategoriesAnglais"),
       TABLE("(anonymous namespace)::g_non_liste"),
@@ -299,6 +301,15 @@ std::vector<Variable> Construire() {
       MODULE("platform::(anonymous namespace)::g_workStart", "the game window (Video.cpp: closeGameWindow)"),
       MODULE("terrain::(anonymous namespace)::g_bornes",
              "the field's ends (Terrain.cpp: reinitialiser, at each level start and end)"),
+      MODULE(
+          "platform::(anonymous namespace)::g_held",
+          "the clock (Clock.cpp: held during a pass, let go by releaseClock and by every change of clock)"),
+      MODULE(
+          "platform::(anonymous namespace)::g_held_at",
+          "the clock (Clock.cpp: held during a pass, let go by releaseClock and by every change of clock)"),
+      MODULE("platform::(anonymous namespace)::g_observer",
+             "the plain-file reader (PlainFile.cpp: set by a replay while a level loads, cleared when it is "
+             "ready)"),
       MODULE("mappeur::selection", "the editor palette (ViderPalette): the entry picked in it"),
       MODULE("catalogues::cadre_editeur", "the editor's frame widget (the widget table)"),
       MODULE("Interface::Curseur", "the mouse-cursor widget (the widget table)"),

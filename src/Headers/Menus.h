@@ -112,7 +112,8 @@ struct Fondu {
 enum Touche { AUCUNE, HAUT, BAS, GAUCHE, DROITE, ENTREE, ECHAP, AUTRE };
 // Reads one pass of events (each in turn into general::event): a quit clears general::continuer;
 // each key press, and each repeat of a held key, gives its menu meaning, in order.
-std::vector<Touche> Lire(input::Passe& passe);
+// `symboles`, when given, gets the key of each Touche read (AUTRE says only "another key").
+std::vector<Touche> Lire(input::Passe& passe, std::vector<SDLKey>* symboles = nullptr);
 // Highlight moves with wrap-around over n entries (n <= 0: stays at 0).
 int Monter(int choix, int n);
 int Descendre(int choix, int n);

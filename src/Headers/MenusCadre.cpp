@@ -77,7 +77,7 @@ void Fondu::appliquer(SDL_Surface* fond) {
   alpha = alpha >= 255 ? 0 : alpha + 1;
 }
 
-std::vector<Touche> Lire(input::Passe& passe) {
+std::vector<Touche> Lire(input::Passe& passe, std::vector<SDLKey>* symboles) {
   std::vector<Touche> touches;
   const std::vector<input::Evenement>& lus = passe.lire();
   for (size_t i = 0; i < lus.size(); ++i) {
@@ -94,6 +94,7 @@ std::vector<Touche> Lire(input::Passe& passe) {
       continue;
     }
     if (e.type != SDL_KEYDOWN) continue;
+    if (symboles) symboles->push_back(e.key.keysym.sym);
     switch (e.key.keysym.sym) {
       case SDLK_UP:
         touches.push_back(HAUT);

@@ -17,6 +17,7 @@
 #include "Menus.h"
 #include "Missions.h"
 #include "Replay.h"
+#include "input/Passe.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -238,68 +239,73 @@ void EcranReplays(SDL_Surface* fond) {
   SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
   menus::Fondu fondu;
   bool fini = false;
+  input::Passe passe;
   while (general::continuer && !fini) {
-    const menus::Touche t = menus::Lire();
-    const int n = static_cast<int>(lignes.size());
-    if (confirmer && t != menus::AUCUNE) {
-      confirmer = false;
-      if (t == menus::ENTREE && choix < n) {
-        platform::removeFile(std::string(replay::DOSSIER) + "/" +
-                             lignes[static_cast<std::size_t>(choix)].fichier);
-        replay::ChangerGarde(lignes[static_cast<std::size_t>(choix)].fichier, false);
-        lignes = lister();
-        if (choix >= static_cast<int>(lignes.size()))
-          choix = lignes.empty() ? 0 : static_cast<int>(lignes.size()) - 1;
-        message = T("Rediffusion supprimee.", "Replay deleted.");
-      } else {
-        message.clear();
-      }
-    } else {
-      switch (t) {
-        case menus::HAUT:
-          choix = menus::Monter(choix, n);
+    std::vector<SDLKey> symboles;
+    const std::vector<menus::Touche> lues = menus::Lire(passe, &symboles);
+    for (std::size_t i = 0; i < lues.size() && !fini; ++i) {
+      const menus::Touche t = lues[i];
+      const int n = static_cast<int>(lignes.size());
+      if (confirmer && t != menus::AUCUNE) {
+        confirmer = false;
+        if (t == menus::ENTREE && choix < n) {
+          platform::removeFile(std::string(replay::DOSSIER) + "/" +
+                               lignes[static_cast<std::size_t>(choix)].fichier);
+          replay::ChangerGarde(lignes[static_cast<std::size_t>(choix)].fichier, false);
+          lignes = lister();
+          if (choix >= static_cast<int>(lignes.size()))
+            choix = lignes.empty() ? 0 : static_cast<int>(lignes.size()) - 1;
+          message = T("Rediffusion supprimee.", "Replay deleted.");
+        } else {
           message.clear();
-          break;
-        case menus::BAS:
-          choix = menus::Descendre(choix, n);
-          message.clear();
-          break;
-        case menus::ECHAP:
-          fini = true;
-          break;
-        case menus::ENTREE:
-          if (choix < n) {
-            std::string octets;
-            replay::Lecture l;
-            const std::string& f = lignes[static_cast<std::size_t>(choix)].fichier;
-            if (!platform::readPlainFile(std::string(replay::DOSSIER) + "/" + f, octets, TAILLE_MAX)) {
-              message = T("Rediffusion illisible.", "The replay cannot be read.");
-            } else {
-              const bool ok = replay::RegarderAvecBarre(octets, l);
-              if (!l.message.empty())
-                message = l.message;
-              else if (ok || l.passes > 0)
-                message = std::string(T("Fin : ", "Ended: ")) + issue_affichee(l.issue) + " (" +
-                          minutes(l.passes) + ")";
-            }
-          }
-          break;
-        case menus::AUTRE: {
-          const int sym = general::event.key.keysym.sym;
-          if (sym == SDLK_k && choix < n) {
-            const std::string& f = lignes[static_cast<std::size_t>(choix)].fichier;
-            replay::ChangerGarde(f, !replay::EstGarde(f));
-            lignes = lister();
-            message.clear();
-          } else if (sym == SDLK_DELETE && choix < n) {
-            confirmer = true;
-            message = T("Supprimer cette rediffusion ? Entree : oui, une autre touche : non",
-                        "Delete this replay? Return: yes, any other key: no");
-          }
-          break;
         }
-        default:
-          break;
+      } else {
+        switch (t) {
+          case menus::HAUT:
+            choix = menus::Monter(choix, n);
+            message.clear();
+            break;
+          case menus::BAS:
+            choix = menus::Descendre(choix, n);
+            message.clear();
+            break;
+          case menus::ECHAP:
+            fini = true;
+            break;
+          case menus::ENTREE:
+            if (choix < n) {
+              std::string octets;
+              replay::Lecture l;
+              const std::string& f = lignes[static_cast<std::size_t>(choix)].fichier;
+              if (!platform::readPlainFile(std::string(replay::DOSSIER) + "/" + f, octets, TAILLE_MAX)) {
+                message = T("Rediffusion illisible.", "The replay cannot be read.");
+              } else {
+                const bool ok = replay::RegarderAvecBarre(octets, l);
+                if (!l.message.empty())
+                  message = l.message;
+                else if (ok || l.passes > 0)
+                  message = std::string(T("Fin : ", "Ended: ")) + issue_affichee(l.issue) + " (" +
+                            minutes(l.passes) + ")";
+              }
+            }
+            break;
+          case menus::AUTRE: {
+            const int sym = symboles[i];
+            if (sym == SDLK_k && choix < n) {
+              const std::string& f = lignes[static_cast<std::size_t>(choix)].fichier;
+              replay::ChangerGarde(f, !replay::EstGarde(f));
+              lignes = lister();
+              message.clear();
+            } else if (sym == SDLK_DELETE && choix < n) {
+              confirmer = true;
+              message = T("Supprimer cette rediffusion ? Entree : oui, une autre touche : non",
+                          "Delete this replay? Return: yes, any other key: no");
+            }
+            break;
+          }
+          default:
+            break;
+        }
       }
     }
     // Drawn each frame: the list around the highlight, the line of the last message, the keys.
