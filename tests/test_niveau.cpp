@@ -582,6 +582,16 @@ TEST_F(Cinematique, EachPictureFadesInHoldsUntilAKeyAndFadesOut) {
   EXPECT_LE(sombres, 6);
 }
 
+// A key behind a full queue of mouse motions acts on the pass that finds it: every event queued
+// since the last pass is read before the picture is drawn again.
+TEST_F(Cinematique, AKeyBehindManyMouseMotionsActsOnThePassThatFindsIt) {
+  const long f0 = platform::frameCount() + 400;
+  for (int i = 0; i < 130; ++i) platform::scheduleMouseMotion(f0, 300 + i % 200, 200 + i % 100);
+  platform::scheduleKey(f0, SDLK_ESCAPE, true);
+  EXPECT_FALSE(JouerCinoche("film"));
+  EXPECT_LE(platform::frameCount() - f0, 2);
+}
+
 // Once faded in, a held picture is only flipped again, not drawn anew on every pass: a mark left
 // on the screen stays until the key, while the pace of the passes stays that of the fade.
 TEST_F(Cinematique, AHeldPictureIsNotDrawnAgainOnEveryPass) {

@@ -66,7 +66,9 @@ Suite tenir(SDL_Surface* image, int& a, platform::FramePacer& cadence) {
   int montre = -1;  // the opacity on screen, -1 before the first pass
   for (;;) {
     if (!general::continuer) return Suite::ARRET;
-    if (platform::pollEvent(&general::event)) {
+    // Every event queued since the last pass is read before the picture is drawn again: a key
+    // behind a moving mouse acts at once.
+    while (platform::pollEvent(&general::event)) {
       const SDL_Event& e = general::event;
       if (e.type == SDL_QUIT) {
         general::continuer = false;
