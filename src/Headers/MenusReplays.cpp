@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Branchements.h"
 #include "Classes.h"
 #include "Fonctions.h"
 #include "Headers.h"
@@ -208,7 +209,8 @@ bool RegarderAvecBarre(const std::string& octets, Lecture& resultat) {
   SurPasseLue(&apres_passe);
   const bool ok = Regarder(octets, resultat);
   SurPasseLue(nullptr);
-  platform::setFlipOverlay(nullptr, nullptr);
+  // The on-screen notice is drawn over every flip again.
+  BrancherAvis();
   Touches.effacer();
   Souris.effacer();
   return ok;
