@@ -99,6 +99,7 @@ TEST(BoutEnBout, TitleNewGameFirstMissionWonMapIsSavedInTheSlot) {
   ASSERT_TRUE(ecrire_petite_carte()) << "the palette lacks the start, centre, radar or target entries";
   general::nb_mission_accompli = general::nb_map_accompli = general::nb_map_accompli_mission = 0;
   general::temps_de_jeu = 0;
+  menus::OublierMemoire();  // the main menu of a new game opens on "Story"
 
   // Title -> New Game -> Story Mode -> mission 1 -> the single hero -> "Start the Mission".
   platform::resetScript();

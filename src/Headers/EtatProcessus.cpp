@@ -535,6 +535,8 @@ void RepartirAZero() {
   absents::vider();
   Tramer::ReinitialiserLimites();
   Eau::Init_Eau = false;
+  // The main menu opens on its first entry, as in a new game.
+  menus::OublierMemoire();
   platform::setFrameHook(nullptr);
   platform::resetScript();
   platform::ignoreRealEvents(false);
