@@ -264,6 +264,17 @@ TEST(Display, AClickAtTheWindowCentreLandsAtThePictureCentre) {
   headlessScreen();
   platform::resetScript();
   platform::ignoreRealEvents(false);
+  // Whatever happens below, the next test gets the plain headless screen back, not a scaled window.
+  struct Fermer {
+    ~Fermer() {
+      platform::closeGameWindow();
+      headlessScreen();
+    }
+  } fermer;
+  // Events an earlier test left in SDL's own queue (pointer warps of a level no one read) would
+  // fill it: the click below must find room.
+  for (SDL_Event vieux; SDL_PollEvent(&vieux);) {
+  }
   struct Cas {
     platform::Display d;
     int deskW, deskH;
@@ -310,8 +321,6 @@ TEST(Display, AClickAtTheWindowCentreLandsAtThePictureCentre) {
       }
     EXPECT_TRUE(vu);
   }
-  platform::closeGameWindow();
-  headlessScreen();
 }
 
 // F11 and Alt+Enter switch fullscreen and say so (the settings save it); Return alone stays a key
