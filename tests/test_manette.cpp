@@ -211,7 +211,9 @@ TEST(Gamepad, DeadZoneEdge) {
   }
 
   // The right stick: nothing at the edge, a screen (960 px) a second at full tilt: 13 frames of
-  // 40 ms are 0.52 s, 499 px.
+  // 40 ms are 0.52 s, 499 px. The pointer stays on the screen, so the screen is the game's own
+  // (another test may have left a small one).
+  general::ecran = testsupport::headlessScreen();
   SDL_Event depart{};
   depart.type = SDL_MOUSEMOTION;
   depart.motion.x = 0;
