@@ -175,7 +175,6 @@ std::vector<Variable> Construire() {
       TABLE("(anonymous namespace)::DOSSIERS"),
       TABLE("(anonymous namespace)::aucune_arme"),
       TABLE("(anonymous namespace)::g_defaut"),
-      TABLE("replay::(anonymous namespace)::CATALOGUES"),
       TABLE("replay::VERSION_JEU"),
       TABLE("(anonymous namespace)::NOMS_ASSIGNS_FR"),
       TABLE("mappeur::NomsCategoriesAnglais"),

@@ -81,19 +81,6 @@ void observer(const std::string& nom, const std::string& contenu) {
   e.lus.push_back({nom, true, Fnv1a(contenu)});
 }
 
-// The catalogs the start-up read: they give every object, weapon and soldier its numbers.
-const char* const CATALOGUES[] = {"Objets.txt",
-                                  "ObjetsDestructible.txt",
-                                  "Obstacles.txt",
-                                  "Ombres.txt",
-                                  "Vehicules/Terrestres.txt",
-                                  "Vehicules/Aeriens.txt",
-                                  "Vehicules/Polyvalents.txt",
-                                  "Persos.txt",
-                                  "Objets_Animes.txt",
-                                  "Hommes/Hommes.txt",
-                                  "Femmes/Femmes.txt"};
-
 Fichier empreinte_de(const std::string& nom) {
   Fichier f;
   f.nom = nom;
@@ -260,7 +247,9 @@ void NiveauPret(int mission, int map) {
   e.noter = false;
   platform::setPlainFileObserver(nullptr);
   std::vector<Fichier> fichiers = e.lus;
-  for (const char* c : CATALOGUES) fichiers.push_back(empreinte_de(c));
+  // The catalogs the start-up read: they give every object, weapon and soldier its numbers.
+  for (int c = 0; c < catalogues::NB_CATALOGUES; ++c)
+    fichiers.push_back(empreinte_de(catalogues::NomCatalogue(static_cast<catalogues::Catalogue>(c))));
   if (e.lecture) {
     const Entete& r = e.decodeur.entete();
     // The level read other files than when recorded (or other contents): it would not be the
