@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "CodesJeu.h"
 #include "Mapping.h"
 #include "P_char.h"
 #include "Partie.h"
@@ -31,6 +32,7 @@ enum ActionSoldat : short {
   ACTION_ATTERRIR = 6,        // landing
   ACTION_MOURIR = 7,          // dying or dead
   ACTION_ACCROUPI = 8,        // crouched
+  ACTION_INUTILISEE = 10,     // no soldier takes it (its strip slot exists); a strike or throw waits it out
   ACTION_LUNETTE = 11,        // aiming through a scope
   ACTION_TIRER_LUNETTE = 12,  // firing through a scope
   ACTION_PROJETER = 13,       // throwing
@@ -96,7 +98,7 @@ class Tramer : public Mapping {
   caracteristiques stats;
   Armes* ArmePrincipale;
   Armes* ArmeSecondaire;
-  short comportement_actuel;
+  short comportement_actuel;  // a ComportementSoldat (CodesJeu.h)
 
   // Class-wide tables.
   static Tramer* Persos[CAPACITE];
@@ -129,10 +131,10 @@ class Tramer : public Mapping {
   ~Tramer() override;
 
   // --- virtual operations (Mapping slots) ---
-  void comportement() override;  // 0: the AI hook, or player control for the hero
-  void bliting() override;       // 1
-  void blit_only() override;     // 4
-  void Init2() override;         // 5
+  void comportement() override;  // the AI hook, or player control for the hero
+  void bliting() override;       // draws the soldier and moves its animation on
+  void blit_only() override;     // draws the soldier without animating it
+  void Init2() override;         // the patrol start point is where the soldier stands
   void set_cible(SDL_Rect c) override;
   int relever_decalage_y() override;
   int get_vie_restante() override;
@@ -176,7 +178,8 @@ class Tramer : public Mapping {
   void cogner();
   void projeter();
   void discret();  // one step of the posture cycle
-  // A firing form ends, the posture stays: 1 -> 0, 2 -> 8, 16 -> 15, 12 -> 11.
+  // A firing form ends, the posture stays: firing standing, crouched, prone or through the scope
+  // becomes standing, crouched, prone or scoping.
   void finir_tir();
   void courir();  // back to standing unless airborne
   Armes* changerdarme(Armes* actuelle, Armes** liste, int n);
@@ -219,8 +222,24 @@ class Tramer : public Mapping {
   Partie* bande_actuelle();
 
  private:
-  void construire(bool hero);  // construction steps 2 to 9
+  void construire(bool hero);  // what a new soldier and a reinforcement share: stats, strips, arms
   void sortir_des_tables();
+
+  // The steps of evenement_hero, in the order it runs them (TramerControle.cpp).
+  void commandes_du_joueur(int W, int SH);
+  void changer_posture_au_clavier();
+  void sortir_de_cachette();
+  void changer_arme_au_clavier();
+  void basculer_lunette(int W, int SH);
+  void deplacer_au_clavier();
+  void rester_sur_ascenseur(long h);
+  short sonder(short sens);
+  void poser_sur(long i, long h);
+  void tester_sol(long h, int SH);
+  void monter(long h);
+  void chuter(long h, int SH);
+  void avancer();
+  void tirer_arme_principale(int W);
 };
 
 // The aim angle in degrees from an origin to a target, plus 180 facing left. A target exactly on

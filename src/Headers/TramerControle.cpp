@@ -46,7 +46,7 @@ void Tramer::comportement() {
     return;
   }
   Regenerer();
-  if (comportement_actuel == 3)
+  if (comportement_actuel == COMPORTEMENT_HERO)
     evenement_hero(1, 1);
   else
     evenement_hero(0, 0);
@@ -68,17 +68,17 @@ void Tramer::sauter() {
 
 void Tramer::tirer() {
   switch (action) {
-    case 11:
-      action = 12;
+    case ACTION_LUNETTE:
+      action = ACTION_TIRER_LUNETTE;
       break;
-    case 0:
-      action = 1;
+    case ACTION_COURIR:
+      action = ACTION_TIRER;
       break;
-    case 8:
-      action = 2;
+    case ACTION_ACCROUPI:
+      action = ACTION_TIRER_ACCROUPI;
       break;
-    case 15:
-      action = 16;
+    case ACTION_COUCHE:
+      action = ACTION_TIRER_COUCHE;
       break;
     default:
       break;
@@ -86,7 +86,9 @@ void Tramer::tirer() {
 }
 
 void Tramer::cogner() {
-  if (action == 3 || action == 4 || action == 5 || action == 13 || action == 10) return;
+  if (action == ACTION_COGNER || action == ACTION_TOMBER || action == ACTION_SAUTER ||
+      action == ACTION_PROJETER || action == ACTION_INUTILISEE)
+    return;
   action = ACTION_COGNER;
   frequenceTemp = frequence;
   bras_en_cours = 3;
@@ -95,7 +97,9 @@ void Tramer::cogner() {
 }
 
 void Tramer::projeter() {
-  if (action == 3 || action == 4 || action == 5 || action == 13 || action == 10) return;
+  if (action == ACTION_COGNER || action == ACTION_TOMBER || action == ACTION_SAUTER ||
+      action == ACTION_PROJETER || action == ACTION_INUTILISEE)
+    return;
   action = ACTION_PROJETER;
   frequenceTemp = frequence;
   bras_en_cours = 4;
@@ -110,13 +114,14 @@ void Tramer::retirer_aura() {
 }
 
 void Tramer::tirer2() {
-  if (action != 0 && action != 8) return;
+  if (action != ACTION_COURIR && action != ACTION_ACCROUPI) return;
   Armes* a = ArmeSecondaire;
   if (!a) return;
   const short r = a->Tirer(position);
-  if (r == 3) {
+  // A blade asks for a strike, a thrown item for a throw (at most one a second).
+  if (r == ACTION_COGNER) {
     cogner();
-  } else if (r == 13 && a->cycle.cycle(1000) == 3) {
+  } else if (r == ACTION_PROJETER && a->cycle.cycle(1000) == 3) {
     a->set_camp(camp);
     projeter();
     a->cycle.remise_a_zero();
@@ -154,20 +159,20 @@ void Tramer::tirer2() {
 void Tramer::discret() {
   const bool lourd = ArmePrincipale && ArmePrincipale->get_type() == 2;
   switch (action) {
-    case 0:
-      action = 8;
+    case ACTION_COURIR:
+      action = ACTION_ACCROUPI;
       break;
-    case 8:
-      action = lourd ? 0 : 15;
+    case ACTION_ACCROUPI:
+      action = lourd ? ACTION_COURIR : ACTION_COUCHE;
       break;
-    case 1:
-      action = 2;
+    case ACTION_TIRER:
+      action = ACTION_TIRER_ACCROUPI;
       break;
-    case 2:
-      action = lourd ? 1 : 16;
+    case ACTION_TIRER_ACCROUPI:
+      action = lourd ? ACTION_TIRER : ACTION_TIRER_COUCHE;
       break;
     default:
-      action = 0;
+      action = ACTION_COURIR;
       break;
   }
 }
@@ -301,156 +306,204 @@ void Tramer::changer_arme_principale() {
 
 void Tramer::finir_tir() {
   switch (action) {
-    case 1:
-      action = 0;
+    case ACTION_TIRER:
+      action = ACTION_COURIR;
       break;
-    case 2:
-      action = 8;
+    case ACTION_TIRER_ACCROUPI:
+      action = ACTION_ACCROUPI;
       break;
-    case 16:
-      action = 15;
+    case ACTION_TIRER_COUCHE:
+      action = ACTION_COUCHE;
       break;
-    case 12:
-      action = 11;
+    case ACTION_TIRER_LUNETTE:
+      action = ACTION_LUNETTE;
       break;
     default:
       break;
   }
 }
 
+// The step of a soldier's body, every frame: the player's keys and mouse first (clavier), else
+// the AI's guard on lifts; then, for everyone, ground, rising, falling, walking and firing.
 void Tramer::evenement_hero(int clavier, bool mouvement) {
   En_mouvement = mouvement;
   const int W = LargeurEcran(), SH = HauteurEcran();
   const long h = TramePrincipale.h;
 
-  if (clavier) {
-    // 1. Posture.
-    if (touche(controles::C_DISCRET) && evenementie.cycle(500) == 3) {
-      discret();
-      evenementie.remise_a_zero();
-    }
-    // 2. Reload.
-    if (touche(controles::C_RECHARGER) && ArmePrincipale) ArmePrincipale->Tirer(position, true);
-    // 3. Leaving a hiding place.
-    if (cacher) {
-      bool couvert = false;
-      for (long i = 0; i < Mapping::dernier_objet && !couvert; ++i) {
-        Mapping* o = Mapping::Objets[i];
-        if (o && o != this && o->affichage && o->vivant && chevauche(this, o)) couvert = true;
-      }
-      if (!couvert) {
-        cacher = false;
-        layer = 4;
-      }
-    }
-    // 4. Interaction.
-    if (touche(controles::C_INTERRAGIR)) interraction();
-    if (touche(controles::C_RAMASSER)) interraction2();
-    // 5. Weapon switching.
-    if (Souris[5] || touche(controles::C_ARMEP)) {
-      changer_arme_principale();
-    } else if (Souris[4] || touche(controles::C_ARMES)) {
-      if (ArmeSecondaire && ArmeSecondaire->cycle.cycle(250) == 3 && Inventaire2) {
-        ArmeSecondaire = changerdarme(ArmeSecondaire, Inventaire2, 2);
-        if (ArmeSecondaire) ArmeSecondaire->cycle.remise_a_zero();
-      }
-    }
-    // 6. Firing forms end.
-    finir_tir();
-    // 7. Scope.
-    if (ArmePrincipale && ArmePrincipale->snipe && evenementie.cycle(200) == 3 &&
-        touche(controles::C_VISER)) {
-      if (action != 11 && action != 12) {
-        action = 11;
-        cible.x = static_cast<Sint16>(position.x - (direction == 1 ? W / 2 : 0));
-        cible.y = static_cast<Sint16>(position.y - SH);
-      } else {
-        courir();
-      }
-      evenementie.remise_a_zero();
-    }
-    // 8.
-    if (ArmePrincipale) ArmePrincipale->sethero(true);
-    if (ArmeSecondaire) ArmeSecondaire->sethero(true);
-    // 9. Walking, jumping, or moving the scope view.
-    const bool lunette = action == 11 || action == 12;
-    if (!lunette) {
-      const bool d = touche(controles::C_DROITE), g = touche(controles::C_GAUCHE);
-      if (d != g) {
-        En_mouvement = true;
-        direction = d ? 0 : 1;
-      } else {
-        En_mouvement = false;
-      }
-      if (touche(controles::C_SAUT)) sauter();
-    } else {
-      En_mouvement = false;
-      if (touche(controles::C_GAUCHE)) deplacer_sature(cible.x, -20);
-      if (touche(controles::C_DROITE)) deplacer_sature(cible.x, 20);
-      if (touche(controles::C_BAS)) deplacer_sature(cible.y, -20);
-      if (touche(controles::C_HAUT)) deplacer_sature(cible.y, 20);
-    }
-    // 10. Mouse.
-    if (Souris[1])
-      tirer();
-    else if (Souris[3])
-      tirer2();
-    // 11. The view follows the scope.
-    if ((action == 11 || action == 12) && ArmePrincipale && ArmePrincipale->snipe) {
-      general::Scrolling.x = cible.x;
-      general::Scrolling.y = cible.y;
-    }
-  } else if (En_mouvement) {
-    // AI mode: no walking off a lift between floors.
-    const long pieds = position.y + h;
-    for (int i = 0; i < Ascenseur::nb_ascenseurs && i < Ascenseur::CAPACITE; ++i) {
-      Ascenseur* a = Ascenseur::Ascenseurs[i];
-      if (!a || a->etage) continue;
-      const bool dessus = position.x < a->position.x + a->TramePrincipale.w &&
-                          position.x + TramePrincipale.w > a->position.x;
-      const long ecart = a->position.y - pieds;
-      if (dessus && ecart <= 8 && ecart >= -8) {
-        En_mouvement = false;
-        break;
-      }
+  if (clavier)
+    commandes_du_joueur(W, SH);
+  else if (En_mouvement)
+    rester_sur_ascenseur(h);
+
+  tester_sol(h, SH);
+  monter(h);
+  chuter(h, SH);
+  avancer();
+  tirer_arme_principale(W);
+}
+
+// The player's keys and mouse, in the order they are read.
+void Tramer::commandes_du_joueur(int W, int SH) {
+  changer_posture_au_clavier();
+  if (touche(controles::C_RECHARGER) && ArmePrincipale) ArmePrincipale->Tirer(position, true);
+  sortir_de_cachette();
+  if (touche(controles::C_INTERRAGIR)) interraction();
+  if (touche(controles::C_RAMASSER)) interraction2();
+  changer_arme_au_clavier();
+  // A firing form lasts one frame unless the trigger is held again below.
+  finir_tir();
+  basculer_lunette(W, SH);
+  // The hero's weapons fire the player's shots (head shots, kills and experience count them).
+  if (ArmePrincipale) ArmePrincipale->sethero(true);
+  if (ArmeSecondaire) ArmeSecondaire->sethero(true);
+  deplacer_au_clavier();
+  // The left button fires the main weapon, the right one the secondary weapon.
+  if (Souris[1])
+    tirer();
+  else if (Souris[3])
+    tirer2();
+  // The view follows the scope.
+  if ((action == ACTION_LUNETTE || action == ACTION_TIRER_LUNETTE) && ArmePrincipale &&
+      ArmePrincipale->snipe) {
+    general::Scrolling.x = cible.x;
+    general::Scrolling.y = cible.y;
+  }
+}
+
+// The posture key steps through standing, crouched and prone, every 500 ms at most.
+void Tramer::changer_posture_au_clavier() {
+  if (touche(controles::C_DISCRET) && evenementie.cycle(500) == 3) {
+    discret();
+    evenementie.remise_a_zero();
+  }
+}
+
+// A hidden soldier that nothing covers any more comes out of hiding, back on the soldiers' layer.
+void Tramer::sortir_de_cachette() {
+  if (!cacher) return;
+  bool couvert = false;
+  for (long i = 0; i < Mapping::dernier_objet && !couvert; ++i) {
+    Mapping* o = Mapping::Objets[i];
+    if (o && o != this && o->affichage && o->vivant && chevauche(this, o)) couvert = true;
+  }
+  if (!couvert) {
+    cacher = false;
+    layer = 4;
+  }
+}
+
+// The wheel or the weapon keys: the next main weapon, or the next secondary one every 250 ms.
+void Tramer::changer_arme_au_clavier() {
+  if (Souris[5] || touche(controles::C_ARMEP)) {
+    changer_arme_principale();
+  } else if (Souris[4] || touche(controles::C_ARMES)) {
+    if (ArmeSecondaire && ArmeSecondaire->cycle.cycle(250) == 3 && Inventaire2) {
+      ArmeSecondaire = changerdarme(ArmeSecondaire, Inventaire2, 2);
+      if (ArmeSecondaire) ArmeSecondaire->cycle.remise_a_zero();
     }
   }
+}
 
-  // Body physics.
-  auto probe = [this](short sens) {
-    const short d = direction;
-    direction = sens;
-    const short r = p_collision(false, 0);
-    direction = d;
-    return r;
-  };
-  auto poser = [this, h](long i) {
-    Mapping* o = (i >= 0 && i < Mapping::dernier_objet) ? Mapping::Objets[i] : nullptr;
-    if (o) position.y = sature16(o->position.y - h + 8);
-  };
-  // 1. Ground test.
-  if (vivant && !(action >= 3 && action <= 6) && action != 14) {
-    const short bas = probe(2);
+// The aim key with a sniper's rifle puts the eye to the scope (its view starts a screen above the
+// soldier) or takes it away, every 200 ms at most.
+void Tramer::basculer_lunette(int W, int SH) {
+  if (ArmePrincipale && ArmePrincipale->snipe && evenementie.cycle(200) == 3 && touche(controles::C_VISER)) {
+    if (action != ACTION_LUNETTE && action != ACTION_TIRER_LUNETTE) {
+      action = ACTION_LUNETTE;
+      cible.x = static_cast<Sint16>(position.x - (direction == 1 ? W / 2 : 0));
+      cible.y = static_cast<Sint16>(position.y - SH);
+    } else {
+      courir();
+    }
+    evenementie.remise_a_zero();
+  }
+}
+
+// The arrow keys walk and turn the soldier and the jump key jumps; through the scope they move the
+// scope's view instead, 20 pixels a frame, and the soldier stands still.
+void Tramer::deplacer_au_clavier() {
+  const bool lunette = action == ACTION_LUNETTE || action == ACTION_TIRER_LUNETTE;
+  if (!lunette) {
+    const bool d = touche(controles::C_DROITE), g = touche(controles::C_GAUCHE);
+    if (d != g) {
+      En_mouvement = true;
+      direction = d ? 0 : 1;
+    } else {
+      En_mouvement = false;
+    }
+    if (touche(controles::C_SAUT)) sauter();
+  } else {
+    En_mouvement = false;
+    if (touche(controles::C_GAUCHE)) deplacer_sature(cible.x, -20);
+    if (touche(controles::C_DROITE)) deplacer_sature(cible.x, 20);
+    if (touche(controles::C_BAS)) deplacer_sature(cible.y, -20);
+    if (touche(controles::C_HAUT)) deplacer_sature(cible.y, 20);
+  }
+}
+
+// A soldier the AI walks stops instead of walking off a lift that is between floors.
+void Tramer::rester_sur_ascenseur(long h) {
+  const long pieds = position.y + h;
+  for (int i = 0; i < Ascenseur::nb_ascenseurs && i < Ascenseur::CAPACITE; ++i) {
+    Ascenseur* a = Ascenseur::Ascenseurs[i];
+    if (!a || a->etage) continue;
+    const bool dessus = position.x < a->position.x + a->TramePrincipale.w &&
+                        position.x + TramePrincipale.w > a->position.x;
+    const long ecart = a->position.y - pieds;
+    if (dessus && ecart <= 8 && ecart >= -8) {
+      En_mouvement = false;
+      break;
+    }
+  }
+}
+
+// The movement probe toward sens (0 right, 1 left, 2 down, 3 up) without turning the soldier.
+short Tramer::sonder(short sens) {
+  const short d = direction;
+  direction = sens;
+  const short r = p_collision(false, 0);
+  direction = d;
+  return r;
+}
+
+// Feet on the top of object i of the table (8 pixels into it); nothing when i is no object.
+void Tramer::poser_sur(long i, long h) {
+  Mapping* o = (i >= 0 && i < Mapping::dernier_objet) ? Mapping::Objets[i] : nullptr;
+  if (o) position.y = sature16(o->position.y - h + 8);
+}
+
+// A living soldier on its feet with nothing under it starts falling (a step ahead is climbed
+// instead); the bottom of the screen is ground except under water.
+void Tramer::tester_sol(long h, int SH) {
+  if (vivant && !(action >= ACTION_COGNER && action <= ACTION_ATTERRIR) && action != ACTION_EJECTE) {
+    const short bas = sonder(2);
     if (En_mouvement && Esca_collision() == 0)
-      poser(colliser);
+      poser_sur(colliser, h);
     else if (bas == 2 && (position.y + h + 8 <= SH - 15 || general::sous_marin))
       action = ACTION_TOMBER;
   }
-  // 2. Walking onto steps, rising.
-  if (action == ACTION_COURIR && En_mouvement && Esca_collision() == 0) poser(colliser);
+}
+
+// Walking onto a step climbs it; a jump rises by `saut` every 50 ms until something is overhead.
+void Tramer::monter(long h) {
+  if (action == ACTION_COURIR && En_mouvement && Esca_collision() == 0) poser_sur(colliser, h);
   if (action == ACTION_SAUTER && csaut.cycle(50) == 3) {
-    if (probe(3) == 2) {
+    if (sonder(3) == 2) {
       deplacer_sature(position.y, -saut);
       csaut.remise_a_zero();
     } else {
       action = ACTION_TOMBER;
     }
   }
-  // 3. Falling.
-  if (action == 4 || action == 7 || action == 14 || !vivant) {
-    const short bas = probe(2);
+}
+
+// The falling, the dying, the thrown back and the dead drop 16 pixels a frame until they land on
+// an object or on the bottom of the screen; a fall ends in a landing.
+void Tramer::chuter(long h, int SH) {
+  if (action == ACTION_TOMBER || action == ACTION_MOURIR || action == ACTION_EJECTE || !vivant) {
+    const short bas = sonder(2);
     if (En_mouvement && Esca_collision() == 0) {
-      poser(colliser);
+      poser_sur(colliser, h);
     } else if (bas == 2) {
       if (position.y < SH - h - 23 || general::sous_marin) {
         deplacer_sature(position.y, 16);
@@ -467,36 +520,45 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
         action = ACTION_ATTERRIR;
         frequence = 200;
       }
-      poser(colliser);
+      poser_sur(colliser, h);
     }
   }
-  // 4. Walking and being thrown back.
+}
+
+// Walking (on foot, firing, crouched, in the air) moves the soldier by its speed where the way is
+// free; a soldier thrown back goes the way the blow came from. The player's soldier walks no
+// farther than the field's ends.
+void Tramer::avancer() {
   switch (action) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-      if (En_mouvement && probe(direction) == 2)
+    case ACTION_COURIR:
+    case ACTION_TIRER:
+    case ACTION_TIRER_ACCROUPI:
+    case ACTION_TOMBER:
+    case ACTION_SAUTER:
+    case ACTION_ATTERRIR:
+    case ACTION_ACCROUPI:
+      if (En_mouvement && sonder(direction) == 2)
         deplacer_sature(position.x, direction == 1 ? -vitesse : vitesse);
       break;
-    case 14:
-      if (probe(directionE == 1 ? 1 : 0) == 2)
+    case ACTION_EJECTE:
+      if (sonder(directionE == 1 ? 1 : 0) == 2)
         deplacer_sature(position.x, directionE == 1 ? -vitesse : vitesse);
       break;
     default:
       break;
   }
-  // The player's soldier walks no farther than the field's ends.
   if (classe == 4) position.x = sature16(terrain::borner(position.x, TramePrincipale.w));
-  // 5. Firing.
-  if ((action == 1 || action == 2 || action == 12 || action == 16) && posseder_arme && viser() &&
-      ArmePrincipale) {
+}
+
+// A firing form fires the main weapon from the hand toward the aim point (the player's pointer,
+// or the scope's centre), with the recoil lifting the aim.
+void Tramer::tirer_arme_principale(int W) {
+  if ((action == ACTION_TIRER || action == ACTION_TIRER_ACCROUPI || action == ACTION_TIRER_LUNETTE ||
+       action == ACTION_TIRER_COUCHE) &&
+      posseder_arme && viser() && ArmePrincipale) {
     Armes* arme = ArmePrincipale;
     bras_en_cours = arme->get_type();
-    const bool lunette = action == 11 || action == 12;
+    const bool lunette = action == ACTION_LUNETTE || action == ACTION_TIRER_LUNETTE;
     long ax = cible.x, ay = cible.y;
     const long w = TramePrincipale.w;
     if (classe == 4) {
@@ -535,11 +597,11 @@ void Tramer::evenement_hero(int clavier, bool mouvement) {
     // reserve (their magazine still empties and reloads), so a line in sight of the enemy keeps
     // shooting. The soldier the player controls (the one the camera follows) counts every round.
     const bool joueur = classe == 4 || this == Mapping::centre_scrolling;
-    arme->Tirer(bouche, false, true, angle, action == 12, !joueur);
+    arme->Tirer(bouche, false, true, angle, action == ACTION_TIRER_LUNETTE, !joueur);
     if (arme == ArmePrincipale && arme->charge_actuelle != avant) {
       const int r = (std::rand() % 2) ? 1 : -1;
       deplacer_sature(cible.y, static_cast<long long>(r * arme->get_force() * 0.7));
-      if (classe == 4 && action != 12) platform::warpMouse(cible.x, cible.y);
+      if (classe == 4 && action != ACTION_TIRER_LUNETTE) platform::warpMouse(cible.x, cible.y);
     }
   }
 }
