@@ -204,8 +204,8 @@ void Tramer::construire(bool hero) {
 
   // Body strips; the frame is the size of the run strip (0 x 0 when it is missing).
   for (int j = 0; j < 20; ++j) Corps[j] = BCorps[s][p][j];
-  TramePrincipale.w = Corps[0] ? Corps[0]->dm_image.w : 0;
-  TramePrincipale.h = Corps[0] ? Corps[0]->dm_image.h : 0;
+  TramePrincipale.w = Corps[ACTION_COURIR] ? Corps[ACTION_COURIR]->dm_image.w : 0;
+  TramePrincipale.h = Corps[ACTION_COURIR] ? Corps[ACTION_COURIR]->dm_image.h : 0;
   TramePrincipale.x = 50;
   TramePrincipale.y = 0;
 }

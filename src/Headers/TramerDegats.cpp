@@ -75,26 +75,27 @@ bool Tramer::recevoirdegats(short degats, Mapping* ATK, short, double, short dec
   Invincibilite.remise_a_zero();
   const bool du_joueur = ATK->gethero();
 
-  // 1. Impact, alert.
+  // The impact is heard, and a calm soldier starts searching.
   Jouer_son(general::Impact, volume_de(this));
   evenementie.remise_a_zero();
   if (statut == 0) {
     statut = 3;
     DureeStatut.remise_a_zero();
   }
-  // 2. Thrown back.
+  // A blow of more than 20 throws back a soldier at its normal speed (20).
   if (degats > 20 && vitesse == 20) {
     action = ACTION_EJECTE;
     diffusion = 0;
   }
-  // 3. Blood, on the layer below the soldier's.
+  // Blood, on the layer below the soldier's.
   {
     SDL_Rect ou = Rect(position.x - ATK->position.x - TramePrincipale.x,
                        ATK->position.y - position.y + decalage_y, 0, 0);
     Sang* s = new Sang("Sang/", ATK->direction, this, ou, layer > 0 ? layer - 1 : 0);
     if (!s->enregistre) delete s;
   }
-  // 4. Head line.
+  // Above the head line the player's shot kills a soldier that respawns outright (a head shot);
+  // another's head hit halves its life where the damage would leave it more than half.
   const long ligne = position.y + relever_decalage_y() + 25;
   const bool haut = ATK->position.y < ligne;
   long& pv = stats.pv_restants;
@@ -110,9 +111,9 @@ bool Tramer::recevoirdegats(short degats, Mapping* ATK, short, double, short dec
   } else {
     pv -= degats;
   }
-  // 5. The player's kills.
+  // The player's kills.
   if (du_joueur && pv <= 0 && classe != 4) ++general::nb_tue;
-  // 6 and 7. Death.
+  // Death: the player's experience, the side's strength, the dropped weapon, the cry.
   if (pv <= 0) {
     if (du_joueur && !general::seconde_life) general::wex_actuelle += description.Wex;
     vivant = false;
@@ -133,7 +134,7 @@ bool Tramer::recevoirdegats(short degats, Mapping* ATK, short, double, short dec
     Jouer_son(general::Mort[perso_valide::sexe(description)], volume_de(this));
     if (classe == 4) ++general::nb_mort;
   }
-  // 8. Pushed away from the attacker, facing the nearest enemy (if any is left).
+  // Pushed away from the attacker, facing the nearest enemy (if any is left).
   directionE = ATK->direction;
   if (Tramer* e = ReleverEnnemiLePlusProche()) direction = centre_x(e) < centre_x(this) ? 1 : 0;
   En_mouvement = false;
@@ -212,7 +213,7 @@ void Tramer::reapparaitrehero() {
   general::hero = static_cast<int>(allie->element_actuel);
   Mapping::centre_scrolling = allie;
   allie->classe = 4;
-  allie->comportement_actuel = 3;
+  allie->comportement_actuel = COMPORTEMENT_HERO;
   reapparaitre = false;
 }
 
@@ -278,7 +279,8 @@ void Tramer::ReinitialiserMap() {
 
 void BrancherTramer() {
   monde_crochets::hero_en_lunette = [] {
-    return Tramer::Hero && (Tramer::Hero->action == 11 || Tramer::Hero->action == 12);
+    return Tramer::Hero &&
+           (Tramer::Hero->action == ACTION_LUNETTE || Tramer::Hero->action == ACTION_TIRER_LUNETTE);
   };
   monde_crochets::cible_du_hero = []() -> SDL_Rect* { return Tramer::Hero ? &Tramer::Hero->cible : nullptr; };
   monde_crochets::soldat_controle = []() -> Mapping* {

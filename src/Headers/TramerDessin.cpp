@@ -234,13 +234,13 @@ void Tramer::bliting() {
       cycle.remise_a_zero();
     }
     if (action == ACTION_EJECTE) {
-      if (diffusion >= nb_frames(Corps[14])) {
+      if (diffusion >= nb_frames(Corps[ACTION_EJECTE])) {
         diffusion = 0;
         action = ACTION_MOURIR;
       }
     } else {
       action = ACTION_MOURIR;
-      const int n = nb_frames(Corps[7]);
+      const int n = nb_frames(Corps[ACTION_MOURIR]);
       if (diffusion >= n) diffusion = static_cast<short>(n > 0 ? n - 1 : 0);
     }
   } else if (cycle.cycle(frequence) == 3) {

@@ -36,13 +36,13 @@ void demi_tour(Tramer* t) { t->direction = t->direction == 1 ? 0 : 1; }
 // keep their action).
 void debout(Tramer* t) {
   switch (t->action) {
-    case 1:
-    case 2:
-    case 8:
-    case 11:
-    case 12:
-    case 15:
-    case 16:
+    case ACTION_TIRER:
+    case ACTION_TIRER_ACCROUPI:
+    case ACTION_ACCROUPI:
+    case ACTION_LUNETTE:
+    case ACTION_TIRER_LUNETTE:
+    case ACTION_COUCHE:
+    case ACTION_TIRER_COUCHE:
       t->action = ACTION_COURIR;
       break;
     default:
@@ -59,7 +59,8 @@ void etat_alerte(Tramer* t) {
   }
   if (t->camp != 1) {
     t->statut = 4;
-    if (t->comportement_actuel != 7 && !est_hero(t)) t->comportement_actuel = 13;
+    if (t->comportement_actuel != COMPORTEMENT_SUIVRE && !est_hero(t))
+      t->comportement_actuel = COMPORTEMENT_SANS_ENNEMI;
     return;
   }
   auto changer = [t](int s) {
@@ -121,7 +122,7 @@ void viser_ia(Tramer* t) {
 
 // --------------------------------------------------------------------------- behaviours
 
-// Follower (behaviour 7): stays with the nearest ally, copies its posture and hiding, fires at
+// Follower (COMPORTEMENT_SUIVRE): stays with the nearest ally, copies its posture and hiding, fires at
 // enemies ahead.
 void suivre(Tramer* t) {
   Tramer* a = nullptr;
@@ -145,11 +146,12 @@ void suivre(Tramer* t) {
   else
     t->retourner_sens(a);
   const short a_sol = t->action;
-  const bool au_sol = a_sol == 0 || a_sol == 1 || a_sol == 2 || a_sol == 8 || a_sol == 15 || a_sol == 16;
+  const bool au_sol = a_sol == ACTION_COURIR || a_sol == ACTION_TIRER || a_sol == ACTION_TIRER_ACCROUPI ||
+                      a_sol == ACTION_ACCROUPI || a_sol == ACTION_COUCHE || a_sol == ACTION_TIRER_COUCHE;
   if (au_sol && t->nature_mvt() != a->nature_mvt()) t->discret();
   t->cacher = a->get_cacher();
   t->layer = a->layer;
-  const bool debout_ = t->nature_mvt() == 0 && (t->action == 0 || t->action == 1);
+  const bool debout_ = t->nature_mvt() == 0 && (t->action == ACTION_COURIR || t->action == ACTION_TIRER);
   Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
   if (debout_) {
     if (e && std::labs(t->calcul_distance_x(e)) < t->vue() && !t->cacher && !t->collifumee())
@@ -177,27 +179,27 @@ void embarquer(Tramer* t) {
 void choisir(Tramer* t) {
   t->En_mouvement = true;
   if (t->Objectif) {
-    t->comportement_actuel = est_hero(t) ? 3 : 0;
+    t->comportement_actuel = est_hero(t) ? COMPORTEMENT_HERO : COMPORTEMENT_OBJECTIF;
     return;
   }
-  if (t->comportement_actuel == 7) return;
+  if (t->comportement_actuel == COMPORTEMENT_SUIVRE) return;
   if (t->classe == 1) {
-    t->comportement_actuel = 6;
+    t->comportement_actuel = COMPORTEMENT_EMBARQUER;
     Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
-    if (e && std::labs(t->calcul_distance_x(e)) < t->vue()) t->comportement_actuel = 1;
-    if (!t->ReleverEnnemiLePlusProche()) t->comportement_actuel = 13;
+    if (e && std::labs(t->calcul_distance_x(e)) < t->vue()) t->comportement_actuel = COMPORTEMENT_ATTAQUE;
+    if (!t->ReleverEnnemiLePlusProche()) t->comportement_actuel = COMPORTEMENT_SANS_ENNEMI;
     if (!ReleverVehiculeLibre(t) && t->action != ACTION_LUNETTE) t->Attaquer_Ennemi();
     return;
   }
   if (est_hero(t))
-    t->comportement_actuel = 3;
+    t->comportement_actuel = COMPORTEMENT_HERO;
   else if (t->action != ACTION_LUNETTE)
     t->Attaquer_Ennemi();
 }
 
 void executer(Tramer* t) {
   switch (t->comportement_actuel) {
-    case 0: {
+    case COMPORTEMENT_OBJECTIF: {
       Tramer* e = t->ReleverEnnemiLePlusProcheVisible();
       if (e && t->calcul_distance(e) < t->vue())
         t->Attaque();
@@ -207,7 +209,7 @@ void executer(Tramer* t) {
         t->Aucun();
       break;
     }
-    case 1:
+    case COMPORTEMENT_ATTAQUE:
       if (alerte(t)) {
         t->Attaque();
       } else if (t->statut == 0) {
@@ -221,16 +223,16 @@ void executer(Tramer* t) {
         t->Attaque();
       }
       break;
-    case 3:
+    case COMPORTEMENT_HERO:
       t->evenement_hero(1, 1);
       break;
-    case 6:
+    case COMPORTEMENT_EMBARQUER:
       embarquer(t);
       break;
-    case 7:
+    case COMPORTEMENT_SUIVRE:
       suivre(t);
       break;
-    default:
+    default:  // COMPORTEMENT_SANS_ENNEMI too
       t->Attaque();
       break;
   }
@@ -261,30 +263,30 @@ void oublier_objectif(Mapping* detruit) {
 void ComportementIA(Tramer* t) {
   if (!t) return;
 
-  // 1. The hidden, the dying and the dead only fall.
+  // The hidden, the dying and the dead only fall.
   if (!t->affichage || t->action == ACTION_MOURIR || !t->vivant) {
     t->evenement_hero(0, 0);
   } else {
-    // 2. Regeneration and aura energy.
     t->Regenerer();
-    // 3. Alert state and reinforcements.
-    etat_alerte(t);
-    // 4. Objective.
+    etat_alerte(t);  // and the call for reinforcements
+    // In open fighting (statut 4) a soldier goes for its objective while the objective stands; a
+    // fallen one is forgotten.
     if (t->statut == 4 && t->Objectif) {
       if (!t->Objectif->vivant)
         t->Objectif = nullptr;
-      else if (!est_hero(t) && t->comportement_actuel != 7)
-        t->comportement_actuel = 0;
+      else if (!est_hero(t) && t->comportement_actuel != COMPORTEMENT_SUIVRE)
+        t->comportement_actuel = COMPORTEMENT_OBJECTIF;
     }
-    // 5. Aiming.
     if (!est_hero(t)) viser_ia(t);
-    // 6. Choice of behaviour, 7. its execution.
+    // The behaviour is chosen, then carried out.
     choisir(t);
     executer(t);
   }
 }
 
-void Tramer::Attaquer_Ennemi() { comportement_actuel = ReleverEnnemiLePlusProche() ? 1 : 13; }
+void Tramer::Attaquer_Ennemi() {
+  comportement_actuel = ReleverEnnemiLePlusProche() ? COMPORTEMENT_ATTAQUE : COMPORTEMENT_SANS_ENNEMI;
+}
 
 // Idle. With no one to shoot at, a soldier caught in a firing form stops firing (the body step
 // fires whenever the action is a firing form) and stays in its posture.
@@ -303,7 +305,7 @@ void Tramer::Effectuer_Ronde(SDL_Rect point) {
 
 void Tramer::Attaque() {
   bool marcher = true;
-  // 1. Capture of a nearby centre of the other side or of nobody's.
+  // A centre of the other side or of nobody's within reach is taken, standing still.
   const int adverse = camp == 0 ? 1 : 0;
   for (int c : {adverse, 2}) {
     cc* centre = ReleverCCLePlusProche(this, c);
@@ -312,12 +314,14 @@ void Tramer::Attaque() {
       marcher = false;
     }
   }
-  // 2. Spacing in the squad. A soldier whose enemy in sight is out of his reach still closes in
-  // past an ally who is out of reach too: a squad never stands behind a leader who cannot fire.
+  // Spacing in the squad: no walking within 99 pixels of an ally. A soldier whose enemy in sight is
+  // out of his reach still closes in past an ally who is out of reach too: a squad never stands
+  // behind a leader who cannot fire.
   Tramer* allie = ReleverAllieLePlusProcheVisible();
   if (allie && calcul_distance(allie) < 99 && !(hors_de_portee(this) && hors_de_portee(allie)))
     marcher = false;
-  // 3. Target.
+  // The target: the nearest enemy in sight; an alerted soldier with none in sight turns toward the
+  // nearest one anywhere.
   Tramer* e = ReleverEnnemiLePlusProcheVisible();
   if (!e) {
     if (!alerte(this)) {
@@ -335,14 +339,14 @@ void Tramer::Attaque() {
     else if (bloque_devant(this))
       demi_tour(this);
   }
-  // 4. Melee.
+  // Within 199 pixels it strikes.
   if (calcul_distance(e) < 199) {
     cogner();
     retourner_sens(e);
     evenement_hero(0, 0);
     return;
   }
-  // 5. Fire when in range, otherwise close in.
+  // It fires when in range (and not in smoke), otherwise it closes in.
   if (calcul_distance(e) > vue() / (e->nature_mvt() + 1)) {
     debout(this);
     evenement_hero(0, marcher);
