@@ -32,7 +32,7 @@ enum ActionSoldat : short {
   ACTION_ATTERRIR = 6,        // landing
   ACTION_MOURIR = 7,          // dying or dead
   ACTION_ACCROUPI = 8,        // crouched
-  ACTION_INUTILISEE = 10,     // no soldier takes it (its strip slot exists); a strike or throw waits it out
+  ACTION_INUTILISEE = 10,     // never set (its strip slot exists); strikes and throws are refused in it
   ACTION_LUNETTE = 11,        // aiming through a scope
   ACTION_TIRER_LUNETTE = 12,  // firing through a scope
   ACTION_PROJETER = 13,       // throwing
@@ -225,7 +225,8 @@ class Tramer : public Mapping {
   void construire(bool hero);  // what a new soldier and a reinforcement share: stats, strips, arms
   void sortir_des_tables();
 
-  // The steps of evenement_hero, in the order it runs them (TramerControle.cpp).
+  // The steps of evenement_hero (TramerControle.cpp): the player's controls and their parts, the AI's
+  // lift guard, the probe and the footing they use, then ground, rising, falling, walking, firing.
   void commandes_du_joueur(int W, int SH);
   void changer_posture_au_clavier();
   void sortir_de_cachette();

@@ -323,8 +323,7 @@ void Tramer::finir_tir() {
   }
 }
 
-// The step of a soldier's body, every frame: the player's keys and mouse first (clavier), else
-// the AI's guard on lifts; then, for everyone, ground, rising, falling, walking and firing.
+// A soldier's step: the player's controls (clavier) or the AI's lift guard, then the body's steps.
 void Tramer::evenement_hero(int clavier, bool mouvement) {
   En_mouvement = mouvement;
   const int W = LargeurEcran(), SH = HauteurEcran();
@@ -404,8 +403,7 @@ void Tramer::changer_arme_au_clavier() {
   }
 }
 
-// The aim key with a sniper's rifle puts the eye to the scope (its view starts a screen above the
-// soldier) or takes it away, every 200 ms at most.
+// The aim key puts the eye to a sniper's scope (view a screen up) or takes it away, every 200 ms at most.
 void Tramer::basculer_lunette(int W, int SH) {
   if (ArmePrincipale && ArmePrincipale->snipe && evenementie.cycle(200) == 3 && touche(controles::C_VISER)) {
     if (action != ACTION_LUNETTE && action != ACTION_TIRER_LUNETTE) {
@@ -419,8 +417,7 @@ void Tramer::basculer_lunette(int W, int SH) {
   }
 }
 
-// The arrow keys walk and turn the soldier and the jump key jumps; through the scope they move the
-// scope's view instead, 20 pixels a frame, and the soldier stands still.
+// The arrows walk and turn the soldier and the jump key jumps; through the scope the arrows move its view.
 void Tramer::deplacer_au_clavier() {
   const bool lunette = action == ACTION_LUNETTE || action == ACTION_TIRER_LUNETTE;
   if (!lunette) {
@@ -472,8 +469,7 @@ void Tramer::poser_sur(long i, long h) {
   if (o) position.y = sature16(o->position.y - h + 8);
 }
 
-// A living soldier on its feet with nothing under it starts falling (a step ahead is climbed
-// instead); the bottom of the screen is ground except under water.
+// A soldier on its feet with nothing below starts falling (onto a step ahead it steps up instead).
 void Tramer::tester_sol(long h, int SH) {
   if (vivant && !(action >= ACTION_COGNER && action <= ACTION_ATTERRIR) && action != ACTION_EJECTE) {
     const short bas = sonder(2);
@@ -497,8 +493,7 @@ void Tramer::monter(long h) {
   }
 }
 
-// The falling, the dying, the thrown back and the dead drop 16 pixels a frame until they land on
-// an object or on the bottom of the screen; a fall ends in a landing.
+// The falling, thrown back, dying and dead drop 16 pixels a frame onto an object or the screen's bottom.
 void Tramer::chuter(long h, int SH) {
   if (action == ACTION_TOMBER || action == ACTION_MOURIR || action == ACTION_EJECTE || !vivant) {
     const short bas = sonder(2);
@@ -525,9 +520,7 @@ void Tramer::chuter(long h, int SH) {
   }
 }
 
-// Walking (on foot, firing, crouched, in the air) moves the soldier by its speed where the way is
-// free; a soldier thrown back goes the way the blow came from. The player's soldier walks no
-// farther than the field's ends.
+// Walking where the way is free, or thrown back the blow's way; the player stops at the field's ends.
 void Tramer::avancer() {
   switch (action) {
     case ACTION_COURIR:
@@ -550,8 +543,7 @@ void Tramer::avancer() {
   if (classe == 4) position.x = sature16(terrain::borner(position.x, TramePrincipale.w));
 }
 
-// A firing form fires the main weapon from the hand toward the aim point (the player's pointer,
-// or the scope's centre), with the recoil lifting the aim.
+// In a firing form the main weapon fires from the hand toward the aim point, and the recoil moves the aim.
 void Tramer::tirer_arme_principale(int W) {
   if ((action == ACTION_TIRER || action == ACTION_TIRER_ACCROUPI || action == ACTION_TIRER_LUNETTE ||
        action == ACTION_TIRER_COUCHE) &&
