@@ -95,7 +95,9 @@ SourcesHUD sources_hud(Tramer* h) {
 
 const char* NomHeroNiveau() {
   const int v = general::Choix_perso == 1 ? general::perso_choisi : general::Choix_perso;
-  return retourneur("Varkon", "Erreur", "Lisk", static_cast<unsigned char>(v == 0 ? 0 : v == 1 ? 1 : 2));
+  if (v == 0) return "Varkon";
+  if (v == 1) return "Erreur";  // the menus never choose it
+  return "Lisk";
 }
 
 void LibererNiveau() {
