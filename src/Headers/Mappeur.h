@@ -327,7 +327,8 @@ size_t NbRetablissables();
 // The undo and redo chords: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. True when the key press
 // was one of them (the letter then does nothing else).
 bool RaccourciHistorique(const SDL_KeyboardEvent& touche);
-// Screens the exit chain runs; tests replace them. Defaults: creerPerso and the title screen.
+// Screens the exit chain runs: creerPerso and the title screen, plugged in by BrancherEditeur
+// (demarrage::Brancher); tests replace them. Null (before start-up): that screen is skipped.
 extern void (*CreerPerso)(char* nom);
 extern void (*EcranTitre)();
 }  // namespace mappeur

@@ -56,12 +56,9 @@ const char* NomCategorie(int c) {
 int categorie_actuelle = CATEGORIE_OBJETS;
 Objet_de_Reference* selection = nullptr;
 
-namespace {
-void creer_perso_defaut(char* nom) { ::creerPerso(nom); }
-void ecran_titre_defaut() { ::EcranTitre(); }
-}  // namespace
-void (*CreerPerso)(char* nom) = &creer_perso_defaut;
-void (*EcranTitre)() = &ecran_titre_defaut;
+// Plugged in by BrancherEditeur (start-up), replaced by tests.
+void (*CreerPerso)(char* nom) = nullptr;
+void (*EcranTitre)() = nullptr;
 
 // The categories in the order of their numbers, CATEGORIE_INUTILISEE left out: after the air
 // vehicles come the multi-role ones, and after the last (the animated objects) the first.
@@ -617,8 +614,16 @@ int Mappeur() {
 }
 
 namespace {
-// The title screen's five-key chord opens the editor.
+// The title screen's five-key chord and the main menu's "Map editor" open the editor.
 void ouvrir_editeur() { Mappeur(); }
+// The editor's way out on Return: the character creator on the name asked for, then a new title
+// screen.
+void creer_perso(char* nom) { ::creerPerso(nom); }
+void ecran_titre() { ::EcranTitre(); }
 }  // namespace
 
-void BrancherEditeur() { menus_crochets::Mappeur = &ouvrir_editeur; }
+void BrancherEditeur() {
+  menus_crochets::Mappeur = &ouvrir_editeur;
+  mappeur::CreerPerso = &creer_perso;
+  mappeur::EcranTitre = &ecran_titre;
+}
