@@ -69,9 +69,11 @@ int main(int argc, char** argv) {
   reglages::actuels().plein_ecran_force = ligne.fullscreen;
   demarrage::Brancher();
   if (!ligne.replay.empty()) demander_replay(ligne.replay);
-  // A run walked by a script of input (the install test) instead of a player.
+  // A run walked by a script of input (the install and start-up tests) instead of a player. The
+  // script is read here, from the folder the game was started in, before the game moves to its
+  // data folder; a script that cannot be read or understood stops the game before it starts.
   std::string error;
-  if (!platform::startInputScriptFromEnvironment(error)) {
+  if (!ligne.inputScript.empty() && !platform::startInputScript(ligne.inputScript, error)) {
     std::fprintf(stderr, "orvantis: input script: %s\n", error.c_str());
     return 1;
   }

@@ -11,6 +11,7 @@
 #include "Avis.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
+#include "Mappeur.h"
 #include "Reglages.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -241,6 +242,79 @@ TEST(CharacterCreator, SexChoiceAndNewCharacterFromTheProperties) {
   const std::string f = readBytes("Nouvelle");
   ASSERT_EQ(f.size(), 23u);
   EXPECT_EQ(octet(f, 0), 1);
+}
+
+namespace {
+// A weapon that shows one solid picture whatever its facing and scale.
+class ArmePeinte : public Armes {
+ public:
+  explicit ArmePeinte(SDL_Surface* s) : Armes("Peinte"), s_(s) {}
+  SDL_Surface* donnerImage(int, int) override { return s_; }
+
+ private:
+  SDL_Surface* s_;
+};
+
+// The arsenal (Element::ArmesPrincipales) and the loadout list (ArmesAuChoix) set aside for the
+// test and put back after it.
+struct DeuxTables {
+  Armes* arsenal[12];
+  Armes* liste[12];
+  DeuxTables() {
+    for (int i = 0; i < 12; ++i) {
+      arsenal[i] = Element::ArmesPrincipales[i];
+      liste[i] = ArmesAuChoix[i];
+    }
+  }
+  ~DeuxTables() {
+    for (int i = 0; i < 12; ++i) {
+      Element::ArmesPrincipales[i] = arsenal[i];
+      ArmesAuChoix[i] = liste[i];
+    }
+  }
+};
+
+long pixels_de(const WidgetScreen& e, Uint8 r, Uint8 g, Uint8 b) {
+  long n = 0;
+  for (int y = 0; y < 544; ++y)
+    for (int x = 0; x < 960; ++x) n += e.isColour(x, y, r, g, b);
+  return n;
+}
+}  // namespace
+
+// The weapon the creator's preview and the editor's soldier preview hold is the one the main
+// weapon number names in the arsenal (the name the properties form shows, the copy a soldier of
+// that file carries), never the loadout list's weapon at the same index.
+TEST(CharacterCreator, ThePreviewsHoldTheWeaponTheCharacterFileNumbers) {
+  Createur c;
+  DeuxTables tables;
+  SDL_Surface* rose = solidSurface(40, 12, 250, 0, 250);
+  SDL_Surface* cyan = solidSurface(40, 12, 0, 250, 250);
+  {
+    ArmePeinte modele(rose), autre(cyan);
+    for (int i = 0; i < 12; ++i) {
+      Element::ArmesPrincipales[i] = nullptr;
+      ArmesAuChoix[i] = &autre;
+    }
+    Element::ArmesPrincipales[3] = &modele;
+    for (int a : {3, 5}) {
+      SCOPED_TRACE(a);
+      general::armeprincipale = static_cast<char>(a);
+      c.ecran.fill(0, 0, 0);
+      Element::AfficherCreation(general::origine);
+      EXPECT_EQ(pixels_de(c.ecran, 250, 0, 250) > 0, a == 3) << "the arsenal's weapon";
+      EXPECT_EQ(pixels_de(c.ecran, 0, 250, 250), 0) << "the loadout list's weapon";
+
+      Perso p;
+      p.armeprincipale = static_cast<Uint8>(a);
+      c.ecran.fill(0, 0, 0);
+      DessinerApercuSoldat(p, Rect(400, 200, 0, 0));
+      EXPECT_EQ(pixels_de(c.ecran, 250, 0, 250) > 0, a == 3) << "the arsenal's weapon";
+      EXPECT_EQ(pixels_de(c.ecran, 0, 250, 250), 0) << "the loadout list's weapon";
+    }
+  }
+  SDL_FreeSurface(rose);
+  SDL_FreeSurface(cyan);
 }
 
 // A picture the game once found missing is looked for again when the creator opens: a look item

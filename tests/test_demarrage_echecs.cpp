@@ -245,8 +245,8 @@ TEST(DossierDonnees, AGameWithoutItsTitlePictureStartsAndRuns) {
   ASSERT_TRUE(writeBytes("script.txt", "wait 600\ntap return\nwait 20\ntap f12\nwait 5\nquit\n"));
   const std::string commande =
       "cd jeu && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-      "ASAN_OPTIONS=detect_leaks=0 ORVANTIS_INPUT_SCRIPT=../script.txt timeout 120 "
-      "../bin/orvantis > ../sortie.txt 2>&1";
+      "ASAN_OPTIONS=detect_leaks=0 timeout 120 "
+      "../bin/orvantis --input-script ../script.txt > ../sortie.txt 2>&1";
   const int statut = std::system(commande.c_str());
   ASSERT_TRUE(WIFEXITED(statut)) << statut;
   EXPECT_EQ(WEXITSTATUS(statut), 0) << readBytes("sortie.txt");
@@ -276,8 +276,8 @@ TEST(DemarrageEchoue, UnderAFileSizeLimitASaveFailsAndTheGameGoesOn) {
   // Whatever the game prints goes to a device: a file would be refused by the limit too.
   const std::string commande =
       "cd jeu && (ulimit -f 0 && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-      "ASAN_OPTIONS=detect_leaks=0 ORVANTIS_INPUT_SCRIPT=../script.txt timeout -s KILL 120 " +
-      jeu + ") > /dev/null 2>&1";
+      "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 120 " +
+      jeu + " --input-script ../script.txt) > /dev/null 2>&1";
   const int statut = std::system(commande.c_str());
   ASSERT_TRUE(WIFEXITED(statut)) << statut;
   EXPECT_EQ(WEXITSTATUS(statut), 0) << "128 + " << WEXITSTATUS(statut) - 128 << " would be a signal";

@@ -107,10 +107,12 @@ class Installe : public ::testing::Test {
     const std::string exec = execOf(prefix_ + "/share/applications/" + kAppId + ".desktop");
     EXPECT_EQ(exec, prefix_ + "/games/orvantis") << "the desktop entry starts the installed launcher";
     std::string env = "env -u XDG_DATA_HOME HOME=" + sh(home_) +
-                      " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0" +
-                      " ORVANTIS_INPUT_SCRIPT=" + sh(script);
+                      " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     if (!xdg.empty()) env += " XDG_DATA_HOME=" + sh(xdg);
-    return run("cd " + sh(cwd) + " && " + env + " timeout 300 " + exec, &log);
+    // The launcher hands the option on to the game (the script's name is absolute: the game
+    // starts in the player's folder).
+    return run("cd " + sh(cwd) + " && " + env + " timeout 300 " + exec + " --input-script " + sh(script),
+               &log);
   }
   testsupport::Sandbox box_;
   std::string prefix_, home_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "P_char.h"
+#include "Reglages.h"
 #include "Timing.h"
 #include "platform/Clock.h"
 
@@ -97,16 +98,15 @@ TEST(Texts, CharcmpIsExactWholeTextComparison) {
   EXPECT_TRUE(charcmp(x, y));
 }
 
+// The bilingual pick: French for the French language setting, English for anything else.
 TEST(Texts, RetourneurPicksByLanguage) {
-  char fr[] = "Fran", en[] = "Eng", trois[] = "Trois";
-  EXPECT_EQ(retourneur(fr, en, 1), fr);
-  EXPECT_EQ(retourneur(fr, en, 0), en);
+  char fr[] = "Fran", en[] = "Eng";
+  EXPECT_EQ(retourneur(fr, en, reglages::LANGUE_FRANCAIS), fr);
+  EXPECT_EQ(retourneur(fr, en, reglages::LANGUE_ANGLAIS), en);
   EXPECT_EQ(retourneur(fr, en, 2), en);
-  EXPECT_EQ(retourneur(fr, en, trois, 0), fr);
-  EXPECT_EQ(retourneur(fr, en, trois, 1), en);
-  EXPECT_EQ(retourneur(fr, en, trois, 2), trois);
-  EXPECT_EQ(retourneur(fr, en, trois, 255), trois);
+  EXPECT_EQ(retourneur(fr, en, -1), en);
   EXPECT_STREQ(retourneur("Bonjour", "Hello", 0), "Hello");
+  EXPECT_STREQ(retourneur("Bonjour", "Hello", 1), "Bonjour");
 }
 
 TEST(Texts, PlusEqualsReplacesTheBlankPlaceholderPlusDoesNot) {

@@ -23,7 +23,7 @@ void BrancherCapture();     // Capture.cpp: the screenshot key on every screen
 void BrancherTitre();       // MenusTitre.cpp: the title screen
 void BrancherNiveau();      // MissionsNiveau.cpp: the level run for the menus
 void BrancherPause();       // MenusPause.cpp: the pause screen, the objectives text
-void BrancherEditeur();     // MappeurEditeur.cpp: the editor from the title screen
+void BrancherEditeur();     // MappeurEditeur.cpp: the editor from the title and main menu, its exit
 void BrancherDepot();       // ArmesLancees.cpp: the weapon a dying soldier drops
 // Declared by their modules: catalogues::brancher (Fonctions.h), BrancherObjectifs (Objectifs.h),
 // BrancherOrdres (Ordres.h), BrancherVehicules (Vehicules.h), BrancherTramer (Tramer.h),

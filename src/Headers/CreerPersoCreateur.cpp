@@ -203,9 +203,11 @@ void Element::AfficherCreation(SDL_Rect) {
   const int s = createur::sexe();
   const int cb = createur::peau_corps();
   bras(BBras[s][cb][0][1]);
+  // The main weapon number of a character file counts in arsenal order, as the properties form
+  // names it and as a soldier of that file is armed (not in the loadout order of ArmesAuChoix).
   const int a = general::armeprincipale;
-  if (a >= 0 && a < 12 && ArmesPrincipales[a]) {
-    SDL_Surface* img = ArmesPrincipales[a]->donnerImage(0, general::dezoom);
+  if (a >= 0 && a < 12 && Element::ArmesPrincipales[a]) {
+    SDL_Surface* img = Element::ArmesPrincipales[a]->donnerImage(0, general::dezoom);
     if (img) dessiner(img, 170 + (366 - img->w) / 2, 108);
   }
   dessiner(CouleurPeau[0][createur::peau_image()][s], 300, 100);

@@ -20,6 +20,7 @@
 
 #include "Ascenseur.h"
 #include "Classes.h"
+#include "CodesJeu.h"
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Mappeur.h"
@@ -124,7 +125,7 @@ void pour_chaque_enregistrement(Lecteur& L, F&& f) {
     r.origine = static_cast<signed char>(b[1]);
     r.x = Lecteur::lire16(b + 2);
     r.y = Lecteur::lire16(b + 6);
-    if (r.type == 0) {
+    if (r.type == CATEGORIE_OBJECTIFS) {
       const Uint8* v = L.prendre(2);
       if (!v) break;
       r.vie = Lecteur::lire16(v);
@@ -390,8 +391,8 @@ std::string EncoderMap() {
     const SDL_Rect p = r->position;
     poser32(b + 2, p.x);
     poser32(b + 6, p.y);
-    if (type == 0) poser16(b + 10, r->retourner_vie());
-    octets(b, type == 0 ? 12 : 10);
+    if (type == CATEGORIE_OBJECTIFS) poser16(b + 10, r->retourner_vie());
+    octets(b, type == CATEGORIE_OBJECTIFS ? 12 : 10);
     ++nb;
   }
   Uint8 compte[4];
@@ -430,10 +431,10 @@ void LireMapOctets(std::string_view d) {
     Objet_de_Reference* e = palette.trouver(r);
     if (!e) return;
     const SDL_Rect pos = Rect(r.x, r.y, 0, 0);
-    if (r.type == 3 || r.type == 4) {
+    if (r.type == CATEGORIE_ENNEMIS || r.type == CATEGORIE_ALLIES) {
       Reference_Perso* p = new Reference_Perso(e, pos, persos.lire(e));
       p->compter();
-    } else if (r.type == 0) {
+    } else if (r.type == CATEGORIE_OBJECTIFS) {
       new ReferenceCible(e, pos, r.vie);
     } else {
       new Reference(e, pos);
@@ -451,7 +452,7 @@ void LireMap3Octets(std::string_view d) {
   Lecteur L(d);
   const IndexPalette& palette = IndexPalette::actuel();
   pour_chaque_enregistrement(L, [&](const Enregistrement& r) {
-    if (r.type != 7) return;
+    if (r.type != CATEGORIE_OBJETS_CLES) return;
     Objet_de_Reference* e = palette.trouver(r);
     if (!e || "Divers/" + nom_entree(e) != "Divers/Debut.png") return;
     general::Debut_map.x = r.x;
@@ -484,8 +485,8 @@ void LireMap2Octets(std::string_view d) {
     const SDL_Rect p = position_monde(r);
     const std::string nom = nom_entree(e);
     switch (r.type) {
-      case 3:
-      case 4: {
+      case CATEGORIE_ENNEMIS:
+      case CATEGORIE_ALLIES: {
         // Room for the soldier and a companion it may bring, in the object table and in the
         // soldier table; a record beyond that is skipped like any refused record.
         if (!place_pour(2) || !place_soldat_pour(nom)) break;
@@ -493,40 +494,40 @@ void LireMap2Octets(std::string_view d) {
         if (!t) break;
         t->position = p;
         t->physique = true;
-        t->comportement_actuel = 1;
+        t->comportement_actuel = COMPORTEMENT_ATTAQUE;
         positions.noter(t);
         break;
       }
-      case 2:
+      case CATEGORIE_OBSTACLES:
         if (place_pour(1)) garder(new Obstacle(nom.c_str(), p), positions);
         break;
-      case 12:
+      case CATEGORIE_OBJETS_ANIMES:
         if (place_pour(1)) garder(new Objets_Animes(nom.c_str(), p), positions);
         break;
-      case 5:
+      case CATEGORIE_OBJETS:
         if (place_pour(2)) {
           if (Objet* o = garder(new Objet(nom.c_str(), p), positions)) o->physique = false;
           garder(new Ombre(nom.c_str(), p), positions);
         }
         break;
-      case 6:
+      case CATEGORIE_DESTRUCTIBLES:
         if (place_pour(1)) garder(new Objet_Destructible(nom.c_str(), p), positions);
         break;
-      case 1:
+      case CATEGORIE_OMBRES:
         if (place_pour(1)) garder(new Ombre(nom.c_str(), p), positions);
         break;
-      case 7:
+      case CATEGORIE_OBJETS_CLES:
         creer_objet_cle(nom, p, positions);
         break;
-      case 8:
-      case 9:
-      case 11:
+      case CATEGORIE_VEHICULES_TERRESTRES:
+      case CATEGORIE_VEHICULES_AERIENS:
+      case CATEGORIE_VEHICULES_POLYVALENTS:
         if (carte_crochets::creer_vehicule && place_pour(1)) {
           Mapping* v = carte_crochets::creer_vehicule(r.type, e->Nom.texte, p);
           positions.noter(v);
         }
         break;
-      case 0: {
+      case CATEGORIE_OBJECTIFS: {
         const int camp = e->relever_camp();
         for (Mapping* hote : positions.a(p))
           if (carte_crochets::attacher_objectif) carte_crochets::attacher_objectif(hote, camp, r.vie);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CodesJeu.h"
 #include "Mapping.h"
 #include "P_char.h"
 #include "caracteristiques.h"
@@ -21,19 +22,15 @@ class Ombre;
 // Editor palette (MappeurPalette.cpp)
 // ===================================================================================
 // One palette entry: a placeable kind of thing, made once at start-up from a content catalog or
-// by the logo sequence. It knows its category (`type`), its name (what map records stand for),
-// its number within the category (`element_actuel`, the `Origine` byte of map records) and where
-// it sits in the 200-pixel palette column. Entries live for the whole run.
-//
-// Categories: 0 objectives, 1 shadows, 2 obstacles, 3 enemies, 4 allies, 5 objects,
-// 6 destructible objects, 7 key objects (lifts, markers, command centres, water), 8 ground
-// vehicles, 9 air vehicles, 11 multi-role vehicles, 12 animated objects; 13 is the empty
-// sentinel; 10 is not used.
+// by the logo sequence. It knows its category (`type`, a CategorieCarte of CodesJeu.h, where each
+// category's meaning is given), its name (what map records stand for), its number within the
+// category (`element_actuel`, the `Origine` byte of map records) and where it sits in the
+// 200-pixel palette column. Entries live for the whole run.
 class Objet_de_Reference : public Bliting {
  public:
   static constexpr int CAPACITE = 1000;          // entries in the whole palette
   static constexpr int MAX_PAR_CATEGORIE = 127;  // entries per category
-  static constexpr signed char SENTINELLE = 13;
+  static constexpr signed char SENTINELLE = CATEGORIE_SENTINELLE;
 
   signed char type;
   P_char Nom;
@@ -60,7 +57,7 @@ class Objet_de_Reference : public Bliting {
   // Can one more entry be made in a category that already holds `nb_dans_categorie`?
   static bool place_pour(int nb_dans_categorie);
   // The entry of that category and number, searched for (never used as an index); null when
-  // none. The sentinel (13) is never found.
+  // none. The sentinel is never found.
   static Objet_de_Reference* Trouver(int type, int origine);
 
  protected:
@@ -87,7 +84,7 @@ struct MiseEnPage {
   }
 };
 
-class Reference_Cible : public Objet_de_Reference {  // 0: "Divers/" + name
+class Reference_Cible : public Objet_de_Reference {  // CATEGORIE_OBJECTIFS: "Divers/" + name
  public:
   int32_t camp;  // 0 objective to defend, 1 objective to destroy
   static MiseEnPage mise_en_page;
@@ -96,7 +93,8 @@ class Reference_Cible : public Objet_de_Reference {  // 0: "Divers/" + name
   int relever_camp() override;
 };
 
-class Reference_Ombre : public Objet_de_Reference {  // 1: the shadow record's two surfaces
+// CATEGORIE_OMBRES: the shadow record's two surfaces.
+class Reference_Ombre : public Objet_de_Reference {
  public:
   static MiseEnPage mise_en_page;
   // Keeps the shadow's image pointers and name; the frame is the size of its half-size surface.
@@ -106,13 +104,14 @@ class Reference_Ombre : public Objet_de_Reference {  // 1: the shadow record's t
   void comportement() override;
 };
 
-class Reference_Obstacle : public Objet_de_Reference {  // 2: the name is the picture path
+class Reference_Obstacle : public Objet_de_Reference {  // CATEGORIE_OBSTACLES: the name is the picture path
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Obstacle(const char* nom);
 };
 
-// 3 and 4: no picture; a 65 x 65 slot in a column, the soldier drawn from its character file.
+// CATEGORIE_ENNEMIS and CATEGORIE_ALLIES: no picture; a 65 x 65 slot in a column, the soldier
+// drawn from its character file.
 class Reference_Ennemi : public Objet_de_Reference {
  public:
   Perso perso;
@@ -129,7 +128,7 @@ class Reference_Allie : public Objet_de_Reference {
   void comportement() override;
 };
 
-class Reference_Objet : public Objet_de_Reference {  // 5: "Objets/" + name
+class Reference_Objet : public Objet_de_Reference {  // CATEGORIE_OBJETS: "Objets/" + name
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Objet(const char* nom);
@@ -137,7 +136,8 @@ class Reference_Objet : public Objet_de_Reference {  // 5: "Objets/" + name
   ~Reference_Objet() override;
 };
 
-class Reference_ObjetDestructible : public Objet_de_Reference {  // 6: ".../intact.png"
+// CATEGORIE_DESTRUCTIBLES: "Objets_destructibles/" + name + "/intact.png".
+class Reference_ObjetDestructible : public Objet_de_Reference {
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_ObjetDestructible(const char* nom);
@@ -145,32 +145,34 @@ class Reference_ObjetDestructible : public Objet_de_Reference {  // 6: ".../inta
   ~Reference_ObjetDestructible() override;
 };
 
-class Reference_Objet_cle : public Objet_de_Reference {  // 7: "Divers/" + name
+class Reference_Objet_cle : public Objet_de_Reference {  // CATEGORIE_OBJETS_CLES: "Divers/" + name
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Objet_cle(const char* nom);
   void comportement() override;
 };
 
-class Reference_Vehicules_Terrestres : public Objet_de_Reference {  // 8: name + "normal.png"
+// CATEGORIE_VEHICULES_TERRESTRES, and the two classes after it: name + "normal.png".
+class Reference_Vehicules_Terrestres : public Objet_de_Reference {
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Vehicules_Terrestres(const char* nom);
 };
 
-class Reference_Vehicules_Aeriens : public Objet_de_Reference {  // 9
+class Reference_Vehicules_Aeriens : public Objet_de_Reference {  // CATEGORIE_VEHICULES_AERIENS
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Vehicules_Aeriens(const char* nom);
 };
 
-class Reference_Vehicules_Polyvalents : public Objet_de_Reference {  // 11
+class Reference_Vehicules_Polyvalents : public Objet_de_Reference {  // CATEGORIE_VEHICULES_POLYVALENTS
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Vehicules_Polyvalents(const char* nom);
 };
 
-class Reference_Objet_Animes : public Objet_de_Reference {  // 12: Nom = "Objets_Animes/" + name
+// CATEGORIE_OBJETS_ANIMES: Nom = "Objets_Animes/" + name.
+class Reference_Objet_Animes : public Objet_de_Reference {
  public:
   static MiseEnPage mise_en_page;
   explicit Reference_Objet_Animes(const char* nom);
@@ -178,7 +180,8 @@ class Reference_Objet_Animes : public Objet_de_Reference {  // 12: Nom = "Objets
   ~Reference_Objet_Animes() override;
 };
 
-// The layout state of a category (null for 10, 13 and unknown numbers).
+// The layout state of a category (null for CATEGORIE_INUTILISEE, CATEGORIE_SENTINELLE and unknown
+// numbers).
 MiseEnPage* MiseEnPageCategorie(int categorie);
 
 // Forgets the whole palette (entries deleted, counters and layout cursors back to the start,
@@ -259,11 +262,12 @@ void BlitingMappeur(int categorie);
 void proprietemap();
 
 namespace mappeur {
-// Category names by category number (null for 10, which is never current).
+// Category names by category number (null for CATEGORIE_INUTILISEE, which is never current).
 extern const char* const NomsCategories[13];
 // A category's name in the language of the settings (null for an unused one).
 const char* NomCategorie(int categorie);
-// The category after / before c (9 -> 11 -> 12 -> 0, and back).
+// The category after / before c (air vehicles -> multi-role vehicles -> animated objects ->
+// objectives, and back; CATEGORIE_INUTILISEE is skipped).
 int CategorieSuivante(int c);
 int CategoriePrecedente(int c);
 // The running editor's state (read by tests and tools).
@@ -323,7 +327,8 @@ size_t NbRetablissables();
 // The undo and redo chords: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. True when the key press
 // was one of them (the letter then does nothing else).
 bool RaccourciHistorique(const SDL_KeyboardEvent& touche);
-// Screens the exit chain runs; tests replace them. Defaults: creerPerso and the title screen.
+// Screens the exit chain runs: creerPerso and the title screen, plugged in by BrancherEditeur
+// (demarrage::Brancher); tests replace them. Null (before start-up): that screen is skipped.
 extern void (*CreerPerso)(char* nom);
 extern void (*EcranTitre)();
 }  // namespace mappeur

@@ -53,25 +53,24 @@ const char* NomCategorie(int c) {
   return reglages::T(NomsCategories[c], NomsCategoriesAnglais[c]);
 }
 
-int categorie_actuelle = 5;
+int categorie_actuelle = CATEGORIE_OBJETS;
 Objet_de_Reference* selection = nullptr;
 
-namespace {
-void creer_perso_defaut(char* nom) { ::creerPerso(nom); }
-void ecran_titre_defaut() { ::EcranTitre(); }
-}  // namespace
-void (*CreerPerso)(char* nom) = &creer_perso_defaut;
-void (*EcranTitre)() = &ecran_titre_defaut;
+// Plugged in by BrancherEditeur (start-up), replaced by tests.
+void (*CreerPerso)(char* nom) = nullptr;
+void (*EcranTitre)() = nullptr;
 
+// The categories in the order of their numbers, CATEGORIE_INUTILISEE left out: after the air
+// vehicles come the multi-role ones, and after the last (the animated objects) the first.
 int CategorieSuivante(int c) {
-  if (c == 9) return 11;
-  if (c >= 12 || c < 0) return 0;
+  if (c == CATEGORIE_VEHICULES_AERIENS) return CATEGORIE_VEHICULES_POLYVALENTS;
+  if (c >= CATEGORIE_OBJETS_ANIMES || c < CATEGORIE_OBJECTIFS) return CATEGORIE_OBJECTIFS;
   return c + 1;
 }
 
 int CategoriePrecedente(int c) {
-  if (c == 11) return 9;
-  if (c <= 0 || c > 12) return 12;
+  if (c == CATEGORIE_VEHICULES_POLYVALENTS) return CATEGORIE_VEHICULES_AERIENS;
+  if (c <= CATEGORIE_OBJECTIFS || c > CATEGORIE_OBJETS_ANIMES) return CATEGORIE_OBJETS_ANIMES;
   return c - 1;
 }
 
@@ -202,7 +201,18 @@ bool meme_nom(const Objet_de_Reference* e, const char* nom) { return std::strcmp
 int ligne_de_sol = -1;
 
 bool Pose(int type) {
-  return type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == 11 || type == 12;
+  switch (type) {
+    case CATEGORIE_OBSTACLES:
+    case CATEGORIE_OBJETS:
+    case CATEGORIE_DESTRUCTIBLES:
+    case CATEGORIE_OBJETS_CLES:
+    case CATEGORIE_VEHICULES_TERRESTRES:
+    case CATEGORIE_VEHICULES_POLYVALENTS:
+    case CATEGORIE_OBJETS_ANIMES:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Placer(Objet_de_Reference* E, int cx, int cy) {
@@ -219,7 +229,7 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
       Q.y = sature16(static_cast<long>(ligne_de_sol) - E->TramePrincipale.h);
   }
   const int type = E->type;
-  if (type == Objet_de_Reference::SENTINELLE || type == 7 || type == 0) {
+  if (type == CATEGORIE_SENTINELLE || type == CATEGORIE_OBJETS_CLES || type == CATEGORIE_OBJECTIFS) {
     if (meme_nom(E, "Debut.png") || meme_nom(E, "Fin.png")) {
       // One start marker and one end marker: the new one replaces the old.
       for (int i = 0; i < nb_emplacements(); ++i) {
@@ -227,14 +237,14 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
         if (vivante(r) && r->Nom == E->Nom.texte) delete r;
       }
     }
-    if (type == 0) {
-      Reference* hote = trouver(6, px, py);
-      if (!hote) hote = trouver(8, px, py);
-      if (!hote) hote = trouver(11, px, py);
-      if (!hote) hote = trouver(9, px, py);
-      if (!hote && meme_nom(E, "detruire.png")) hote = trouver(3, px, py);
-      if (!hote && meme_nom(E, "defendre.png")) hote = trouver(4, px, py);
-      if (!hote || trouver(0, px, py)) return;
+    if (type == CATEGORIE_OBJECTIFS) {
+      Reference* hote = trouver(CATEGORIE_DESTRUCTIBLES, px, py);
+      if (!hote) hote = trouver(CATEGORIE_VEHICULES_TERRESTRES, px, py);
+      if (!hote) hote = trouver(CATEGORIE_VEHICULES_POLYVALENTS, px, py);
+      if (!hote) hote = trouver(CATEGORIE_VEHICULES_AERIENS, px, py);
+      if (!hote && meme_nom(E, "detruire.png")) hote = trouver(CATEGORIE_ENNEMIS, px, py);
+      if (!hote && meme_nom(E, "defendre.png")) hote = trouver(CATEGORIE_ALLIES, px, py);
+      if (!hote || trouver(CATEGORIE_OBJECTIFS, px, py)) return;
       const SDL_Rect pos_hote = hote->position;
       const SDL_Rect trame_hote = hote->TramePrincipale;
       ReferenceCible* marque = new ReferenceCible(E, Q, 0);
@@ -250,7 +260,7 @@ void Placer(Objet_de_Reference* E, int cx, int cy) {
     new Reference(E, Q);
     return;
   }
-  if (type == 3 || type == 4) {
+  if (type == CATEGORIE_ENNEMIS || type == CATEGORIE_ALLIES) {
     const Perso p = LirePerso(E->Nom.c_str());
     const int n = p.camp_perso ? Reference_Perso::nb_ennemis : Reference_Perso::nb_allies;
     if (n >= 50 && Reference_Perso::compte(p)) return;
@@ -266,11 +276,12 @@ void Supprimer(int categorie, int cx, int cy) {
   const long py = static_cast<long>(cy) + general::Scrolling.y;
   Reference* r = trouver(categorie, px, py);
   if (!r) return;
-  if (r->type != 0) {
+  if (r->type != CATEGORIE_OBJECTIFS) {
     const Sint16 x = r->position.x, y = r->position.y;
     for (int i = 0; i < nb_emplacements(); ++i) {
       Reference* m = Reference::References[static_cast<size_t>(i)];
-      if (vivante(m) && m != r && m->type == 0 && m->position.x == x && m->position.y == y) delete m;
+      if (vivante(m) && m != r && m->type == CATEGORIE_OBJECTIFS && m->position.x == x && m->position.y == y)
+        delete m;
     }
   }
   delete r;
@@ -387,7 +398,7 @@ int Mappeur() {
   mappeur::ViderHistorique();
   mappeur::MarquerEnregistre();
 
-  categorie_actuelle = 5;
+  categorie_actuelle = CATEGORIE_OBJETS;
   ecriture* message = new ecriture(general::Police,
                                    P_char(reglages::T("Ressources actuelles : ", "Current resources : ")),
                                    general::origine, general::Blanc);
@@ -445,7 +456,7 @@ int Mappeur() {
   input::Passe passe;
   platform::FramePacer cadence(PERIODE_ECRAN_MS, 10);
   while (general::continuer && !sortie) {
-    // 1. Every event of the pass, in order.
+    // Every event of the pass, in order.
     // A click on the map may open a prompt and the properties key opens the form: the pass
     // stops there, so that what was typed after them goes to them.
     bool proprietes = false;
@@ -532,13 +543,13 @@ int Mappeur() {
       action.remise_a_zero();
     }
 
-    // 2. Map scrolling (unbounded; the view coordinate wraps at 16 bits).
+    // Map scrolling (unbounded; the view coordinate wraps at 16 bits).
     if (Touches[SDLK_UP]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y - 10);
     if (Touches[SDLK_DOWN]) general::Scrolling.y = static_cast<Sint16>(general::Scrolling.y + 10);
     if (Touches[SDLK_LEFT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x - 10);
     if (Touches[SDLK_RIGHT]) general::Scrolling.x = static_cast<Sint16>(general::Scrolling.x + 10);
 
-    // 4. Palette scrolling (the "down" key scrolls up the list, as everywhere in the game).
+    // Palette scrolling (the "down" key scrolls up the list, as everywhere in the game).
     if (defilement.cycle(50) == 3) {
       defilement.remise_a_zero();
       if (Touches[controles::C_BAS])
@@ -547,7 +558,7 @@ int Mappeur() {
         general::Scrolling_Mappeur.y = static_cast<Sint16>(general::Scrolling_Mappeur.y - 3);
     }
 
-    // 5. A button held on the palette keeps picking; on the map it acts again every 250 ms.
+    // A button held on the palette keeps picking; on the map it acts again every 250 ms.
     const int cx = curseur.x, cy = curseur.y;
     if (Souris[1] && !Souris[3] && cx < 200) {
       cliquer(1, cx, cy);
@@ -558,7 +569,7 @@ int Mappeur() {
       }
     }
 
-    // 6. Draw.
+    // The map, its ground, the placed items, the palette and the selection frame.
     remplir(122, 122, 122);
     fond_de_carte();
     SDL_Surface* sol = image_sol();
@@ -576,7 +587,7 @@ int Mappeur() {
     platform::flip(general::ecran);
     cadence.endPass();
 
-    // 7. Properties.
+    // The properties form, after the frame that asked for it.
     if (proprietes) {
       mappeur::Modifier(proprietemap);
       passe.oublier();
@@ -603,8 +614,16 @@ int Mappeur() {
 }
 
 namespace {
-// The title screen's five-key chord opens the editor.
+// The title screen's five-key chord and the main menu's "Map editor" open the editor.
 void ouvrir_editeur() { Mappeur(); }
+// The editor's way out on Return: the character creator on the name asked for, then a new title
+// screen.
+void creer_perso(char* nom) { ::creerPerso(nom); }
+void ecran_titre() { ::EcranTitre(); }
 }  // namespace
 
-void BrancherEditeur() { menus_crochets::Mappeur = &ouvrir_editeur; }
+void BrancherEditeur() {
+  menus_crochets::Mappeur = &ouvrir_editeur;
+  mappeur::CreerPerso = &creer_perso;
+  mappeur::EcranTitre = &ecran_titre;
+}

@@ -108,9 +108,9 @@ namespace {
 // Set by ViderPalette so that every entry gives its thumbnail back when forgotten.
 bool liberer_toutes_vignettes = false;
 
-// Common steps 2 and 4 of an entry of a laid-out category: number, layer, name, category, start
-// of the layout. An entry of a full category (or of a full palette) leaves the palette table at
-// once and keeps number -1: it is never found by a map record and never drawn.
+// What every entry of a laid-out category does first: its number, layer, name and category, and
+// the start of its place in the column. An entry of a full category (or of a full palette) leaves
+// the palette table at once and keeps number -1: it is never found by a map record and never drawn.
 void numeroter(Objet_de_Reference& e, MiseEnPage& mp, int categorie, const std::string& nom) {
   e.type = static_cast<signed char>(categorie);
   e.layer = 3;
@@ -220,7 +220,7 @@ Reference_Cible::Reference_Cible(const char* nom) : camp(0) {
   MiseEnPage& mp = mise_en_page;
   // The first objective entry is the one to defend, every later one the one to destroy.
   camp = (mp.x == 0 && mp.nb_element == 0) ? 0 : 1;
-  numeroter(*this, mp, 0, texte(nom));
+  numeroter(*this, mp, CATEGORIE_OBJECTIFS, texte(nom));
   charger_vignette(("Divers/" + texte(nom)).c_str());
   ranger(*this, mp, rangee_plus_haute);
 }
@@ -233,7 +233,7 @@ Reference_Ombre::Reference_Ombre(Ombre& ombre)
 
 Reference_Ombre::Reference_Ombre(SDL_Surface* pleine, SDL_Surface* demi, const char* nom) {
   MiseEnPage& mp = mise_en_page;
-  numeroter(*this, mp, 1, texte(nom));
+  numeroter(*this, mp, CATEGORIE_OMBRES, texte(nom));
   image[0] = pleine;
   image[1] = demi;
   TramePrincipale = SDL_Rect{0, 0, 0, 0};
@@ -252,7 +252,7 @@ void Reference_Ombre::comportement() {
 }
 
 Reference_Obstacle::Reference_Obstacle(const char* nom) {
-  numeroter(*this, mise_en_page, 2, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_OBSTACLES, texte(nom));
   charger_vignette(texte(nom).c_str());
   ranger(*this, mise_en_page, rangee_propre_hauteur);
 }
@@ -269,7 +269,9 @@ void colonne_soldat(Objet_de_Reference& e, MiseEnPage& mp, Perso& perso, int cat
 }
 }  // namespace
 
-Reference_Ennemi::Reference_Ennemi(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 3, nom); }
+Reference_Ennemi::Reference_Ennemi(const char* nom) {
+  colonne_soldat(*this, mise_en_page, perso, CATEGORIE_ENNEMIS, nom);
+}
 namespace {
 // The soldier's name under its picture in the palette: the file name without its folder.
 void nom_sous_soldat(const Objet_de_Reference& e) {
@@ -293,7 +295,9 @@ void Reference_Ennemi::comportement() {
   nom_sous_soldat(*this);
 }
 
-Reference_Allie::Reference_Allie(const char* nom) { colonne_soldat(*this, mise_en_page, perso, 4, nom); }
+Reference_Allie::Reference_Allie(const char* nom) {
+  colonne_soldat(*this, mise_en_page, perso, CATEGORIE_ALLIES, nom);
+}
 void Reference_Allie::comportement() {
   DessinerApercuSoldat(perso, Rect(position.x, position.y - general::Scrolling_Mappeur.y, 0, 0));
   nom_sous_soldat(*this);
@@ -314,7 +318,7 @@ void liberer_vignette(SDL_Surface*& v, SDL_Surface** image) {
 }  // namespace
 
 Reference_Objet::Reference_Objet(const char* nom) {
-  numeroter(*this, mise_en_page, 5, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_OBJETS, texte(nom));
   charger_vignette(("Objets/" + texte(nom)).c_str());
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
@@ -322,7 +326,7 @@ void Reference_Objet::comportement() { vignette_visible(*this); }
 Reference_Objet::~Reference_Objet() { liberer_vignette(vignette_possedee, image); }
 
 Reference_ObjetDestructible::Reference_ObjetDestructible(const char* nom) {
-  numeroter(*this, mise_en_page, 6, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_DESTRUCTIBLES, texte(nom));
   charger_vignette(("Objets_destructibles/" + texte(nom) + "/" + "intact.png").c_str());
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
@@ -330,32 +334,32 @@ void Reference_ObjetDestructible::comportement() { vignette_visible(*this); }
 Reference_ObjetDestructible::~Reference_ObjetDestructible() { liberer_vignette(vignette_possedee, image); }
 
 Reference_Objet_cle::Reference_Objet_cle(const char* nom) {
-  numeroter(*this, mise_en_page, 7, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_OBJETS_CLES, texte(nom));
   charger_vignette(("Divers/" + texte(nom)).c_str());
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
 void Reference_Objet_cle::comportement() { Objet_de_Reference::comportement(); }
 
 Reference_Vehicules_Terrestres::Reference_Vehicules_Terrestres(const char* nom) {
-  numeroter(*this, mise_en_page, 8, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_VEHICULES_TERRESTRES, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
   ranger(*this, mise_en_page, rangee_propre_hauteur);
 }
 
 Reference_Vehicules_Aeriens::Reference_Vehicules_Aeriens(const char* nom) {
-  numeroter(*this, mise_en_page, 9, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_VEHICULES_AERIENS, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
 
 Reference_Vehicules_Polyvalents::Reference_Vehicules_Polyvalents(const char* nom) {
-  numeroter(*this, mise_en_page, 11, texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_VEHICULES_POLYVALENTS, texte(nom));
   charger_vignette((texte(nom) + "normal.png").c_str());
   ranger(*this, mise_en_page, rangee_differee);
 }
 
 Reference_Objet_Animes::Reference_Objet_Animes(const char* nom) {
-  numeroter(*this, mise_en_page, 12, "Objets_Animes/" + texte(nom));
+  numeroter(*this, mise_en_page, CATEGORIE_OBJETS_ANIMES, "Objets_Animes/" + texte(nom));
   charger_vignette(("Objets_Animes/" + texte(nom) + "1.png").c_str());
   ranger(*this, mise_en_page, rangee_plus_haute);
 }
@@ -364,29 +368,29 @@ Reference_Objet_Animes::~Reference_Objet_Animes() { liberer_vignette(vignette_po
 
 MiseEnPage* MiseEnPageCategorie(int categorie) {
   switch (categorie) {
-    case 0:
+    case CATEGORIE_OBJECTIFS:
       return &Reference_Cible::mise_en_page;
-    case 1:
+    case CATEGORIE_OMBRES:
       return &Reference_Ombre::mise_en_page;
-    case 2:
+    case CATEGORIE_OBSTACLES:
       return &Reference_Obstacle::mise_en_page;
-    case 3:
+    case CATEGORIE_ENNEMIS:
       return &Reference_Ennemi::mise_en_page;
-    case 4:
+    case CATEGORIE_ALLIES:
       return &Reference_Allie::mise_en_page;
-    case 5:
+    case CATEGORIE_OBJETS:
       return &Reference_Objet::mise_en_page;
-    case 6:
+    case CATEGORIE_DESTRUCTIBLES:
       return &Reference_ObjetDestructible::mise_en_page;
-    case 7:
+    case CATEGORIE_OBJETS_CLES:
       return &Reference_Objet_cle::mise_en_page;
-    case 8:
+    case CATEGORIE_VEHICULES_TERRESTRES:
       return &Reference_Vehicules_Terrestres::mise_en_page;
-    case 9:
+    case CATEGORIE_VEHICULES_AERIENS:
       return &Reference_Vehicules_Aeriens::mise_en_page;
-    case 11:
+    case CATEGORIE_VEHICULES_POLYVALENTS:
       return &Reference_Vehicules_Polyvalents::mise_en_page;
-    case 12:
+    case CATEGORIE_OBJETS_ANIMES:
       return &Reference_Objet_Animes::mise_en_page;
     default:
       return nullptr;
@@ -414,7 +418,7 @@ void ViderPalette() {
   }
   liberer_toutes_vignettes = false;
   Objet_de_Reference::Vide = nullptr;
-  for (int c = 0; c <= 13; ++c)
+  for (int c = CATEGORIE_OBJECTIFS; c <= CATEGORIE_SENTINELLE; ++c)
     if (MiseEnPage* mp = MiseEnPageCategorie(c)) mp->remettre();
   Reference_Perso::nb_allies = 0;
   Reference_Perso::nb_ennemis = 0;
@@ -523,10 +527,10 @@ void DessinerApercuSoldat(const Perso& perso, SDL_Rect p) {
     dessiner(strip->Image[1][0][0], nullptr, centre(strip->dm_image.w), y0 + 4);
   };
 
-  // 1. The far arm (row 0), 2. the skin.
+  // The far arm (row 0), then the skin.
   bras(BBras[s][cb][0][1]);
   dessiner(Element::CouleurPeau[1][ci][s], nullptr, x0, y0);
-  // 3. The clothing layers, with the weapon, the near arm and the sleeve after layer 4.
+  // The clothing layers, with the weapon, the near arm and the sleeve after layer 4.
   for (int i = 0; i < Element::NB_COUCHES; ++i) {
     Element* e = Element::Relever(s, perso.Vetements[i]);
     if (e && perso.Vetements[i] < Element::dernier_element[s] && e->Images[1][0][i])

@@ -205,7 +205,7 @@ extern SDL_Rect* (*cible_du_hero)();
 // right after compaction. Default: null, then the object at general::hero before the compaction
 // is followed by pointer.
 extern Mapping* (*soldat_controle)();
-// Step 7 of the frame pass, the reinforcement clean-up. Default: nothing.
+// The reinforcement clean-up at the end of the frame pass. Default: nothing.
 extern void (*nettoyer_renforts)();
 // The widget pass body (BlitingInterfaces). Default: nothing.
 extern void (*passe_interfaces)();

@@ -18,7 +18,7 @@ bool soldat_ou_vehicule(const Mapping* o) {
 
 bool hero_en_lunette() { return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette(); }
 
-// Found dead (and drawable) this frame, or a freed slot: leaves the table in step 1.
+// Found dead (and drawable) this frame, or a freed slot: leaves the table at the start of the pass.
 bool a_retirer(const Mapping* o) {
   if (o == monde_internes::emplacement_libre()) return true;
   return !o->vivant && o->image && o->image[0] && !soldat_ou_vehicule(o);
@@ -38,7 +38,7 @@ Mapping* soldat_suivi() {
   return nullptr;
 }
 
-// Step 1: the dead leave the table, which closes up keeping its order.
+// The dead leave the table, which closes up keeping its order.
 void retirer_les_morts() {
   Mapping* suivi = soldat_suivi();
 
@@ -77,7 +77,7 @@ void retirer_les_morts() {
   for (Mapping* o : a_detruire) delete o;
 }
 
-// Step 3: the camera.
+// The camera on the followed object (or on the hero's aim through a scope).
 void placer_camera() {
   if (hero_en_lunette() && monde_crochets::cible_du_hero) {
     if (SDL_Rect* c = monde_crochets::cible_du_hero()) {
@@ -101,10 +101,10 @@ void placer_camera() {
 }  // namespace
 
 void BlitingMapping() {
-  // 1. Removal.
+  // The dead of the last pass leave first.
   retirer_les_morts();
 
-  // 2. Behaviour; objects born from here on wait for the next pass.
+  // Every object's behaviour, in table order; objects born from here on wait for the next pass.
   ++monde_internes::passe_courante;
   if (monde_internes::passe_courante == 0) monde_internes::passe_courante = 1;
   monde_internes::comportements_en_cours = true;
@@ -116,10 +116,10 @@ void BlitingMapping() {
     if ((o->vivant || soldat_ou_vehicule(o)) && o->image && o->image[ech]) o->comportement();
   }
 
-  // 3. Camera.
+  // The camera, once everything has moved.
   placer_camera();
 
-  // 4. Drawing, layer by layer; table order within a layer.
+  // Drawing, layer by layer; table order within a layer.
   for (int L = 0; L <= 9; ++L) {
     for (long i = 0; i < n && i < Mapping::dernier_objet; ++i) {
       Mapping* o = Mapping::Objets[i];
@@ -129,10 +129,10 @@ void BlitingMapping() {
   }
   monde_internes::comportements_en_cours = false;
 
-  // 5. Widgets.
+  // The widgets over the world.
   BlitingInterfaces();
 
-  // 6. Scope overlay.
+  // The scope picture over everything while the hero looks through one.
   if (hero_en_lunette() && general::ecran) {
     if (SDL_Surface* lunette = AllouerImage(LUNETTE, 0)) {
       SDL_Rect dst = {0, 0, 0, 0};
@@ -141,7 +141,7 @@ void BlitingMapping() {
     }
   }
 
-  // 7. Reinforcement clean-up.
+  // Reinforcements dead or lost long enough leave their table.
   if (monde_crochets::nettoyer_renforts) monde_crochets::nettoyer_renforts();
 }
 

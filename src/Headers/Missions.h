@@ -102,7 +102,8 @@ const char* NomHeroNiveau();
 // builds its own world (the editor, tools and tests use it to leave a clean table behind).
 void LibererNiveau();
 
-// Step 15 of the set-up, replaceable (tests watch the set-up there). A null pointer is skipped.
+// The level set-up's reading of the objectives, once the world is built, replaceable (tests watch
+// the set-up there). A null pointer is skipped.
 namespace niveau_crochets {
 extern void (*Creer_Objectifs)();  // default: Creer_Objectifs() of the objectives module
 }  // namespace niveau_crochets

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Barre.h"
+#include "CodesJeu.h"
 #include "FichiersAbsents.h"
 #include "Fonctions.h"
 #include "Fonds.h"
@@ -66,7 +67,7 @@ void placer_hero(Tramer* h) {
   h->camp = 0;
   Mapping::centre_scrolling = h;
   general::hero = static_cast<int>(h->element_actuel);
-  h->comportement_actuel = 3;
+  h->comportement_actuel = COMPORTEMENT_HERO;
   h->layer = static_cast<Uint8>(h->layer + 1);
   h->classe = 4;
 }
@@ -94,7 +95,9 @@ SourcesHUD sources_hud(Tramer* h) {
 
 const char* NomHeroNiveau() {
   const int v = general::Choix_perso == 1 ? general::perso_choisi : general::Choix_perso;
-  return retourneur("Varkon", "Erreur", "Lisk", static_cast<unsigned char>(v == 0 ? 0 : v == 1 ? 1 : 2));
+  if (v == 0) return "Varkon";
+  if (v == 1) return "Erreur";  // the menus never choose it
+  return "Lisk";
 }
 
 void LibererNiveau() {
@@ -125,7 +128,7 @@ int JouerCarteEssai(const char* fichier) {
 
 namespace {
 int jouer(const std::string& fichier, int mission, int map, bool essai) {
-  // 1. A fresh world, and the pictures and sounds found missing so far looked for again: a map
+  // A fresh world, and the pictures and sounds found missing so far looked for again: a map
   // maker may have added some since.
   absents::vider();
   Souris.effacer();
@@ -140,41 +143,41 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
   // The replay notes the files the level reads from here on (a test play from the editor is not
   // recorded: its map is a temporary file, so its replay could never be watched).
   if (!essai) replay::OuvrirNiveau();
-  // 2. The campaign as saved (the loadout only when resuming exactly there); a test play keeps
+  // The campaign as saved (the loadout only when resuming exactly there); a test play keeps
   // the loadout as it is.
   if (!essai) {
     LectureSysteme(mission, map);
     replay::ApresLectureSysteme();
   }
-  // 3.
+  // The level starts unpaused and undecided (neither won nor lost), as a game under way.
   general::pause = false;
   general::statut_jeu = 1;
   general::debut_partie = true;
-  // 4-5. The map.
+  // The map: its start marker and hero choice first, then everything placed on it.
   general::nom_map = fichier.c_str();
   LireMap3(general::nom_map.c_str());
   general::seconde_life = false;
   if (general::continuer) LireMap2();
   monde_construit = true;
-  // 6. (A replay is watched without its cinematics.)
+  // The opening cinematic (a replay is watched without its cinematics).
   if (replay::RejouerCinematiques()) JouerCinoche(general::nom_cine_debut_de_map.c_str());
   if (!essai) replay::ApresCinematique();
   // The field's ends, from what the map placed and the hero's start (before the background
   // layers, which span the whole world).
   terrain::calculer(general::Debut_map.x);
-  // 7. Levels are played with full-size pictures.
+  // Levels are played with full-size pictures.
   general::zoom = 1.0;
   general::dezoom = 0;
-  // 8. Background layers.
+  // The backdrop, the ground and what lies under the ground.
   couche(new Fond((std::string("Fonds/") + general::nom_fond.c_str()).c_str()));
   Sol* sol = couche(new Sol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
   SSol* ssol = couche(new SSol((std::string("Sol/") + general::nom_sol.c_str()).c_str()));
-  // 9. The hero.
+  // The hero.
   general::nom_perso = NomHeroNiveau();
   Tramer* h = Tramer::AllouerPerso(general::nom_perso.c_str(), true);
   Tramer::Hero = h;
   if (h) placer_hero(h);
-  // 10 and 12. The HUD, in the order of its table (the weather last); the hero at the map's start.
+  // The HUD, in the order of its table (the weather last); the hero at the map's start.
   std::vector<Interface*> hud = ConstruireHUD(sources_hud(h));
   terrain::Fleche* fleche = new terrain::Fleche();
   if (h) {
@@ -182,24 +185,24 @@ int jouer(const std::string& fichier, int mission, int map, bool essai) {
     h->position.x = general::Debut_map.x;
     h->position.y = general::Debut_map.y;
   }
-  // 11. A side never starts with less strength than soldiers standing.
+  // A side never starts with less strength than soldiers standing.
   for (int c = 0; c < 2; ++c) {
     const long vivants = Tramer::relever_nb_persos(c);
     if (vivants > general::effectifs_map[c]) general::effectifs_map[c] = vivants;
   }
-  // 13.
+  // Keys held during the loading do not act in the level.
   Touches.effacer();
-  // 14. Soldiers placed on a vehicle start aboard it.
+  // Soldiers placed on a vehicle start aboard it.
   EmbarquementInitial();
-  // 15.
+  // What wins and loses this level: the targets, centres and strengths the map starts with.
   if (niveau_crochets::Creer_Objectifs) niveau_crochets::Creer_Objectifs();
-  // 16. Under water the world below the ground line is drawn in front of the hero.
+  // Under water the world below the ground line is drawn in front of the hero.
   if (general::sous_marin && h) {
     const Uint8 dessus = static_cast<Uint8>(h->layer + 1);
     if (sol) sol->layer = dessus;
     if (ssol) ssol->layer = dessus;
   }
-  // 17. What the loading freed goes back to the system before the level is played, and so do the
+  // What the loading freed goes back to the system before the level is played, and so do the
   // pixels of the pictures decoded or made on their first use (written again when next drawn).
   // The turned pieces kept for the soldiers and turrets of the level before are let go.
   rotations_soldats::vider();

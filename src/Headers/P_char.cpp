@@ -64,15 +64,9 @@ bool charcmp(const char* a, const char* b) {
 }
 bool charcmp(char* a, char* b) { return charcmp(static_cast<const char*>(a), static_cast<const char*>(b)); }
 
-char* retourneur(char* vrai, char* faux, int verifier) { return verifier == 1 ? vrai : faux; }
-const char* retourneur(const char* vrai, const char* faux, int verifier) {
-  return verifier == 1 ? vrai : faux;
-}
-char* retourneur(char* un, char* deux, char* trois, unsigned char verifier) {
-  return verifier == 0 ? un : verifier == 1 ? deux : trois;
-}
-const char* retourneur(const char* un, const char* deux, const char* trois, unsigned char verifier) {
-  return verifier == 0 ? un : verifier == 1 ? deux : trois;
+char* retourneur(char* francais, char* anglais, int langue) { return langue == 1 ? francais : anglais; }
+const char* retourneur(const char* francais, const char* anglais, int langue) {
+  return langue == 1 ? francais : anglais;
 }
 
 // ---- P_char ----

@@ -17,12 +17,10 @@ char* constconcatenation(const char* a, const char* b);
 // Same length and same bytes (null counts as empty).
 bool charcmp(char* a, char* b);
 bool charcmp(const char* a, const char* b);
-// vrai when verifier is 1, otherwise faux (French / English pick).
-char* retourneur(char* vrai, char* faux, int verifier);
-const char* retourneur(const char* vrai, const char* faux, int verifier);
-// un when verifier is 0, deux when 1, trois otherwise.
-char* retourneur(char* un, char* deux, char* trois, unsigned char verifier);
-const char* retourneur(const char* un, const char* deux, const char* trois, unsigned char verifier);
+// The bilingual pick: the French text when langue is 1 (reglages::LANGUE_FRANCAIS), the English
+// one for any other value; the game passes reglages::Langue(), or 0 where a text is always English.
+char* retourneur(char* francais, char* anglais, int langue);
+const char* retourneur(const char* francais, const char* anglais, int langue);
 
 class P_char {
  public:

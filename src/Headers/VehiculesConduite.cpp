@@ -167,7 +167,8 @@ void VehiculeTerrestre::controlejoueur() {
 
 void Vehicule::controleia() {
   const int L = LargeurEcran();
-  // 1. Target.
+  // The target: the nearest enemy soldier (on an infiltration map, before the alert, only one
+  // ahead, within 250 pixels of height and a quarter of a screen).
   Mapping* t = nullptr;
   if (!general::infiltration || statut != 0) {
     long meilleur = 0;
@@ -204,19 +205,19 @@ void Vehicule::controleia() {
 
   Mapping* obj = Objectif;
   if (!t && !obj) {
-    // 2. Back toward the starting place. A vehicle given an objective skips this step: turned
+    // Back toward the starting place. A vehicle given an objective skips this step: turned
     // home past 1,600 px from its start, it would never get farther than that from it, so an
     // objective beyond would never be reached (it would swing between both headings).
     if (calcul_distance(pos_depart) > 1600 || p_collision(1, 0) == 0) retourner_sens(pos_depart);
     deplacement_x = true;
   }
-  // 3. Aim.
+  // The aim closes on a target within 999 pixels, 20 pixels a frame.
   if (t && calcul_distance(t) <= 999) {
     approcher(cible.x, centre_x(t), 20);
     approcher(cible.y, centre_y(t), 20);
   }
   if (t && !obj) {
-    // 4. Toward the target, keeping the convoy spacing.
+    // Toward the target, keeping the convoy spacing.
     if (std::labs(calcul_distance_x(t)) > L / 2) {
       retourner_sens(t);
       bool attendre = false;
@@ -239,7 +240,7 @@ void Vehicule::controleia() {
       direction2 = dy > 0 ? 2 : 3;
     }
   } else if (obj) {
-    // 5. The objective given by orders.
+    // The objective given by orders.
     if (obj->type_objet == OBJET_SOLDAT) {
       if (std::labs(calcul_distance_x(obj)) > 200) {
         retourner_sens(obj);
@@ -255,7 +256,7 @@ void Vehicule::controleia() {
       }
     }
   }
-  // 6. Fire.
+  // Fire at a target within a screen's width.
   if (t && calcul_distance(t) < L) tirer[0] = true;
 }
 

@@ -49,6 +49,12 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         return line;
       }
       line.replay = argv[++i];
+    } else if (std::strcmp(a, "--input-script") == 0) {
+      if (i + 1 >= argc || !argv[i + 1] || !argv[i + 1][0]) {
+        line.error = "--input-script needs a script file";
+        return line;
+      }
+      line.inputScript = argv[++i];
     } else {
       line.error = std::string("unknown option \"") + a + "\"";
       return line;
@@ -69,6 +75,10 @@ std::string usageText(const std::string& program, const std::string& dataFolder,
   t += "  --scale N|fit    window scale: 1, 2 or 3 times 960x544, or fit, the largest that fits\n";
   t += "                   the desktop (letterboxed)\n";
   t += "  --replay FILE    watch a replay (Replays/ in the player folder) instead of playing\n";
+  t += "  --input-script FILE\n";
+  t += "                   play the run from a script of keys instead of the keyboard and mouse,\n";
+  t += "                   on a clock that moves 10 ms a frame; the window closes when the script\n";
+  t += "                   ends (the tests walk the game with it)\n";
   t += "  --help           print this help and exit\n";
   t += "  --version        print the version of the game and of its libraries and exit\n";
   if (launcher) {

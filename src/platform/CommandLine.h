@@ -15,10 +15,15 @@ struct CommandLine {
   int fullscreen = -1;  // -1 as the settings say, 0 --windowed, 1 --fullscreen
   int scale = -1;       // -1 as the settings say, 0 --scale fit, 1..3 --scale N
   std::string replay;   // --replay FILE: the replay to watch instead of the title screen
-  std::string error;    // set when the line cannot be read: the usage follows, status 2
+  // --input-script FILE: the run is played by that script of keys (platform/InputScript.h) on the
+  // driven clock instead of by the player. The tests that run the whole program (the install
+  // test, the start-up tests) walk the game with it; a player has no use for it.
+  std::string inputScript;
+  std::string error;  // set when the line cannot be read: the usage follows, status 2
 };
 
-// Reads argv[1..argc-1]. The last of --fullscreen / --windowed wins, and so does the last --scale.
+// Reads argv[1..argc-1]. The last of --fullscreen / --windowed wins, and so does the last --scale,
+// --replay and --input-script.
 CommandLine readCommandLine(int argc, const char* const* argv);
 
 // Exit status for a line that cannot be read.

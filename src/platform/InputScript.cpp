@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <sstream>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/PlainFile.h"
 
 namespace platform {
 namespace {
@@ -126,11 +126,13 @@ void onFlip(long frame) {
 }  // namespace
 
 bool startInputScript(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A plain file only: a folder would read as an empty script, a pipe would wait for a writer.
+  std::string text;
+  if (!readPlainFile(path, text)) {
     error = "cannot read " + path;
     return false;
   }
+  std::istringstream in(text);
   std::deque<Step> steps;
   if (!parse(in, steps, error)) return false;
   g_steps = std::move(steps);
@@ -141,12 +143,6 @@ bool startInputScript(const std::string& path, std::string& error) {
   resetScript();
   setFrameHook(&onFlip);
   return true;
-}
-
-bool startInputScriptFromEnvironment(std::string& error) {
-  const char* path = std::getenv("ORVANTIS_INPUT_SCRIPT");
-  if (!path || !*path) return true;
-  return startInputScript(path, error);
 }
 
 bool inputScriptFinished() { return g_steps.empty() && pendingScriptedEvents() == 0; }

@@ -1,5 +1,6 @@
-// Scripted input for a whole run of the program, read from a text file: how the installed game is
-// walked through its screens headless (the install test). With a script the clock is driven (each
+// Scripted input for a whole run of the program, read from a text file named by the game's
+// `--input-script FILE` option: how the installed game is walked through its screens headless
+// (the install test, the start-up tests of a whole program). With a script the clock is driven (each
 // flip moves it 10 ms), the real event queue is not read, and the window is closed once the script
 // has run out, so the run always ends.
 //
@@ -21,11 +22,9 @@
 namespace platform {
 
 // Reads the script and plugs it in (frame hook, driven clock, real events ignored). False, with
-// the line at fault in `error`, when the file cannot be read or a line is not understood; then
-// nothing is plugged in.
+// the line at fault in `error`, when the file is not a plain file that can be read or a line is
+// not understood; then nothing is plugged in.
 bool startInputScript(const std::string& path, std::string& error);
-// The same for the file named by ORVANTIS_INPUT_SCRIPT; true when that variable is unset.
-bool startInputScriptFromEnvironment(std::string& error);
 // True once every step has been delivered and taken.
 bool inputScriptFinished();
 
