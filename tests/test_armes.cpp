@@ -414,6 +414,34 @@ TEST(Armes, CopyTimersDoNotDependOnWhenTheModelWasBuilt) {
   EXPECT_TRUE(TirerA(*copie, 5151));
 }
 
+// The same for the arsenal's own models, built when the program starts: a replay watched right
+// after start-up sets the clock to the recorded times, which may lie just before or after the
+// moment the models were built. Whatever that moment, a soldier's copy fires on the same passes.
+TEST(Armes, ArsenalCopiesFireTheSameWhateverTheStartUpTime) {
+  LevelSandbox niveau;
+  constexpr long COPIE = 50000;
+  auto tirs = [](long construit) {
+    platform::useManualClock(construit);
+    LibererArsenal();
+    InitierPersos();
+    std::string passes;
+    for (int i : {0, 1, 5, 9}) {  // the firearms copied whole, from 500 down to 55 ms a shot
+      platform::useManualClock(COPIE);
+      std::unique_ptr<Armes> copie(Reproduire_Arme(Element::ArmesPrincipales[i]));
+      if (!copie) return std::string("no copy");
+      for (long t = COPIE; t <= COPIE + 2000; t += 40) passes += TirerA(*copie, t, true) ? '1' : '0';
+      passes += '|';
+    }
+    return passes;
+  };
+  const std::string attendu = tirs(COPIE - 1000000);
+  EXPECT_NE(attendu.find('1'), std::string::npos);
+  for (long ecart :
+       {-1000L, -746L, -380L, -300L, -200L, -160L, -150L, -120L, -40L, -1L, 0L, 1L, 40L, 150L, 300L, 1000L})
+    EXPECT_EQ(tirs(COPIE + ecart), attendu) << "models built " << ecart << " ms from the copy";
+  LibererArsenal();
+}
+
 TEST(Armes, UnknownKindCopiesToNull) {
   LevelSandbox niveau;
   struct Inconnue : Armes {

@@ -120,19 +120,40 @@ short Aura::Tirer(SDL_Rect, bool, bool, double, bool, bool) { return 0; }
 // ---------------------------------------------------------------------------------------------
 // Copies
 
+namespace {
+// The arsenal's own models: built at start-up and never fired, so their timers tell only how
+// long the program has been running, which must not reach a level.
+bool EstModeleArsenal(const Armes* a) {
+  for (const Armes* m : Element::ArmesPrincipales)
+    if (m == a) return true;
+  for (const Armes* m : Element::ArmesMelee)
+    if (m == a) return true;
+  for (const Armes* m : Projectiles)
+    if (m == a) return true;
+  for (const Armes* m : Melee)
+    if (m == a) return true;
+  for (const Armes* m : ArmesAuChoix)
+    if (m == a) return true;
+  return false;
+}
+}  // namespace
+
 Armes* Reproduire_Arme(Armes* a) {
   if (!a) return nullptr;
   switch (a->get_type2()) {
     case 0: {
       Armes* c = new Armes(*a);
-      // The timer state comes along, but a timer that ran out long ago (a model of the arsenal,
-      // never fired since start-up) counts as just run out, as a new weapon's does: how long ago
-      // depends on how long the menus and earlier levels took, and must not change the level. So
-      // does a timer started on a clock that has since been started again (it lies ahead).
+      // The timer state comes along, but a model of the arsenal (never fired since start-up) or a
+      // timer that ran out long ago counts as just run out and never looked at, as a new
+      // weapon's does: when the program started, how long the menus and earlier levels took
+      // must not change the level (a replay watched right after start-up puts the clock at the
+      // recorded times, which may lie just around the moment the models were built). So does a
+      // timer started on a clock that has since been started again (it lies ahead).
       const long maintenant = platform::ticks();
       const long depuis = maintenant - c->cycle.duree_de_depart;
-      if (c->cycle.en_cours && (depuis < 0 || depuis > c->duree_expiree()))
+      if (c->cycle.en_cours && (EstModeleArsenal(a) || depuis < 0 || depuis > c->duree_expiree()))
         c->cycle.duree_de_depart = maintenant - c->duree_expiree();
+      if (EstModeleArsenal(a)) c->cycle.oublier_regard();
       return c;
     }
     case 1: {

@@ -15,6 +15,11 @@ void Timing::remise_a_zero() {
   reprise_le_ = -1;
 }
 
+void Timing::oublier_regard() {
+  duree_en_cours = duree_de_depart - (1L << 40);
+  reprise_le_ = -1;
+}
+
 long Timing::cycle(int duree) {
   const long vu_avant = duree_en_cours;
   duree_en_cours = platform::ticks();

@@ -15,6 +15,9 @@ class Timing {
   void remise_a_zero();
   // 3 when running and duree_de_depart + duree < now (strictly), otherwise 2.
   long cycle(int duree);
+  // Forgets when the timer was last looked at: its next firing starts the interval after it from
+  // that moment, as for a timer nobody was watching.
+  void oublier_regard();
 
  private:
   // Where remise_a_zero() restarts after the last firing cycle(), and the tick of that cycle();
