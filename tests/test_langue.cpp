@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Avis.h"
 #include "Classes.h"
 #include "CreerPerso.h"
 #include "Fonctions.h"
@@ -154,4 +155,30 @@ TEST(Language, MenuPicturesWithWordsHaveTheirFrenchTwin) {
   // The generated tree has the twins of the three key hints.
   for (const char* n : {"press_start", "navigation", "navigation2"})
     EXPECT_TRUE(fileExists(std::string(ORVANTIS_DATA_DIR) + "/Menus/Start/" + n + "-fr.png")) << n;
+}
+
+// The editors' notices after a save speak the language of the settings too.
+TEST(Language, TheEditorsSaveNoticesFollowTheSettings) {
+  Sandbox box;
+  general::nom_map = "carte";
+  general::nom_perso = "perso";
+  struct Cas {
+    const char* quoi;
+    bool (*sauver)();
+    const char* fichier;
+  } cas[] = {{"map", &mappeur::Sauvegarder, "carte.map"}, {"character", &createur::Sauvegarder, "perso"}};
+  for (int langue : {reglages::LANGUE_ANGLAIS, reglages::LANGUE_FRANCAIS}) {
+    reglages::RemettreAZero();
+    reglages::actuels().langue = langue;
+    for (const Cas& c : cas) {
+      AfficherAvis("", 0);
+      ASSERT_TRUE(c.sauver()) << c.quoi;
+      const std::string attendu = std::string(langue == reglages::LANGUE_FRANCAIS ? "Enregistr\xE9 : "
+                                                                                  : "Saved: ") +
+                                  c.fichier;
+      EXPECT_EQ(AvisEnCours(), attendu) << c.quoi;
+    }
+  }
+  AfficherAvis("", 0);
+  reglages::RemettreAZero();
 }

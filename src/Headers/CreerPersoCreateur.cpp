@@ -119,25 +119,25 @@ bool Sauvegarder() {
   if (!*nom) return false;
   struct stat st;
   if (::stat(nom, &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
-    AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom,
+    AfficherAvis(std::string(reglages::T("Sauvegarde impossible : ", "Could not save: ")) + nom,
                  DUREE_AVIS_SAUVEGARDE_MS);
     return false;  // a read-only character file keeps its bytes
   }
   if (!SauvegarderPerso()) return false;
   MarquerEnregistre();
-  AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
+  AfficherAvis(std::string(reglages::T("Enregistr\xE9 : ", "Saved: ")) + nom, DUREE_AVIS_SAUVEGARDE_MS);
   return true;
 }
 
 bool ProposerSauvegarde() {
   if (!NonEnregistre()) return true;
   const std::string question = std::string(
-                                   retourneur("Enregistrer les modifications de ", "Save changes to ", 0)) +
+                                   reglages::T("Enregistrer les modifications de ", "Save changes to ")) +
                                general::nom_perso.c_str() +
-                               retourneur(
+                               reglages::T(
                                    " ? (o/n, \xC9"
                                    "chap pour rester)",
-                                   "? (y/n, Escape to stay)", 0);
+                                   "? (y/n, Escape to stay)");
   const bool fermee = !general::continuer;
   general::continuer = true;
   const int r = relever_oui_non(question.c_str());

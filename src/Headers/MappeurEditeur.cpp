@@ -85,13 +85,13 @@ bool Inscriptible(const char* chemin) {
 bool Sauvegarder() {
   const std::string nom = std::string(general::nom_map.c_str()) + ".map";
   if (!Inscriptible(nom.c_str())) {
-    AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + nom,
+    AfficherAvis(std::string(reglages::T("Sauvegarde impossible : ", "Could not save: ")) + nom,
                  DUREE_AVIS_SAUVEGARDE_MS);
     return false;
   }
   if (!SauvegarderMap()) return false;
   MarquerEnregistre();
-  AfficherAvis(std::string(retourneur("Enregistr\xE9 : ", "Saved: ", 0)) + nom, DUREE_AVIS_SAUVEGARDE_MS);
+  AfficherAvis(std::string(reglages::T("Enregistr\xE9 : ", "Saved: ")) + nom, DUREE_AVIS_SAUVEGARDE_MS);
   return true;
 }
 
@@ -151,12 +151,12 @@ void ProprietesNouvelleCarte() {
 bool ProposerSauvegarde() {
   if (!NonEnregistre()) return true;
   const std::string question = std::string(
-                                   retourneur("Enregistrer les modifications de ", "Save changes to ", 0)) +
+                                   reglages::T("Enregistrer les modifications de ", "Save changes to ")) +
                                general::nom_map.c_str() +
-                               retourneur(
+                               reglages::T(
                                    " ? (o/n, \xC9"
                                    "chap pour rester)",
-                                   "? (y/n, Escape to stay)", 0);
+                                   "? (y/n, Escape to stay)");
   const bool fermee = !general::continuer;
   general::continuer = true;  // the question needs its own loop
   const int r = relever_oui_non(question.c_str());

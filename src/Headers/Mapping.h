@@ -191,12 +191,11 @@ void deplacer_sature(Sint16& coord, long long delta);
 
 // ---------------------------------------------------------------------------------------------
 // Hooks the world core calls into modules written later (soldiers, widgets). Each has a safe
-// default; the owning module plugs in by assigning the pointer once at start-up (e.g. from its
-// own initialisation function, or a static initialiser of a source file that is surely linked):
-//   monde_crochets::hero_en_lunette = [] { return Tramer::Hero && (Tramer::Hero->action == 11 ||
-//                                                                   Tramer::Hero->action == 12); };
+// default; the owning module plugs in by assigning the pointer once at start-up, from
+// demarrage::Brancher() (Branchements.cpp), which every program calls before its first level.
 namespace monde_crochets {
-// Is the controlled soldier looking through a scope (action 11 or 12)? Default: false.
+// Is the controlled soldier looking through a scope (ACTION_LUNETTE or ACTION_TIRER_LUNETTE of
+// Tramer.h)? Default: false.
 extern bool (*hero_en_lunette)();
 // The controlled soldier's aim point `cible` (read and written by the camera and the frame loop),
 // or null when there is no hero. Default: null.

@@ -130,7 +130,7 @@ Memoire& memoire() {
 void OublierMemoire() { memoire() = Memoire(); }
 
 bool ConfirmerQuitter() {
-  const int r = relever_oui_non(retourneur("Quitter le jeu ? (o/n)", "Quit the game? (y/n)", 0));
+  const int r = relever_oui_non(reglages::T("Quitter le jeu ? (o/n)", "Quit the game? (y/n)"));
   return r == REPONSE_OUI || !general::continuer;
 }
 

@@ -98,7 +98,7 @@ void Eau::comportement() {
     Mapping* s = eau_crochets::soldat(i);
     if (!s || !chevauche(s, this)) continue;
     const int action = eau_crochets::action_soldat ? eau_crochets::action_soldat(s) : 0;
-    if (action == 4) {  // falling: dive splash
+    if (action == 4) {  // falling (ACTION_TOMBER of Tramer.h, a layer above the water): dive splash
       frame = 0;
       Impact = 1;
       cycle.remise_a_zero();
