@@ -40,6 +40,14 @@ const Ecran ECRANS[] = {
       "Cr\xE9"
       "dits",
       "Controles", "R\xE9glages", "Quitter"}},
+    // The story page keeps the whole main menu drawn behind its list of missions.
+    {"story",
+     [] { histoire(nullptr); },
+     {"Story", "Controls", "Replays", "Settings", "Map editor", "Quit the Game"},
+     {"Histoire", "Controles", "Rediffusions", "R\xE9glages",
+      "\xC9"
+      "diteur de cartes",
+      "Quitter"}},
     {"save slots",
      [] { Chargement(); },
      {"New Game", "Load a Saved Game", "Delete a Saved game", "- Game 1"},

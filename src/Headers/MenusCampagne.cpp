@@ -39,6 +39,15 @@ const char* ItemMenuPrincipal(int i) {
   return intro(i < 4 ? i : 4);
 }
 
+namespace {
+// Where the main menu's entries stand, on the menu itself and behind the story page.
+constexpr int Y_ITEMS_MENU[NB_ITEMS_MENU] = {230, 252, 272, 294, 316, 338, 360, 390};
+
+void ecrire_menu_principal(Textes& items) {
+  for (int i = 0; i < NB_ITEMS_MENU; ++i) menus::Texte(items, ItemMenuPrincipal(i), 26, Y_ITEMS_MENU[i]);
+}
+}  // namespace
+
 void EcranTitre2(SDL_Surface* fond) {
   // The entries, in their order; the last one ends the game.
   enum { HISTOIRE, STATISTIQUES, CREDITS, CONTROLES, REPLAYS, REGLAGES, EDITEUR, QUITTER, NB_ENTREES };
@@ -46,9 +55,9 @@ void EcranTitre2(SDL_Surface* fond) {
   menus::Choix c{0, false};
   {
     SDL_Surface* nav = menus::Charger("Menus/Start/navigation.png");
-    const int ys[NB_ENTREES] = {230, 252, 272, 294, 316, 338, 360, 390};
+    const int* ys = Y_ITEMS_MENU;
     Textes items;
-    for (int i = 0; i < NB_ENTREES; ++i) menus::Texte(items, ItemMenuPrincipal(i), 26, ys[i]);
+    ecrire_menu_principal(items);
     // The menu comes back on the entry the player left it from.
     c = menus::Boucle(fond, NB_ENTREES, menus::memoire().principal, true, nav, nullptr, [&](int choix) {
       menus::Rectangle(26 - 14, ys[choix], 206, 18, 122, 122, 122);
@@ -107,9 +116,9 @@ void histoire(SDL_Surface* fond) {
     SDL_Surface* nav2 = menus::Charger("Menus/Start/navigation2.png");
     SDL_Surface* images[7];
     for (int i = 0; i < 7; ++i) images[i] = menus::Charger(general::Images_Missions[i]);
-    const int ys[5] = {230, 252, 272, 294, 380};
+    // The main menu stays drawn behind the list, every entry where it was.
     Textes deco;
-    for (int i = 0; i < 5; ++i) menus::Texte(deco, intro(i), 26, ys[i]);
+    ecrire_menu_principal(deco);
     const int h = deco[0]->hauteur_premiere_ligne();
     const int n = nb_missions_listees();
     Textes missions;
