@@ -38,6 +38,7 @@ struct Regard {
   bool en_pause = false;
   long passe = 0, total = 0;
   Uint32 dernier_reel = 0;  // real time of the last pass shown
+  bool barre = false;       // the bar is drawn over the frames
 };
 Regard& regard() {
   static Regard r;
@@ -203,6 +204,8 @@ constexpr int LIGNES_VISIBLES = 7;
 
 namespace replay {
 
+int HauteurBarre() { return regard().barre ? HAUTEUR_BARRE : 0; }
+
 std::string IssueAffichee(int issue, long passes) {
   switch (issue) {
     case GAGNEE:
@@ -241,7 +244,9 @@ bool RegarderAvecBarre(const std::string& octets, Lecture& resultat) {
   if (Resumer(octets, r)) regard().total = r.passes;
   platform::setFlipOverlay(&dessiner_barre, &rien);
   SurPasseLue(&apres_passe);
+  regard().barre = true;
   const bool ok = Regarder(octets, resultat);
+  regard().barre = false;
   SurPasseLue(nullptr);
   // The on-screen notice is drawn over every flip again.
   BrancherAvis();

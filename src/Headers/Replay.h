@@ -324,6 +324,9 @@ void ArreterLecture();
 // How a replay's level ended, as the Replays page says it in the player's language; a run stopped
 // from outside the game says after how many passes (MenusReplays.cpp).
 std::string IssueAffichee(int issue, long passes);
+// The height of the playback bar while a replay is watched with it, else 0: the level's HUD keeps
+// its bottom counters above it.
+int HauteurBarre();
 // The playback with its bar at the bottom and the viewer's keys (MenusReplays.cpp).
 bool RegarderAvecBarre(const std::string& octets, Lecture& resultat);
 // `orvantis --replay FILE`: the game plays that replay instead of showing its title screen; a
