@@ -1,10 +1,11 @@
 // Replays: the file's coding (every kind of input a pass can carry comes back as it went in, a pass
 // without change costs at most a byte, a damaged or cut file stops where it is damaged, another
 // format or game version is refused), the Replays folder's clean-up, and the proof that a replay
-// gives the same game: each campaign map played through keys and mouse, recorded, and played back
-// in a fresh process (one of them while this test keeps every core busy), ends on the same world
-// every 500 passes and on the same world and picture at the end; a cut replay stops at the cut, a
-// replay of a changed map and one of a future format are refused.
+// gives the same game: each campaign map played through keys and mouse (on every other one with
+// orders given in the order screen), recorded, and played back in a fresh process (one of them
+// while this test keeps every core busy), ends on the same world every 500 passes and on the same
+// world and picture at the end; a cut replay stops at the cut, a replay of a changed map and one
+// of a future format are refused.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -925,13 +926,15 @@ TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
   testsupport::Sandbox bac;
   const std::string dossier = bac.path() + "/";
   const std::string donnees = std::string("'") + ORVANTIS_DATA_DIR + "'";
-  // The nine maps recorded side by side, then played back side by side.
+  // The nine maps recorded side by side, then played back side by side; on every other map the
+  // player also gives orders in the order screen now and then.
   std::vector<std::unique_ptr<Processus>> enregistrements;
   for (int m = 1; m <= 9; ++m) {
     const std::string n = std::to_string(m);
+    const std::string ordres = m % 2 == 0 ? " --orders " + std::to_string(PASSES / 4) : "";
     enregistrements.emplace_back(new Processus(donnees + " " + std::to_string(PASSES) + " " + n +
-                                               " --hero keys --stop-at-outcome --record " + dossier + n +
-                                               ".orr --trace-state=" + dossier + n + ".rec"));
+                                               " --hero keys" + ordres + " --stop-at-outcome --record " +
+                                               dossier + n + ".orr --trace-state=" + dossier + n + ".rec"));
   }
   std::vector<std::string> sorties(9);
   for (int m = 0; m < 9; ++m) {
