@@ -290,6 +290,23 @@ TEST_F(Hud, LevelHudOrderAndLayers) {
   }
   general::temps_map = 0;
 
+  // A replay watched with its bar: the weapons and their counters stand that much higher, the
+  // rest where it was; a margin out of reason is ignored.
+  for (const auto& [marge, levee] : std::vector<std::pair<int, int>>{{20, 20}, {0, 0}, {-5, 0}, {400, 0}}) {
+    SCOPED_TRACE(marge);
+    sources.marge_basse = marge;
+    std::vector<Interface*> hud = ConstruireHUD(sources);
+    ASSERT_EQ(hud.size(), 13u);
+    EXPECT_EQ(hud[2]->position.y, 444 - levee);
+    EXPECT_EQ(hud[3]->position.y, 444 - levee);
+    EXPECT_EQ(hud[10]->position.y, 515 - levee);
+    EXPECT_EQ(hud[11]->position.y, 515 - levee);
+    EXPECT_EQ(hud[5]->position.y, 27);
+    EXPECT_EQ(hud[1]->position.y, 0);
+    DetruireHUD(hud);
+  }
+  sources.marge_basse = 0;
+
   // The hero's file had no life: the HUD still builds and draws.
   pv_max = 0;
   p = nullptr;

@@ -1,15 +1,20 @@
 // Replays: the file's coding (every kind of input a pass can carry comes back as it went in, a pass
 // without change costs at most a byte, a damaged or cut file stops where it is damaged, another
 // format or game version is refused), the Replays folder's clean-up, and the proof that a replay
-// gives the same game: each campaign map played through keys and mouse, recorded, and played back
-// in a fresh process (one of them while this test keeps every core busy), ends on the same world
-// every 500 passes and on the same world and picture at the end; a cut replay stops at the cut, a
-// replay of a changed map and one of a future format are refused.
+// gives the same game: each campaign map played through keys and mouse (on every other one with
+// orders given in the order screen), recorded, and played back in a fresh process (one of them
+// while this test keeps every core busy), ends on the same world every 500 passes and on the same
+// world and picture at the end; a cut replay stops at the cut, a replay of a changed map and one
+// of a future format are refused.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,6 +22,8 @@
 #include <vector>
 
 #include "../tools/soak/Soak.h"
+#include "Avis.h"
+#include "Reglages.h"
 #include "Replay.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserTree.h"
@@ -100,6 +107,28 @@ std::vector<replay::Passe> PassesDEssai() {
     p.evenement = ev;
     v.push_back(p);
   }
+  // Order screens: one left at once, one with every kind of event and long runs of passes without
+  // any, the hidden one opened with walking keys held, and a pause choice in the same reading.
+  p = passe();
+  p.ecrans.resize(3);
+  p.ecrans[0].tours = {};
+  p.ecrans[1].touches = 0x05;
+  using E = replay::EvenementEcran;
+  p.ecrans[1].tours = {{1, {{E::TOUCHE_RELACHEE, 111, 0, 0}}},
+                       {70, {}},
+                       {1,
+                        {{E::SOURIS_DEPLACEE, 0, 959, 543},
+                         {E::BOUTON_ENFONCE, 1, 60, 70},
+                         {E::BOUTON_RELACHE, 1, 60, 70},
+                         {E::TOUCHE_ENFONCEE, 275, 0, 0},
+                         {E::FERMETURE, 0, 0, 0}}},
+                       {1000000, {}},
+                       {1, {{E::BOUTON_ENFONCE, 5, 65535, 0}, {E::TOUCHE_ENFONCEE, 111, 0, 0}}}};
+  p.ecrans[2].cache = 1;
+  p.ecrans[2].touches = 0x0F;
+  p.ecrans[2].tours = {{3, {}}, {1, {{E::TOUCHE_ENFONCEE, 65535, 0, 0}}}};
+  p.evenement = replay::RECOMMENCER;
+  v.push_back(p);
   p = passe();
   p.a_empreinte = true;
   p.empreinte = 0xFEDCBA9876543210ULL;
@@ -140,6 +169,8 @@ void ComparerPasse(const replay::Passe& a, const replay::Passe& b, std::size_t i
     EXPECT_EQ(a.pointeur_y, b.pointeur_y);
   }
   EXPECT_EQ(a.evenement, b.evenement);
+  EXPECT_TRUE(a.ecrans == b.ecrans) << a.ecrans.size() << " order screens went in, " << b.ecrans.size()
+                                    << " came back";
   EXPECT_EQ(a.a_empreinte, b.a_empreinte);
   if (a.a_empreinte) {
     EXPECT_EQ(a.empreinte, b.empreinte);
@@ -215,14 +246,18 @@ TEST(ReplayFile, OtherFormatsAndGamesAreRefusedWithOneLine) {
     std::string octets;
     std::string message;
   };
-  std::string futur = bon;
-  futur[4] = 2;  // format 2
+  std::string futur = bon, ancien = bon;
+  futur[4] = 3;   // format 3
+  ancien[4] = 0;  // format 0, before the first
   replay::Entete autre_jeu = EnteteDEssai();
   autre_jeu.version_jeu = "9.9.9";
   const Cas cas[] = {
       {"not a replay", "PNG\x0d\x0a-----", "Not a replay: cannot be played."},
       {"empty", "", "Not a replay: cannot be played."},
-      {"future format", futur, "Recorded in replay format 2 (this game reads format 1): cannot be played."},
+      {"future format", futur,
+       "Recorded in replay format 3 (this game reads formats 1 to 2): cannot be played."},
+      {"format before the first", ancien,
+       "Recorded in replay format 0 (this game reads formats 1 to 2): cannot be played."},
       {"other game", Encoder(autre_jeu, {}),
        std::string("Recorded by Orvantis 9.9.9 (this is ") + replay::VERSION_JEU + "): cannot be played."},
   };
@@ -233,6 +268,78 @@ TEST(ReplayFile, OtherFormatsAndGamesAreRefusedWithOneLine) {
     EXPECT_EQ(d.erreur(), k.message);
     EXPECT_EQ(d.erreur().find('\n'), std::string::npos);
   }
+}
+
+// A replay of format 1 (written before the order screens were recorded) reads as it always did:
+// the same passes, an order screen's opening as the event that stops its playback there; what
+// format 1 could not say is damage in it (an order screen's record, the cut-short outcome).
+TEST(ReplayFile, FormatOneReadsAsItAlwaysDid) {
+  replay::Entete e = EnteteDEssai();
+  e.version_format = 1;
+  std::vector<replay::Passe> passes = PassesDEssai();
+  for (replay::Passe& p : passes) p.ecrans.clear();
+  for (std::uint8_t ev : {replay::ORDRES, replay::ORDRES_CACHES}) {
+    replay::Passe p = passes.back();
+    p.t_lecture = p.t_verification + 1;
+    p.t_verification = p.t_lecture + 40;
+    p.evenement = ev;
+    passes.push_back(p);
+  }
+  const std::string octets = Encoder(e, passes);
+  replay::Decodeur d;
+  ASSERT_TRUE(d.ouvrir(octets)) << d.erreur();
+  EXPECT_EQ(d.entete().version_format, 1);
+  replay::Passe p;
+  std::size_t i = 0;
+  while (d.suivante(p)) {
+    ASSERT_LT(i, passes.size());
+    ComparerPasse(passes[i], p, i);
+    ++i;
+  }
+  EXPECT_TRUE(d.fini()) << d.erreur();
+  EXPECT_EQ(i, passes.size());
+
+  // The same passes in format 2: events 4 and 5 are not written there any more.
+  e.version_format = 2;
+  replay::Decodeur d2;
+  ASSERT_TRUE(d2.ouvrir(Encoder(e, passes)));
+  while (d2.suivante(p)) {
+  }
+  EXPECT_NE(d2.erreur().find("(event)"), std::string::npos) << d2.erreur();
+
+  // Format 1 with an order screen's record, or with the cut-short outcome, is damaged.
+  std::size_t entete = 0;
+  e.version_format = 2;
+  std::vector<replay::Passe> une(1);
+  une[0].t_lecture = une[0].t_verification = e.depart.horloge;
+  une[0].ecrans.resize(1);
+  std::string avec_ecran = Encoder(e, une, &entete);
+  avec_ecran[4] = 1;
+  replay::Decodeur d3;
+  ASSERT_TRUE(d3.ouvrir(avec_ecran));
+  EXPECT_FALSE(d3.suivante(p));
+  EXPECT_NE(d3.erreur().find("unknown flag"), std::string::npos) << d3.erreur();
+  replay::Encodeur enc;
+  enc.entete(e);
+  enc.fin(replay::COUPEE, 7);
+  std::string coupee = enc.octets();
+  replay::Resume r;
+  ASSERT_TRUE(replay::Resumer(coupee, r));
+  EXPECT_TRUE(r.complet);
+  EXPECT_EQ(r.issue, replay::COUPEE);
+  coupee[4] = 1;
+  ASSERT_TRUE(replay::Resumer(coupee, r));
+  EXPECT_FALSE(r.complet);
+  EXPECT_NE(r.erreur.find("unreadable end"), std::string::npos) << r.erreur;
+  // And a format-1 writer never writes what its readers would call damage.
+  e.version_format = 1;
+  replay::Encodeur enc1;
+  enc1.entete(e);
+  enc1.passe(une[0]);
+  enc1.fin(replay::COUPEE, 7);
+  ASSERT_TRUE(replay::Resumer(enc1.octets(), r));
+  EXPECT_TRUE(r.complet) << r.erreur;
+  EXPECT_EQ(r.issue, replay::FERMEE);
 }
 
 // Cut anywhere: the header refuses, the body gives every whole pass before the cut and then says
@@ -279,8 +386,7 @@ TEST(ReplayFile, DamagedBytesStopThePlaybackThere) {
   };
   std::string inconnu = bon, suite = bon, fin = bon, apres = bon + "x";
   inconnu[entete + 1] = static_cast<char>(0xC0);  // the flags of the pass with keys: bits no writer sets
-  suite[entete + 1] = static_cast<char>(0x20);    // a second flag byte...
-  suite[entete + 2] = static_cast<char>(0xF0);    // ...with unknown flags
+  suite[entete + 1] = static_cast<char>(0x40);    // the first pass's second flag byte: a flag no writer sets
   fin[bon.size() - 9] = static_cast<char>(fin[bon.size() - 9] + 1);  // the end counts one pass more
   const long tous = static_cast<long>(passes.size());
   const Cas cas[] = {{"unknown flags", inconnu, "unknown flag", 3},
@@ -299,6 +405,48 @@ TEST(ReplayFile, DamagedBytesStopThePlaybackThere) {
     EXPECT_NE(d.erreur().find("after pass " + std::to_string(lues) + "."), std::string::npos) << d.erreur();
     EXPECT_LE(lues, k.passes_max);
   }
+}
+
+// How the Replays page names each outcome, in both languages: a run stopped from outside the game
+// says where, a closed window is not called a cut, and every outcome reads apart.
+TEST(ReplayList, EachOutcomeIsShownAsWhatHappened) {
+  struct Cas {
+    std::uint8_t issue;
+    const char* fr;
+    const char* en;
+  };
+  const Cas cas[] = {{replay::GAGNEE,
+                      "gagn\xe9"
+                      "e",
+                      "won"},
+                     {replay::PERDUE, "perdue", "lost"},
+                     {replay::RECOMMENCEE,
+                      "recommenc\xe9"
+                      "e",
+                      "retried"},
+                     {replay::QUITTEE,
+                      "abandonn\xe9"
+                      "e",
+                      "left"},
+                     {replay::FERMEE,
+                      "fen\xeatre ferm\xe9"
+                      "e",
+                      "window closed"},
+                     {replay::COUPEE,
+                      "arr\xeat\xe9"
+                      "e \xe0 la passe 1234",
+                      "stopped at pass 1234"}};
+  const int langue = reglages::actuels().langue;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.en);
+    reglages::actuels().langue = reglages::LANGUE_FRANCAIS;
+    EXPECT_EQ(replay::IssueAffichee(k.issue, 1234), k.fr);
+    reglages::actuels().langue = reglages::LANGUE_ANGLAIS;
+    EXPECT_EQ(replay::IssueAffichee(k.issue, 1234), k.en);
+  }
+  reglages::actuels().langue = langue;
+  EXPECT_STREQ(replay::NomIssue(replay::COUPEE), "cut short");
+  EXPECT_STREQ(replay::NomIssue(replay::FERMEE), "closed");
 }
 
 // The folder keeps the 20 newest replays and every kept one, whatever their map.
@@ -383,7 +531,7 @@ TEST(ReplayCommandLine, AReplayThatCannotBePlayedSaysWhyAndEndsWithStatusOne) {
     int statut;
   } cas[] = {
       {"--replay futur.orr",
-       "orvantis: Recorded in replay format 7 (this game reads format 1): cannot be played.\n", 1},
+       "orvantis: Recorded in replay format 7 (this game reads formats 1 to 2): cannot be played.\n", 1},
       {"--replay absent.orr", "orvantis: cannot read the replay " + bac.path() + "/absent.orr\n", 1},
       {"--replay", "orvantis: --replay needs a replay file\n", 2},
   };
@@ -454,6 +602,225 @@ TEST_F(Replays, PlaybackGivesTheSameGameAndChangesNothingOfThePlayers) {
   ASSERT_TRUE(replay::Resumer(change, resume));
   EXPECT_EQ(resume.passes, r.passes);
   EXPECT_TRUE(resume.complet);
+  // The soak stopped the run: its replay says how (cut at its passes, or decided), not "closed".
+  const std::uint8_t issue = r.premiere_issue == soak::Issue::GAGNEE   ? replay::GAGNEE
+                             : r.premiere_issue == soak::Issue::PERDUE ? replay::PERDUE
+                                                                       : replay::COUPEE;
+  EXPECT_EQ(resume.issue, issue);
+}
+
+// The most allied soldiers that had an enemy soldier as their objective after any pass of a
+// playback.
+long& OrdresVus() {
+  static long n = 0;
+  return n;
+}
+void CompterOrdres(long passe, long) {
+  if (passe == 1) OrdresVus() = 0;
+  long n = 0;
+  for (long i = 0; i < Tramer::nb_persos && i < Tramer::CAPACITE; ++i) {
+    Tramer* t = Tramer::Persos[i];
+    Tramer* o = t ? dynamic_cast<Tramer*>(t->get_objectif()) : nullptr;
+    if (t && t->camp == 0 && o && o->camp == 1) ++n;
+  }
+  if (n > OrdresVus()) OrdresVus() = n;
+}
+
+// Orders given in the order screen play back. The stand-in player opens it every 250 passes,
+// picks his nearest squad, clicks the enemy nearest to him as its objective, closes it and plays
+// on: the replay gives the same world at every stored fingerprint and the same world and picture
+// at the end. Without the screens' records the squad never gets its order; in format 1, whose replays did not hold them, it stops where the first screen opened and says so.
+TEST_F(Replays, OrdersGivenInTheOrderScreenPlayBackTheSame) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  soak::Resultat r;
+  long donnes = 0;
+  for (std::size_t k = 0; k < cartes_.size() && donnes == 0; ++k) {
+    soak::HeroParTouches::donner_ordres(250);
+    r = soak::SoakerCarte(cartes_[k], 1100, false, soak::ModeHero::TOUCHES, true);
+    donnes = soak::HeroParTouches::ordres_donnes();
+  }
+  soak::HeroParTouches::donner_ordres(0);
+  ASSERT_EQ(r.faute, "");
+  ASSERT_GT(donnes, 0) << "no squad took an order on any map";
+
+  replay::Decodeur d;
+  ASSERT_TRUE(d.ouvrir(r.replay)) << d.erreur();
+  std::vector<replay::Passe> passes;
+  replay::Passe p;
+  long ecrans = 0, clics = 0, premiere = 0;
+  while (d.suivante(p)) {
+    passes.push_back(p);
+    if (!p.ecrans.empty() && premiere == 0) premiere = static_cast<long>(passes.size());
+    for (const replay::EcranLu& l : p.ecrans) {
+      ++ecrans;
+      for (const replay::TourEcran& t : l.tours)
+        for (const replay::EvenementEcran& v : t.evenements)
+          if (v.sorte == replay::EvenementEcran::BOUTON_ENFONCE) ++clics;
+    }
+  }
+  ASSERT_TRUE(d.fini()) << d.erreur();
+  EXPECT_GE(ecrans, donnes);
+  EXPECT_GE(clics, 2 * donnes);  // a row of the list, then the objective
+  ASSERT_GT(premiere, 0);
+
+  soak::Resultat l;
+  std::string message;
+  ASSERT_TRUE(soak::RejouerCarte(r.replay, l, message)) << message;
+  EXPECT_EQ(l.arret_replay, "");
+  EXPECT_EQ(l.passes, r.passes);
+  EXPECT_EQ(l.empreinte_monde, r.empreinte_monde);
+  EXPECT_EQ(l.empreinte_ecran, r.empreinte_ecran);
+
+  // The same input without the order screens: no squad ever has an enemy to go for (only an
+  // order gives a soldier another soldier as objective).
+  replay::Encodeur sans;
+  sans.entete(d.entete());
+  for (replay::Passe q : passes) {
+    q.ecrans.clear();
+    sans.passe(q);
+  }
+  sans.fin(d.issue(), d.empreinte_finale());
+  replay::SurPasseLue(&CompterOrdres);
+  soak::Resultat l2;
+  ASSERT_TRUE(soak::RejouerCarte(r.replay, l2, message)) << message;
+  const long avec_ordres = OrdresVus();
+  ASSERT_TRUE(soak::RejouerCarte(sans.octets(), l2, message)) << message;
+  const long sans_ordres = OrdresVus();
+  replay::SurPasseLue(nullptr);
+  EXPECT_GT(avec_ordres, sans_ordres);
+  EXPECT_GT(avec_ordres, 0);
+
+  // Format 1: the screen's opening was an event, and the playback stopped after that pass.
+  replay::Entete e1 = d.entete();
+  e1.version_format = 1;
+  replay::Encodeur v1;
+  v1.entete(e1);
+  for (replay::Passe q : passes) {
+    if (!q.ecrans.empty() && q.evenement == replay::AUCUN)
+      q.evenement = q.ecrans[0].cache ? replay::ORDRES_CACHES : replay::ORDRES;
+    q.ecrans.clear();
+    v1.passe(q);
+  }
+  v1.fin(d.issue(), d.empreinte_finale());
+  soak::Resultat l3;
+  ASSERT_TRUE(soak::RejouerCarte(v1.octets(), l3, message)) << message;
+  EXPECT_EQ(l3.arret_replay, "The replay stops at pass " + std::to_string(premiere) +
+                                 ": squad orders given there are not in replays of format 1.");
+  EXPECT_EQ(l3.passes, premiere);  // that pass itself still ran, without its orders
+}
+
+// A level won at its tenth pass, its cinematics skipped with Escape: what the test of a failed
+// replay write plays.
+struct NiveauGagne {
+  static long& passes() {
+    static long n = 0;
+    return n;
+  }
+  static int verifier() { return ++passes() >= 10 ? 0 : 1; }
+  static std::vector<std::string>& avis() {
+    static std::vector<std::string> v;
+    return v;
+  }
+};
+
+// A replay that cannot be written (a file where the Replays folder should be, which refuses even
+// root; or the disk full as the replay gets its name, through the file operations' seam): the
+// usual "Could not save" notice shows, nothing is left behind in its place, the replay is still
+// in memory, and the level's outcome is taken as ever (the map counted as won, the campaign
+// saved).
+TEST_F(Replays, AReplayThatCannotBeWrittenSaysSoAndTheLevelEndsAsItShould) {
+  if (!testsupport::fileExists(std::string(ORVANTIS_DATA_DIR) + "/Mission1.txt"))
+    GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  struct Cas {
+    const char* nom;
+    bool fichier_a_la_place;
+    int erreur;
+  };
+  const Cas cas[] = {{"a file where the folder should be", true, ENOTDIR},
+                     {"the disk full as the replay gets its name", false, ENOSPC}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    testsupport::Sandbox bac;
+    platform::MirrorReport rapport;
+    std::string erreur;
+    ASSERT_TRUE(platform::mirrorTree(ORVANTIS_DATA_DIR, bac.path() + "/jeu", rapport, erreur)) << erreur;
+    ASSERT_EQ(chdir((bac.path() + "/jeu").c_str()), 0);
+    if (k.fichier_a_la_place) {
+      ASSERT_TRUE(testsupport::writeBytes("Replays", "not a folder"));
+    }
+    const platform::FileOperations avant = platform::fileOperations();
+    if (!k.fichier_a_la_place) {
+      platform::fileOperations().link = [](const char* de, const char* vers) {
+        if (std::string(vers).rfind("Replays/", 0) == 0) {
+          errno = ENOSPC;
+          return -1;
+        }
+        return ::link(de, vers);
+      };
+    }
+    const soak::NouvelleCampagne campagne;
+    general::nb_mission_accompli = general::nb_map_accompli_mission = general::nb_map_accompli = 0;
+    int (*verifier)() = boucle_crochets::check_statut_de_jeu;
+    boucle_crochets::check_statut_de_jeu = &NiveauGagne::verifier;
+    NiveauGagne::passes() = 0;
+    NiveauGagne::avis().clear();
+    platform::resetScript();
+    const std::string deja = AvisEnCours();  // what an earlier case left showing
+    platform::setFrameHook([deja](long frame) {
+      if (NiveauGagne::passes() == 0 || NiveauGagne::passes() >= 10)
+        platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);  // the cinematics
+      const std::string a = AvisEnCours();
+      if (!a.empty() && a != deja && (NiveauGagne::avis().empty() || NiveauGagne::avis().back() != a))
+        NiveauGagne::avis().push_back(a);
+    });
+    replay::ActiverEcritureAuto(true);
+    general::continuer = true;
+    const int res = JouerMap(cartes_[0].mission, cartes_[0].map);
+    replay::ActiverEcritureAuto(false);
+    platform::setFrameHook(nullptr);
+    platform::resetScript();
+    boucle_crochets::check_statut_de_jeu = verifier;
+    platform::fileOperations() = avant;
+    general::continuer = true;
+
+    EXPECT_EQ(res, 0);
+    EXPECT_EQ(NiveauGagne::passes(), 10);
+    EXPECT_EQ(general::nb_map_accompli, 1);  // the map is counted as won...
+    EXPECT_EQ(general::nb_map_accompli_mission, 1);
+    // ...and the campaign saved here (a file of its own, not the mirror's link to the data tree).
+    struct stat sauvegarde {};
+    const std::string nom_sauvegarde = sauvegarde::NomSysteme(general::fichier_utilise);
+    EXPECT_TRUE(lstat(nom_sauvegarde.c_str(), &sauvegarde) == 0 && S_ISREG(sauvegarde.st_mode))
+        << nom_sauvegarde << " not written";
+    ASSERT_FALSE(NiveauGagne::avis().empty());
+    const std::string& a = NiveauGagne::avis().front();
+    EXPECT_EQ(a.rfind("Could not save: Replays/m1-1-", 0), 0u) << a;
+    const std::string fin = std::string(".orr: ") + std::strerror(k.erreur);
+    EXPECT_TRUE(a.size() > fin.size() && a.compare(a.size() - fin.size(), fin.size(), fin) == 0) << a;
+    EXPECT_EQ(replay::DernierFichier(), "");
+    replay::Resume r;
+    ASSERT_TRUE(replay::Resumer(replay::DernierEnregistrement(), r)) << r.erreur;
+    EXPECT_TRUE(r.complet);
+    EXPECT_EQ(r.issue, replay::GAGNEE);
+    EXPECT_EQ(r.passes, 10);
+    // Nothing left where the replay would have gone.
+    if (k.fichier_a_la_place) {
+      EXPECT_EQ(testsupport::readBytes("Replays"), "not a folder");
+    } else {
+      EXPECT_TRUE(replay::ListerReplays().empty());
+      std::size_t restes = 0;
+      if (DIR* d = opendir("Replays")) {
+        while (dirent* f = readdir(d))
+          if (f->d_name[0] != '.') ++restes;
+        closedir(d);
+      }
+      EXPECT_EQ(restes, 0u) << "a partial or temporary file stayed in Replays/";
+    }
+    ASSERT_EQ(chdir(ORVANTIS_DATA_DIR), 0);
+  }
 }
 
 #ifdef ORVANTIS_SOAK
@@ -548,6 +915,7 @@ TEST_F(Replays, ASoakRunThatFailsLeavesItsReplayBesideItsOutput) {
   ASSERT_TRUE(replay::Resumer(testsupport::readBytes(laisse), r)) << r.erreur;
   EXPECT_TRUE(r.complet);
   EXPECT_EQ(r.passes, 5);
+  EXPECT_EQ(r.issue, replay::COUPEE);  // stopped by the soak after its five passes
 }
 
 TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
@@ -558,13 +926,15 @@ TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
   testsupport::Sandbox bac;
   const std::string dossier = bac.path() + "/";
   const std::string donnees = std::string("'") + ORVANTIS_DATA_DIR + "'";
-  // The nine maps recorded side by side, then played back side by side.
+  // The nine maps recorded side by side, then played back side by side; on every other map the
+  // player also gives orders in the order screen now and then.
   std::vector<std::unique_ptr<Processus>> enregistrements;
   for (int m = 1; m <= 9; ++m) {
     const std::string n = std::to_string(m);
+    const std::string ordres = m % 2 == 0 ? " --orders " + std::to_string(PASSES / 4) : "";
     enregistrements.emplace_back(new Processus(donnees + " " + std::to_string(PASSES) + " " + n +
-                                               " --hero keys --stop-at-outcome --record " + dossier + n +
-                                               ".orr --trace-state=" + dossier + n + ".rec"));
+                                               " --hero keys" + ordres + " --stop-at-outcome --record " +
+                                               dossier + n + ".orr --trace-state=" + dossier + n + ".rec"));
   }
   std::vector<std::string> sorties(9);
   for (int m = 0; m < 9; ++m) {
@@ -624,11 +994,11 @@ TEST_F(Replays, EveryMapPlaysBackInAFreshProcessToTheSameWorldAndPicture) {
 
   // A future format version is refused with one line, exit status 1.
   std::string futur = entier;
-  futur[4] = 2;
+  futur[4] = 3;
   ASSERT_TRUE(testsupport::writeBytes(dossier + "futur.orr", futur));
   lu = Processus(donnees + " --replay " + dossier + "futur.orr").attendre(statut);
   EXPECT_EQ(statut, 1);
-  EXPECT_EQ(lu, "Recorded in replay format 2 (this game reads format 1): cannot be played.\n");
+  EXPECT_EQ(lu, "Recorded in replay format 3 (this game reads formats 1 to 2): cannot be played.\n");
 
   // The same campaign with the second map changed by one byte: the replay is refused.
   const std::string miroir = bac.path() + "/donnees";

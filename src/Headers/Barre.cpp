@@ -250,8 +250,9 @@ std::vector<Interface*> ConstruireHUD(const SourcesHUD& h) {
   hud.push_back(alerte);
   if (general::temps_map >= 1) hud.push_back(new Temps_Limite(general::temps_map, Rect(600, 40, 0, 0)));
   hud.push_back(new Interface("HUD.png", general::origine));
-  hud.push_back(new Afficher_OmbreArme(h.arme_principale, Rect(6, 444, 0, 0)));
-  hud.push_back(new Afficher_OmbreArme(h.arme_secondaire, Rect(786, 444, 0, 0)));
+  const int bas = h.marge_basse > 0 && h.marge_basse < 100 ? h.marge_basse : 0;
+  hud.push_back(new Afficher_OmbreArme(h.arme_principale, Rect(6, 444 - bas, 0, 0)));
+  hud.push_back(new Afficher_OmbreArme(h.arme_secondaire, Rect(786, 444 - bas, 0, 0)));
   hud.push_back(new ecriture_dynamique(" ", h.nom ? h.nom : &general::nom_perso, Rect(6, 0, 0, 0)));
 
   auto* vie = new Barre("HUD/vie.png", Rect(8, 27, 0, 0));
@@ -269,10 +270,12 @@ std::vector<Interface*> ConstruireHUD(const SourcesHUD& h) {
   hud.push_back(new CompteurNumerique(&general::effectifs_map[0], Rect(215, 100, 0, 0), general::Bleu));
   hud.push_back(new CompteurNumerique(&general::effectifs_map[1], Rect(234, 120, 0, 0), general::Rouge));
 
-  auto* m1 = new Afficher_munitions(h.arme_principale ? *h.arme_principale : nullptr, Rect(8, 515, 0, 0));
+  auto* m1 = new Afficher_munitions(h.arme_principale ? *h.arme_principale : nullptr,
+                                    Rect(8, 515 - bas, 0, 0));
   m1->pointeur2 = h.arme_principale;
   hud.push_back(m1);
-  auto* m2 = new Afficher_munitions(h.arme_secondaire ? *h.arme_secondaire : nullptr, Rect(800, 515, 0, 0));
+  auto* m2 = new Afficher_munitions(h.arme_secondaire ? *h.arme_secondaire : nullptr,
+                                    Rect(800, 515 - bas, 0, 0));
   m2->pointeur2 = h.arme_secondaire;
   hud.push_back(m2);
   hud.push_back(new Evenement_meteorologique(general::Meteorologie));

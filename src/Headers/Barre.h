@@ -107,6 +107,9 @@ struct SourcesHUD {
   Armes** arme_principale = nullptr;
   Armes** arme_secondaire = nullptr;
   P_char* nom = nullptr;  // general::nom_perso
+  // Rows at the bottom of the screen the HUD leaves free (the bar of a replay being watched): the
+  // weapons and their rounds stand that much higher.
+  int marge_basse = 0;
 };
 
 // The level HUD in the order the level run builds it (the countdown only when general::temps_map

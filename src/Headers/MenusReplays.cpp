@@ -17,6 +17,7 @@
 #include "Headers.h"
 #include "Menus.h"
 #include "Missions.h"
+#include "Reglages.h"
 #include "Replay.h"
 #include "input/Passe.h"
 #include "platform/AtomicFile.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const char* T(const char* fr, const char* en) { return retourneur(fr, en, 0); }
+const char* T(const char* fr, const char* en) { return reglages::T(fr, en); }
 
 // A replay is at most this big (an hour of the busiest play is far less).
 constexpr std::size_t TAILLE_MAX = 16u << 20;
@@ -37,6 +38,7 @@ struct Regard {
   bool en_pause = false;
   long passe = 0, total = 0;
   Uint32 dernier_reel = 0;  // real time of the last pass shown
+  bool barre = false;       // the bar is drawn over the frames
 };
 Regard& regard() {
   static Regard r;
@@ -68,7 +70,8 @@ void dessiner_barre(SDL_Surface* ecran) {
   static const char* const VITESSES[4] = {"x1", "x2", "x4", "x8"};
   std::string texte = minutes(r.passe) + " / " + minutes(r.total) + "   " + VITESSES[r.vitesse];
   if (r.en_pause) texte += std::string("   ") + T("pause", "paused");
-  texte += std::string("      ") + T("+ - 1-4 vitesse   Espace pause   . une passe   Echap quitter",
+  texte += std::string("      ") + T("+ - 1-4 vitesse   Espace pause   . une passe   \xc9"
+                                     "chap quitter",
                                      "+ - 1-4 speed   Space pause   . one pass   Escape leave");
   if (!general::Police) return;
   SDL_Color blanc = {230, 230, 230, 0};
@@ -160,21 +163,6 @@ std::string nom_court(const std::string& carte) {
   return replay::Lisible(s);
 }
 
-const char* issue_affichee(int issue) {
-  switch (issue) {
-    case replay::GAGNEE:
-      return T("gagnee", "won");
-    case replay::PERDUE:
-      return T("perdue", "lost");
-    case replay::RECOMMENCEE:
-      return T("recommencee", "retried");
-    case replay::QUITTEE:
-      return T("quittee", "left");
-    default:
-      return T("interrompue", "cut short");
-  }
-}
-
 std::vector<Ligne> lister() {
   std::vector<Ligne> lignes;
   for (const std::string& n : replay::ListerReplays()) {
@@ -186,10 +174,25 @@ std::vector<Ligne> lister() {
       l.texte = replay::Lisible(n) + "   " + T("illisible", "unreadable");
     } else {
       l.texte = nom_court(r.entete.carte) + "   " + date_de(r.entete.date) + "   " + minutes(r.passes) +
-                "   " + issue_affichee(r.issue);
-      if (!r.complet) l.texte += std::string(" (") + T("abimee", "damaged") + ")";
+                "   ";
+      if (r.complet)
+        l.texte += replay::IssueAffichee(r.issue, r.passes);
+      else
+        l.texte += std::string(T("inachev\xe9"
+                                 "e",
+                                 "unfinished")) +
+                   " (" +
+                   T("ab\xeem\xe9"
+                     "e",
+                     "damaged") +
+                   ")";
     }
-    if (replay::EstGarde(n)) l.texte += std::string("   [") + T("gardee", "kept") + "]";
+    if (replay::EstGarde(n))
+      l.texte += std::string("   [") +
+                 T("conserv\xe9"
+                   "e",
+                   "kept") +
+                 "]";
     lignes.push_back(l);
   }
   return lignes;
@@ -201,13 +204,49 @@ constexpr int LIGNES_VISIBLES = 7;
 
 namespace replay {
 
+int HauteurBarre() { return regard().barre ? HAUTEUR_BARRE : 0; }
+
+std::string IssueAffichee(int issue, long passes) {
+  switch (issue) {
+    case GAGNEE:
+      return T(
+          "gagn\xe9"
+          "e",
+          "won");
+    case PERDUE:
+      return T("perdue", "lost");
+    case RECOMMENCEE:
+      return T(
+          "recommenc\xe9"
+          "e",
+          "retried");
+    case QUITTEE:
+      return T(
+          "abandonn\xe9"
+          "e",
+          "left");
+    case COUPEE:
+      return T("arr\xeat\xe9"
+               "e \xe0 la passe ",
+               "stopped at pass ") +
+             std::to_string(passes);
+    default:
+      return T(
+          "fen\xeatre ferm\xe9"
+          "e",
+          "window closed");
+  }
+}
+
 bool RegarderAvecBarre(const std::string& octets, Lecture& resultat) {
   RemettreRegard();
   Resume r;
   if (Resumer(octets, r)) regard().total = r.passes;
   platform::setFlipOverlay(&dessiner_barre, &rien);
   SurPasseLue(&apres_passe);
+  regard().barre = true;
   const bool ok = Regarder(octets, resultat);
+  regard().barre = false;
   SurPasseLue(nullptr);
   // The on-screen notice is drawn over every flip again.
   BrancherAvis();
@@ -257,7 +296,10 @@ void EcranReplays(SDL_Surface* fond) {
           lignes = lister();
           if (choix >= static_cast<int>(lignes.size()))
             choix = lignes.empty() ? 0 : static_cast<int>(lignes.size()) - 1;
-          message = T("Rediffusion supprimee.", "Replay deleted.");
+          message = T(
+              "Rediffusion supprim\xe9"
+              "e.",
+              "Replay deleted.");
         } else {
           message.clear();
         }
@@ -286,8 +328,8 @@ void EcranReplays(SDL_Surface* fond) {
                 if (!l.message.empty())
                   message = l.message;
                 else if (ok || l.passes > 0)
-                  message = std::string(T("Fin : ", "Ended: ")) + issue_affichee(l.issue) + " (" +
-                            minutes(l.passes) + ")";
+                  message = std::string(T("Fin : ", "Ended: ")) + replay::IssueAffichee(l.issue, l.passes) +
+                            " (" + minutes(l.passes) + ")";
               }
             }
             break;
@@ -300,8 +342,10 @@ void EcranReplays(SDL_Surface* fond) {
               message.clear();
             } else if (sym == SDLK_DELETE && choix < n) {
               confirmer = true;
-              message = T("Supprimer cette rediffusion ? Entree : oui, une autre touche : non",
-                          "Delete this replay? Return: yes, any other key: no");
+              message = T(
+                  "Supprimer cette rediffusion ? Entr\xe9"
+                  "e : oui, une autre touche : non",
+                  "Delete this replay? Return: yes, any other key: no");
             }
             break;
           }
@@ -328,7 +372,9 @@ void EcranReplays(SDL_Surface* fond) {
     }
     if (!message.empty()) menus::Texte(textes, message.c_str(), 250, 240 + LIGNES_VISIBLES * 22 + 12);
     menus::Texte(textes,
-                 T("Entree : regarder   k : garder   Suppr : supprimer   Echap : retour",
+                 T("Entr\xe9"
+                   "e : regarder   k : garder   Suppr : supprimer   \xc9"
+                   "chap : retour",
                    "Return: watch   k: keep   Delete: remove   Escape: back"),
                  250, 240 + LIGNES_VISIBLES * 22 + 44);
     menus::Dessiner(textes);

@@ -71,11 +71,10 @@ void lire_evenements(bool& recommencer, bool& cont, SDL_Rect& old_cible, AppuisC
         const long sym = e.key.keysym.sym;
         // The order screens read the player's keys (the order key closes them, the walking keys
         // scroll them), so the pad keeps playing those keys there.
+        // (The replay records what the order screens read: they note it themselves.)
         if (sym == controles::C_ORDRE) {
-          replay::EvenementPasse(replay::ORDRES);
           if (boucle_crochets::selectionner_cibleur) boucle_crochets::selectionner_cibleur();
         } else if (general::code && sym == TOUCHE_ORDRES_CACHEES) {
-          replay::EvenementPasse(replay::ORDRES_CACHES);
           if (boucle_crochets::selectionner_cibleur2) boucle_crochets::selectionner_cibleur2();
         }
         // A test play from the editor is left with Escape, back to the map being made.

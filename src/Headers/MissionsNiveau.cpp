@@ -87,6 +87,7 @@ SourcesHUD sources_hud(Tramer* h) {
     s.arme_principale = &aucune_arme;
     s.arme_secondaire = &aucune_arme;
   }
+  s.marge_basse = replay::HauteurBarre();
   s.nom = &general::nom_perso;
   return s;
 }

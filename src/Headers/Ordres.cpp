@@ -9,6 +9,7 @@
 #include "Fonctions.h"
 #include "Headers.h"
 #include "Reglages.h"
+#include "Replay.h"
 #include "Missions.h"
 #include "platform/Clock.h"
 #include "OuvrirImage.h"
@@ -280,13 +281,15 @@ struct EcranOrdres {
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     // The window closed or the game quit elsewhere also ends the screen.
     input::Passe passe;
+    // Watching a replay, the screen reads what it read when recorded, pass by pass, and closes
+    // when the recording did.
+    const bool rejoue = replay::EnLecture();
+    std::vector<input::Evenement> rejoues;
     while (!fin && general::continuer) {
-      const std::vector<input::Evenement>& lus = passe.lire();
-      for (size_t i = 0; i < lus.size(); ++i) {
-        if (fin) {
-          passe.rendre(i);  // the rest is for what comes next
-          break;
-        }
+      if (rejoue && !replay::EcranOrdresRejoue(rejoues)) break;
+      const std::vector<input::Evenement>& lus = rejoue ? rejoues : passe.lire();
+      size_t i = 0;
+      for (; i < lus.size() && !fin; ++i) {
         const input::Evenement& lu = lus[i];
         if (lu.repete) continue;  // the screen scrolls while the key is held
         const SDL_Event& ev = lu.e;
@@ -321,6 +324,8 @@ struct EcranOrdres {
             break;
         }
       }
+      replay::EcranOrdresLu(lus, i);
+      if (!rejoue && i < lus.size()) passe.rendre(i);  // the rest is for what comes next
       if (Touches[controles::C_GAUCHE]) deplacer_sature(general::Scrolling.x, -20);
       if (Touches[controles::C_DROITE]) deplacer_sature(general::Scrolling.x, 20);
       if (Touches[controles::C_HAUT]) deplacer_sature(general::Scrolling.y, 20);
@@ -334,10 +339,12 @@ struct EcranOrdres {
 void ecran_ordres(int camp) {
   general::pause = true;
   Allouer_Ordres();
+  replay::EcranOrdresOuvert(camp == 1);
   {
     EcranOrdres ecran(camp);
     ecran.boucle();
   }
+  replay::EcranOrdresFerme();
   general::pause = false;
 }
 

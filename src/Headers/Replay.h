@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+namespace input {
+struct Evenement;
+}
+
 namespace replay {
 
-// "ORVR" then the format version. A reader plays only its own format version.
+// "ORVR" then the format version. A replay is written in the newest format; a reader plays that
+// one and the older ones it knows (format 1: no order screens, no cut-short outcome).
 constexpr unsigned char MAGIC[4] = {'O', 'R', 'V', 'R'};
-constexpr std::uint16_t VERSION_FORMAT = 1;
+constexpr std::uint16_t VERSION_FORMAT = 2;
+constexpr std::uint16_t VERSION_FORMAT_MIN = 1;
 // The game that recorded it: a replay plays only on the same game version.
 extern const char* const VERSION_JEU;
 
@@ -27,6 +33,13 @@ constexpr long CODES_TOUCHES = 65536;
 // A world fingerprint is stored every this many passes, so a playback that parts from the
 // recorded game stops at once and says where.
 constexpr long PASSES_PAR_EMPREINTE = 500;
+// An order screen left open for longer than this many of its passes (over a week) is not
+// recorded further.
+constexpr long PASSES_ECRAN_MAX = 1L << 24;
+// At most this many order screens opened in one reading of the level, and events read in one pass
+// of an order screen (a person makes a handful).
+constexpr std::size_t ECRANS_PAR_PASSE_MAX = 255;
+constexpr std::size_t EVENEMENTS_ECRAN_MAX = 65536;
 
 // A file the level read that can change its course, and its 64-bit FNV-1a (0 when missing).
 struct Fichier {
@@ -70,17 +83,68 @@ struct Entete {
 // Something the player did in a pass besides the input tables.
 enum Evenement : std::uint8_t {
   AUCUN = 0,
-  RECOMMENCER = 1,    // restart asked in the pause menu
-  QUITTER = 2,        // the level left from the pause menu
-  FERMER = 3,         // the window closed
-  ORDRES = 4,         // the order screen was opened (orders are not recorded: playback stops)
-  ORDRES_CACHES = 5,  // the hidden order screen
-  EVENEMENT_MAX = 5
+  RECOMMENCER = 1,  // restart asked in the pause menu
+  QUITTER = 2,      // the level left from the pause menu
+  FERMER = 3,       // the window closed
+  EVENEMENT_MAX = 3,
+  // Format 1 only: an order screen was opened there (its orders were not in the file, so the
+  // playback stops there). Newer files carry the order screens themselves (Passe::ecrans).
+  ORDRES = 4,
+  ORDRES_CACHES = 5,
+  EVENEMENT_MAX_V1 = 5
 };
 
-// How the level ended.
-enum Issue : std::uint8_t { GAGNEE = 0, QUITTEE = 1, PERDUE = 2, FERMEE = 3, RECOMMENCEE = 4, ISSUE_MAX = 4 };
-const char* NomIssue(int issue);  // "won", "left", "lost", "closed", "retried"
+// How the level ended. COUPEE: stopped from outside the game after its last pass (the soak's pass
+// budget), not decided, left or closed by the player (format 2 on).
+enum Issue : std::uint8_t {
+  GAGNEE = 0,
+  QUITTEE = 1,
+  PERDUE = 2,
+  FERMEE = 3,
+  RECOMMENCEE = 4,
+  COUPEE = 5,
+  ISSUE_MAX_V1 = 4,
+  ISSUE_MAX = 5
+};
+const char* NomIssue(int issue);  // "won", "left", "lost", "closed", "retried", "cut short"
+
+// What an order screen acted on in one of its passes: a key pressed or let go, the mouse moved, a
+// mouse button pressed or let go (with where), the window's close button.
+struct EvenementEcran {
+  enum Sorte : std::uint8_t {
+    TOUCHE_ENFONCEE = 1,
+    TOUCHE_RELACHEE = 2,
+    SOURIS_DEPLACEE = 3,
+    BOUTON_ENFONCE = 4,
+    BOUTON_RELACHE = 5,
+    FERMETURE = 6,
+    SORTE_MAX = 6
+  };
+  std::uint8_t sorte = TOUCHE_ENFONCEE;
+  std::uint16_t code = 0;  // the key code, or the mouse button (< 256)
+  std::uint16_t x = 0, y = 0;
+  bool operator==(const EvenementEcran& o) const {
+    return sorte == o.sorte && code == o.code && x == o.x && y == o.y;
+  }
+};
+// `passes` passes of the screen in a row that acted on these events (several passes only when
+// there are none).
+struct TourEcran {
+  long passes = 1;
+  std::vector<EvenementEcran> evenements;
+  bool operator==(const TourEcran& o) const { return passes == o.passes && evenements == o.evenements; }
+};
+// An order screen opened while the level read its input: which one, the walking keys held when it
+// opened (they scroll it: bit 0 left, 1 right, 2 up, 3 down), and what each of its passes read.
+struct EcranLu {
+  std::uint8_t cache = 0;  // 0 the order screen, 1 the hidden one
+  std::uint8_t touches = 0;
+  std::vector<TourEcran> tours;
+  long passes() const;
+  bool operator==(const EcranLu& o) const {
+    return cache == o.cache && touches == o.touches && tours == o.tours;
+  }
+};
 
 // The input the level read in one pass, as it stood once every event of the pass was read.
 struct Passe {
@@ -94,7 +158,8 @@ struct Passe {
   bool pointeur_a_la_visee = false;             // ...where the aim stands after the reading, or
   std::int32_t pointeur_x = 0, pointeur_y = 0;  // there
   std::uint8_t evenement = AUCUN;
-  bool a_empreinte = false;  // the world's fingerprint after the pass's outcome check
+  std::vector<EcranLu> ecrans;  // the order screens opened in the reading, in order
+  bool a_empreinte = false;     // the world's fingerprint after the pass's outcome check
   std::uint64_t empreinte = 0;
 };
 
@@ -110,6 +175,7 @@ class Encodeur {
  private:
   std::string octets_;
   long passes_ = 0;
+  std::uint16_t version_ = VERSION_FORMAT;  // the header's (format 1 has no order screens)
   Passe avant_;  // what the previous pass had (the next one stores only what changed)
   std::int64_t ecart_lecture_ = 0, ecart_verification_ = 0;  // the last times stored
   std::int32_t pointeur_x_ = 0, pointeur_y_ = 0;             // the last pointer stored
@@ -140,11 +206,13 @@ class Decodeur {
   bool lire_signe(std::int64_t& v);
   bool lire_fixe(std::uint64_t& v, int octets);
   bool lire_texte(std::string& s);
+  bool lire_ecrans(std::vector<EcranLu>& ecrans);
   bool abimee(const char* quoi);
 
   std::string octets_;
   std::size_t pos_ = 0;
   Entete entete_;
+  std::uint16_t version_ = VERSION_FORMAT;
   Passe avant_;
   std::int64_t ecart_lecture_ = 0, ecart_verification_ = 0;
   std::int32_t pointeur_x_ = 0, pointeur_y_ = 0;
@@ -222,6 +290,20 @@ void ApresLecture(long t_lecture);
 void AvantVerification();  // playback: the clock as it was for the pass's outcome check
 void FinDePasse(long t_verification);
 void FinNiveau(std::uint8_t issue);
+// The level is being ended from outside the game after this pass (the soak closes the window on
+// a run that has had its passes, or on a run it saw decided): its replay records `issue` (COUPEE,
+// or GAGNEE / PERDUE) instead of FERMEE.
+void ArretDuDehors(std::uint8_t issue);
+
+// The order screens (Ordres.cpp) read their input through these. While a level records: the
+// screen opened (`cache`: the hidden one) in the level's reading, then after each of its passes
+// the events it acted on (the first `n` of its reading; repeats left out), then it closed. While
+// a replay plays: the screen's next pass, read when recorded, instead of the player's input;
+// false when the screen has no pass left (it closes) or outside a playback.
+void EcranOrdresOuvert(bool cache);
+void EcranOrdresLu(const std::vector<input::Evenement>& lus, std::size_t n);
+void EcranOrdresFerme();
+bool EcranOrdresRejoue(std::vector<input::Evenement>& lus);
 
 // Checks the header against the files as they are now: false with one line for the player
 // ("Recorded on a different m1-1.map: cannot be played") when anything differs.
@@ -239,6 +321,12 @@ struct Lecture {
 bool Regarder(const std::string& octets, Lecture& resultat, bool avec_pilote = false);
 // Ends the playback running now after its current pass (the viewer left).
 void ArreterLecture();
+// How a replay's level ended, as the Replays page says it in the player's language; a run stopped
+// from outside the game says after how many passes (MenusReplays.cpp).
+std::string IssueAffichee(int issue, long passes);
+// The height of the playback bar while a replay is watched with it, else 0: the level's HUD keeps
+// its bottom counters above it.
+int HauteurBarre();
 // The playback with its bar at the bottom and the viewer's keys (MenusReplays.cpp).
 bool RegarderAvecBarre(const std::string& octets, Lecture& resultat);
 // `orvantis --replay FILE`: the game plays that replay instead of showing its title screen; a

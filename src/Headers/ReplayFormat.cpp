@@ -33,7 +33,9 @@ enum : std::uint8_t {
   S_EVENEMENT = 0x04,  // something else the player did
   S_EMPREINTE = 0x08,  // the world's fingerprint
   S_SOURIS = 0x10,     // the mouse buttons changed otherwise: all of them follow
-  S_CONNUS = 0x1F,
+  S_ECRANS = 0x20,     // order screens were opened (format 2 on)
+  S_CONNUS_V1 = 0x1F,
+  S_CONNUS = 0x3F,
 };
 
 void fixe(std::string& o, std::uint64_t v, int n) {
@@ -58,6 +60,44 @@ void texte(std::string& o, const std::string& s) {
   o.append(s, 0, n);
 }
 
+// The order screens of a pass: their count, then for each its kind, the walking keys held when it
+// opened, and its passes as a list of varints ended by 0 (odd c: (c + 1) / 2 passes without any
+// event; even c: one pass with c / 2 events, which follow).
+void ecrire_ecrans(std::string& o, const std::vector<EcranLu>& ecrans) {
+  varint(o, ecrans.size());
+  for (const EcranLu& e : ecrans) {
+    o.push_back(static_cast<char>(e.cache));
+    o.push_back(static_cast<char>(e.touches & 0x0F));
+    for (const TourEcran& t : e.tours) {
+      if (t.evenements.empty()) {
+        if (t.passes > 0) varint(o, static_cast<std::uint64_t>(t.passes) * 2 - 1);
+        continue;
+      }
+      varint(o, t.evenements.size() * 2);
+      for (const EvenementEcran& v : t.evenements) {
+        o.push_back(static_cast<char>(v.sorte));
+        switch (v.sorte) {
+          case EvenementEcran::TOUCHE_ENFONCEE:
+          case EvenementEcran::TOUCHE_RELACHEE:
+            varint(o, v.code);
+            break;
+          case EvenementEcran::BOUTON_ENFONCE:
+          case EvenementEcran::BOUTON_RELACHE:
+            o.push_back(static_cast<char>(v.code));
+            [[fallthrough]];
+          case EvenementEcran::SOURIS_DEPLACEE:
+            varint(o, v.x);
+            varint(o, v.y);
+            break;
+          default:
+            break;
+        }
+      }
+    }
+    o.push_back(0);
+  }
+}
+
 }  // namespace
 
 std::string Lisible(const std::string& s) {
@@ -77,9 +117,17 @@ const char* NomIssue(int issue) {
       return "lost";
     case RECOMMENCEE:
       return "retried";
+    case COUPEE:
+      return "cut short";
     default:
       return "closed";
   }
+}
+
+long EcranLu::passes() const {
+  long n = 0;
+  for (const TourEcran& t : tours) n += t.passes;
+  return n;
 }
 
 std::uint64_t Fnv1a(const std::string& octets) {
@@ -96,6 +144,7 @@ std::uint64_t Fnv1a(const std::string& octets) {
 void Encodeur::entete(const Entete& e) {
   octets_.clear();
   passes_ = 0;
+  version_ = e.version_format;
   octets_.append(reinterpret_cast<const char*>(MAGIC), 4);
   fixe(octets_, e.version_format, 2);
   texte(octets_, e.version_jeu);
@@ -166,6 +215,8 @@ void Encodeur::passe(const Passe& p) {
   }
   if (p.evenement != AUCUN) g |= S_EVENEMENT;
   if (p.a_empreinte) g |= S_EMPREINTE;
+  const bool ecrans = !p.ecrans.empty() && version_ >= 2;
+  if (ecrans) g |= S_ECRANS;
   if (g) f |= F_SUITE;
   // Passes without any change are counted in one byte per run.
   if (f == 0) {
@@ -220,6 +271,7 @@ void Encodeur::passe(const Passe& p) {
     pointeur_y_ = p.pointeur_y;
   }
   if (g & S_EVENEMENT) octets_.push_back(static_cast<char>(p.evenement));
+  if (g & S_ECRANS) ecrire_ecrans(octets_, p.ecrans);
   if (g & S_EMPREINTE) fixe(octets_, p.empreinte, 8);
   avant_.t_lecture = p.t_lecture;
   avant_.t_verification = p.t_verification;
@@ -230,6 +282,8 @@ void Encodeur::passe(const Passe& p) {
 void Encodeur::fin(std::uint8_t issue, std::uint64_t empreinte_finale) {
   serie_ = 0;
   octets_.push_back(static_cast<char>(F_FIN));
+  // Format 1 knew no cut-short outcome: such a run was "closed".
+  if (version_ < 2 && issue > ISSUE_MAX_V1) issue = FERMEE;
   octets_.push_back(static_cast<char>(issue));
   varint(octets_, static_cast<std::uint64_t>(passes_));
   fixe(octets_, empreinte_finale, 8);
@@ -301,9 +355,11 @@ bool Decodeur::ouvrir(const std::string& octets) {
   pos_ = 4;
   lire_fixe(v, 2);
   entete_.version_format = static_cast<std::uint16_t>(v);
-  if (entete_.version_format != VERSION_FORMAT) {
+  version_ = entete_.version_format;
+  if (version_ < VERSION_FORMAT_MIN || version_ > VERSION_FORMAT) {
     erreur_ = "Recorded in replay format " + std::to_string(entete_.version_format) +
-              " (this game reads format " + std::to_string(VERSION_FORMAT) + "): cannot be played.";
+              " (this game reads formats " + std::to_string(VERSION_FORMAT_MIN) + " to " +
+              std::to_string(VERSION_FORMAT) + "): cannot be played.";
     return false;
   }
   const char* const coupe = "Replay header cut short: cannot be played.";
@@ -388,7 +444,8 @@ bool Decodeur::suivante(Passe& p) {
   }
   if (f & F_FIN) {
     std::uint64_t n = 0, h = 0;
-    if (f != F_FIN || !lire_octet(issue_) || issue_ > ISSUE_MAX || !lire_varint(n) || !lire_fixe(h, 8))
+    if (f != F_FIN || !lire_octet(issue_) || issue_ > (version_ < 2 ? ISSUE_MAX_V1 : ISSUE_MAX) ||
+        !lire_varint(n) || !lire_fixe(h, 8))
       return abimee("unreadable end");
     if (n != static_cast<std::uint64_t>(passes_lues_)) return abimee("the end counts other passes");
     if (pos_ != octets_.size()) return abimee("bytes after the end");
@@ -399,7 +456,7 @@ bool Decodeur::suivante(Passe& p) {
   }
   if (f & F_SUITE) {
     if (!lire_octet(g)) return abimee("the file ends in a pass");
-    if (g == 0 || (g & ~S_CONNUS)) return abimee("unknown flag");
+    if (g == 0 || (g & ~(version_ < 2 ? S_CONNUS_V1 : S_CONNUS))) return abimee("unknown flag");
     if ((g & S_POINTEUR) && (f & F_POINTEUR_VISEE)) return abimee("two pointers");
   }
   // The pass is filled afresh, its key list keeping its room (no allocation for a pass of keys).
@@ -408,6 +465,7 @@ bool Decodeur::suivante(Passe& p) {
   p.visee = p.pointeur = p.pointeur_a_la_visee = p.a_empreinte = false;
   p.visee_x = p.visee_y = p.pointeur_x = p.pointeur_y = 0;
   p.evenement = AUCUN;
+  p.ecrans.clear();
   p.empreinte = 0;
   std::int64_t a = 0, b = 0;
   if (g & S_TEMPS) {
@@ -484,9 +542,11 @@ bool Decodeur::suivante(Passe& p) {
     p.pointeur_y = pointeur_y_ = static_cast<std::int32_t>(y);
   }
   if (g & S_EVENEMENT) {
-    if (!lire_octet(p.evenement) || p.evenement == AUCUN || p.evenement > EVENEMENT_MAX)
+    if (!lire_octet(p.evenement) || p.evenement == AUCUN ||
+        p.evenement > (version_ < 2 ? EVENEMENT_MAX_V1 : EVENEMENT_MAX))
       return abimee("event");
   }
+  if ((g & S_ECRANS) && !lire_ecrans(p.ecrans)) return false;
   if (g & S_EMPREINTE) {
     if (!lire_fixe(p.empreinte, 8)) return abimee("fingerprint");
     p.a_empreinte = true;
@@ -495,6 +555,68 @@ bool Decodeur::suivante(Passe& p) {
   avant_.t_verification = p.t_verification;
   avant_.souris = p.souris;
   ++passes_lues_;
+  return true;
+}
+
+bool Decodeur::lire_ecrans(std::vector<EcranLu>& ecrans) {
+  std::uint64_t n = 0;
+  // A screen takes at least three bytes: a count beyond what is left is damage.
+  if (!lire_varint(n) || n == 0 || n > ECRANS_PAR_PASSE_MAX || n > (octets_.size() - pos_) / 3)
+    return abimee("order screen count");
+  ecrans.resize(static_cast<std::size_t>(n));
+  for (EcranLu& e : ecrans) {
+    e.tours.clear();
+    if (!lire_octet(e.cache) || e.cache > 1 || !lire_octet(e.touches) || e.touches > 0x0F)
+      return abimee("order screen");
+    long passes = 0;
+    for (;;) {
+      std::uint64_t c = 0;
+      if (!lire_varint(c)) return abimee("order screen pass");
+      if (c == 0) break;
+      TourEcran t;
+      if (c & 1) {
+        if ((c + 1) / 2 > static_cast<std::uint64_t>(PASSES_ECRAN_MAX - passes))
+          return abimee("order screen open too long");
+        t.passes = static_cast<long>((c + 1) / 2);
+      } else {
+        // Each event is at least a byte.
+        if (c / 2 > EVENEMENTS_ECRAN_MAX || c / 2 > octets_.size() - pos_)
+          return abimee("order screen events beyond the file");
+        if (passes >= PASSES_ECRAN_MAX) return abimee("order screen open too long");
+        t.evenements.resize(static_cast<std::size_t>(c / 2));
+        for (EvenementEcran& v : t.evenements) {
+          std::uint64_t code = 0, x = 0, y = 0;
+          if (!lire_octet(v.sorte) || v.sorte == 0 || v.sorte > EvenementEcran::SORTE_MAX)
+            return abimee("order screen event");
+          switch (v.sorte) {
+            case EvenementEcran::TOUCHE_ENFONCEE:
+            case EvenementEcran::TOUCHE_RELACHEE:
+              if (!lire_varint(code) || code >= static_cast<std::uint64_t>(CODES_TOUCHES))
+                return abimee("order screen key");
+              v.code = static_cast<std::uint16_t>(code);
+              break;
+            case EvenementEcran::BOUTON_ENFONCE:
+            case EvenementEcran::BOUTON_RELACHE: {
+              std::uint8_t bouton = 0;
+              if (!lire_octet(bouton)) return abimee("order screen button");
+              v.code = bouton;
+            }
+              [[fallthrough]];
+            case EvenementEcran::SOURIS_DEPLACEE:
+              if (!lire_varint(x) || !lire_varint(y) || x > 0xFFFF || y > 0xFFFF)
+                return abimee("order screen pointer");
+              v.x = static_cast<std::uint16_t>(x);
+              v.y = static_cast<std::uint16_t>(y);
+              break;
+            default:
+              break;
+          }
+        }
+      }
+      passes += t.passes;
+      e.tours.push_back(std::move(t));
+    }
+  }
   return true;
 }
 

@@ -17,8 +17,11 @@
 #include "Headers.h"
 #include "Mapping.h"
 #include "Menus.h"
+#include "Missions.h"
+#include "Reglages.h"
 #include "Replay.h"
 #include "Tramer.h"
+#include "input/Passe.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/PlainFile.h"
@@ -39,14 +42,23 @@ struct Etat {
   bool visee_avant = false;                  // the hero's aim before the reading, when there is one
   std::int32_t visee_avant_x = 0, visee_avant_y = 0;
   Passe passe;
-  long numero = 0;  // passes of this level so far
+  bool en_lecture_niveau = false;       // between the level's AvantLecture and ApresLecture
+  bool ecran_note = false;              // the order screen open now is being recorded...
+  long passes_ecran = 0;                // ...and has had this many passes
+  std::uint8_t issue_imposee = FERMEE;  // the outcome given from outside the game (CouperNiveau)
+  long numero = 0;                      // passes of this level so far
   std::string dernier;
   std::string dernier_fichier;
   // Playback.
   bool lecture = false;
   Decodeur decodeur;
-  bool arret = false;  // the replay stopped (damage, parting, orders): no pass more
+  bool arret = false;  // the replay stopped (damage, parting, a format-1 order screen): no pass more
   std::string message;
+  // The recorded order screen being played back now, and where in it.
+  const EcranLu* ecran = nullptr;
+  std::size_t tour = 0;
+  long dans_tour = 0;
+  std::vector<unsigned char> touches_pass, souris_pass;  // the tables kept aside meanwhile
   std::int64_t t_verification = 0;
   void (*rappel)(long, long) = nullptr;
   long total = 0;
@@ -152,6 +164,125 @@ struct Sauvegarde {
 
 Sint16 sature(std::int32_t v) { return static_cast<Sint16>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
 
+// What an order screen acts on, as the replay keeps it; false for the events it passes over.
+bool vers_replay(const SDL_Event& ev, EvenementEcran& v) {
+  v = EvenementEcran();
+  switch (ev.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (ev.key.keysym.sym < 0 || ev.key.keysym.sym >= CODES_TOUCHES) return false;
+      v.sorte = ev.type == SDL_KEYDOWN ? EvenementEcran::TOUCHE_ENFONCEE : EvenementEcran::TOUCHE_RELACHEE;
+      v.code = static_cast<std::uint16_t>(ev.key.keysym.sym);
+      return true;
+    case SDL_MOUSEMOTION:
+      v.sorte = EvenementEcran::SOURIS_DEPLACEE;
+      v.x = ev.motion.x;
+      v.y = ev.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      v.sorte = ev.type == SDL_MOUSEBUTTONDOWN ? EvenementEcran::BOUTON_ENFONCE
+                                               : EvenementEcran::BOUTON_RELACHE;
+      v.code = ev.button.button;
+      v.x = ev.button.x;
+      v.y = ev.button.y;
+      return true;
+    case SDL_QUIT:
+      v.sorte = EvenementEcran::FERMETURE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+SDL_Event vers_sdl(const EvenementEcran& v) {
+  SDL_Event ev;
+  std::memset(&ev, 0, sizeof ev);
+  switch (v.sorte) {
+    case EvenementEcran::TOUCHE_ENFONCEE:
+    case EvenementEcran::TOUCHE_RELACHEE:
+      ev.type = v.sorte == EvenementEcran::TOUCHE_ENFONCEE ? SDL_KEYDOWN : SDL_KEYUP;
+      ev.key.type = ev.type;
+      ev.key.state = ev.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      ev.key.keysym.sym = static_cast<SDLKey>(v.code);
+      break;
+    case EvenementEcran::SOURIS_DEPLACEE:
+      ev.type = SDL_MOUSEMOTION;
+      ev.motion.type = ev.type;
+      ev.motion.x = v.x;
+      ev.motion.y = v.y;
+      break;
+    case EvenementEcran::BOUTON_ENFONCE:
+    case EvenementEcran::BOUTON_RELACHE:
+      ev.type = v.sorte == EvenementEcran::BOUTON_ENFONCE ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      ev.button.type = ev.type;
+      ev.button.state = ev.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      ev.button.button = static_cast<Uint8>(v.code);
+      ev.button.x = v.x;
+      ev.button.y = v.y;
+      break;
+    default:
+      ev.type = SDL_QUIT;
+      ev.quit.type = ev.type;
+      break;
+  }
+  return ev;
+}
+
+// The walking keys scroll an order screen while held: which of them were held when it opened.
+std::uint8_t touches_de_defilement() {
+  const long codes[4] = {controles::C_GAUCHE, controles::C_DROITE, controles::C_HAUT, controles::C_BAS};
+  std::uint8_t bits = 0;
+  for (int i = 0; i < 4; ++i)
+    if (Touches[codes[i]]) bits = static_cast<std::uint8_t>(bits | (1u << i));
+  return bits;
+}
+
+void copier_table(TableBooleens& t, std::vector<unsigned char>& v) {
+  const unsigned char* d = reinterpret_cast<const unsigned char*>(&t[0]);
+  v.assign(d, d + t.taille());
+}
+
+void poser_table(TableBooleens& t, const std::vector<unsigned char>& v) {
+  if (v.size() == static_cast<std::size_t>(t.taille())) std::memcpy(&t[0], v.data(), v.size());
+}
+
+// Playback: the order screens the pass opened, each run again on what it read when recorded, in
+// the world as the last pass left it (as when recorded: it opened before this pass's work). The
+// key and button tables are put back afterwards, for the pass's own input to be given from them.
+void jouer_ecrans(Etat& e, const std::vector<EcranLu>& ecrans) {
+  copier_table(Touches, e.touches_pass);
+  copier_table(Souris, e.souris_pass);
+  const long codes[4] = {controles::C_GAUCHE, controles::C_DROITE, controles::C_HAUT, controles::C_BAS};
+  for (const EcranLu& l : ecrans) {
+    if (e.arret || !general::continuer) break;
+    void (*ouvrir)() = l.cache ? boucle_crochets::selectionner_cibleur2
+                               : boucle_crochets::selectionner_cibleur;
+    if (!ouvrir) break;
+    for (int i = 0; i < 4; ++i) Touches[codes[i]] = (l.touches >> i) & 1;
+    // The screen opens on the key that opened it (not where the mouse stands).
+    std::memset(&general::event, 0, sizeof general::event);
+    general::event.type = SDL_KEYDOWN;
+    general::event.key.keysym.sym = static_cast<SDLKey>(controles::C_ORDRE);
+    e.ecran = &l;
+    e.tour = 0;
+    e.dans_tour = 0;
+    ouvrir();
+    // Closed before the passes it had when recorded: this is another game from here on.
+    bool reste = false;
+    for (std::size_t t = e.tour; t < l.tours.size() && !reste; ++t)
+      reste = t > e.tour || e.dans_tour < l.tours[t].passes;
+    e.ecran = nullptr;
+    if (reste && !e.arret && general::continuer) {
+      e.message = "The replay parts from the recorded game at pass " + std::to_string(e.numero + 1) +
+                  " (an order screen): it stops there.";
+      e.arret = true;
+    }
+  }
+  poser_table(Touches, e.touches_pass);
+  poser_table(Souris, e.souris_pass);
+}
+
 // "Cartes/m1-1.map" -> "m1-1": the map's own name, with nothing that could name a folder.
 std::string nom_sans_barre(std::string s) {
   const std::string::size_type barre = s.rfind('/');
@@ -183,7 +314,7 @@ void ecrire_fichier(const std::string& octets, std::int64_t date, const std::str
   }
   // A full disk or a folder that cannot be written: the game goes on, and says so as a save does.
   const int erreur = errno;
-  AfficherAvis(std::string(retourneur("Sauvegarde impossible : ", "Could not save: ", 0)) + base +
+  AfficherAvis(std::string(reglages::T("Sauvegarde impossible : ", "Could not save: ")) + base +
                    ".orr: " + std::strerror(erreur),
                DUREE_AVIS_SAUVEGARDE_MS);
 }
@@ -203,6 +334,7 @@ void ArreterLecture() {
 
 void OuvrirNiveau() {
   Etat& e = etat();
+  e.issue_imposee = FERMEE;
   e.lus.clear();
   e.numero = 0;
   e.noter = true;
@@ -292,6 +424,7 @@ void NiveauPret(int mission, int map) {
 void AvantLecture() {
   Etat& e = etat();
   if (!e.enregistre || e.lecture) return;
+  e.en_lecture_niveau = true;
   const bool* t = &Touches[0];
   e.touches_avant.assign(reinterpret_cast<const unsigned char*>(t),
                          reinterpret_cast<const unsigned char*>(t) + CODES_TOUCHES);
@@ -320,6 +453,7 @@ void EvenementPasse(std::uint8_t evenement) {
 void ApresLecture(long t_lecture) {
   Etat& e = etat();
   if (!e.enregistre || e.lecture) return;
+  e.en_lecture_niveau = false;
   Passe& p = e.passe;
   p.t_lecture = t_lecture;
   const unsigned char* t = reinterpret_cast<const unsigned char*>(&Touches[0]);
@@ -346,12 +480,21 @@ void ApresLecture(long t_lecture) {
 
 bool AppliquerPasse(bool& recommencer, bool& cont) {
   Etat& e = etat();
-  Passe p;
+  Passe& p = e.passe;
   if (e.arret || !e.decodeur.suivante(p)) {
     if (!e.arret && !e.decodeur.fini()) e.message = e.decodeur.erreur();
     e.arret = true;
     cont = false;
     return false;
+  }
+  // The order screens opened in the reading come first: when recorded, they ran before this
+  // pass's work, and before the keys, buttons and aim it went on with.
+  if (!p.ecrans.empty()) {
+    jouer_ecrans(e, p.ecrans);
+    if (e.arret) {
+      cont = false;
+      return false;
+    }
   }
   for (std::uint16_t c : p.basculees) Touches[c] = !Touches[c];
   for (int b = 0; b < 8; ++b) Souris[b] = (p.souris >> b) & 1;
@@ -380,8 +523,9 @@ bool AppliquerPasse(bool& recommencer, bool& cont) {
       break;
     case ORDRES:
     case ORDRES_CACHES:
+      // A replay of format 1: the orders given in that screen are not in the file.
       e.message = "The replay stops at pass " + std::to_string(e.numero + 1) +
-                  ": squad orders given there are not in replays.";
+                  ": squad orders given there are not in replays of format 1.";
       e.arret = true;
       cont = false;
       break;
@@ -390,7 +534,53 @@ bool AppliquerPasse(bool& recommencer, bool& cont) {
   }
   platform::setManualClock(p.t_lecture);
   e.t_verification = p.t_verification;
-  e.passe = p;
+  return true;
+}
+
+void EcranOrdresOuvert(bool cache) {
+  Etat& e = etat();
+  e.ecran_note = false;
+  if (e.lecture || !e.enregistre || !e.en_lecture_niveau || e.passe.ecrans.size() >= ECRANS_PAR_PASSE_MAX)
+    return;
+  EcranLu l;
+  l.cache = cache ? 1 : 0;
+  l.touches = touches_de_defilement();
+  e.passe.ecrans.push_back(l);
+  e.ecran_note = true;
+  e.passes_ecran = 0;
+}
+
+void EcranOrdresLu(const std::vector<input::Evenement>& lus, std::size_t n) {
+  Etat& e = etat();
+  if (e.lecture || !e.ecran_note || e.passe.ecrans.empty() || e.passes_ecran >= PASSES_ECRAN_MAX) return;
+  ++e.passes_ecran;
+  std::vector<TourEcran>& tours = e.passe.ecrans.back().tours;
+  TourEcran t;
+  EvenementEcran v;
+  for (std::size_t i = 0; i < n && i < lus.size() && t.evenements.size() < EVENEMENTS_ECRAN_MAX; ++i)
+    if (!lus[i].repete && vers_replay(lus[i].e, v)) t.evenements.push_back(v);
+  if (t.evenements.empty() && !tours.empty() && tours.back().evenements.empty())
+    ++tours.back().passes;
+  else
+    tours.push_back(std::move(t));
+}
+
+void EcranOrdresFerme() { etat().ecran_note = false; }
+
+bool EcranOrdresRejoue(std::vector<input::Evenement>& lus) {
+  Etat& e = etat();
+  lus.clear();
+  if (!e.lecture || !e.ecran || e.arret) return false;
+  const std::vector<TourEcran>& tours = e.ecran->tours;
+  while (e.tour < tours.size() && e.dans_tour >= tours[e.tour].passes) {
+    ++e.tour;
+    e.dans_tour = 0;
+  }
+  if (e.tour >= tours.size()) return false;
+  ++e.dans_tour;
+  for (const EvenementEcran& v : tours[e.tour].evenements) lus.push_back({vers_sdl(v), false});
+  // The viewer's bar and pace hold in the order screen too.
+  if (e.rappel) e.rappel(e.numero, e.total);
   return true;
 }
 
@@ -420,10 +610,20 @@ void FinDePasse(long t_verification) {
   e.encodeur.passe(e.passe);
 }
 
+void ArretDuDehors(std::uint8_t issue) {
+  if (issue <= ISSUE_MAX) etat().issue_imposee = issue;
+}
+
 void FinNiveau(std::uint8_t issue) {
   Etat& e = etat();
   e.noter = false;
   platform::setPlainFileObserver(nullptr);
+  // Stopped from outside the game: what happened rather than "closed".
+  if (issue == FERMEE && e.issue_imposee != FERMEE) issue = e.issue_imposee;
+  e.issue_imposee = FERMEE;
+  // A playback that went to the end of its file ended as the recorded game did (a window closed
+  // or a run stopped from outside ends a playback as its passes run out).
+  if (e.lecture && e.decodeur.fini()) issue = e.decodeur.issue();
   e.issue = issue;
   if (e.lecture || !e.enregistre) return;
   e.enregistre = false;

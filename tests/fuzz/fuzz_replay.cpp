@@ -1,7 +1,7 @@
 // Any bytes as a replay file: the reader either refuses the header with one line, or gives passes
 // until the end or the damage (then one line saying where), never more passes than the bytes can
-// count, every key code inside the key table and every aim and pointer inside the screen's
-// coordinates; what it read, written again, reads back to the very same passes and end.
+// count, every key code inside the key table, every aim and pointer inside the screen's
+// coordinates and every order screen within its limits; what it read, written again, reads back to the very same passes and end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ bool memes(const replay::Passe& a, const replay::Passe& b) {
   if (a.t_lecture != b.t_lecture || a.t_verification != b.t_verification || a.basculees != b.basculees ||
       a.souris != b.souris || a.visee != b.visee || a.pointeur != b.pointeur ||
       a.pointeur_a_la_visee != b.pointeur_a_la_visee || a.evenement != b.evenement ||
-      a.a_empreinte != b.a_empreinte)
+      !(a.ecrans == b.ecrans) || a.a_empreinte != b.a_empreinte)
     return false;
   if (a.visee && (a.visee_x != b.visee_x || a.visee_y != b.visee_y)) return false;
   if (a.pointeur && !a.pointeur_a_la_visee && (a.pointeur_x != b.pointeur_x || a.pointeur_y != b.pointeur_y))
@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (p.visee && (p.visee_x < -32768 || p.visee_x > 32767 || p.visee_y < -32768 || p.visee_y > 32767))
       std::abort();
     if (p.t_verification < p.t_lecture) std::abort();
+    if (p.ecrans.size() > replay::ECRANS_PAR_PASSE_MAX) std::abort();
+    for (const replay::EcranLu& l : p.ecrans)
+      if (l.passes() > replay::PASSES_ECRAN_MAX || l.cache > 1 || l.touches > 15) std::abort();
     passes.push_back(p);
     if (passes.size() > 64 * size) std::abort();  // a byte never counts more than 64 passes
   }

@@ -432,13 +432,17 @@ inline int verifier_et_compter() {
     if (issue == 2) ++e.r->defaites;
     e.en_boucle = false;
     if (issue == 0 && e.laisser_victoire) return issue;
-    // A decided run is cut here: no game-over screen, no save; the soak starts the map again.
+    // A decided run is cut here: no game-over screen, no save; the soak starts the map again. Its
+    // replay says how it was decided.
+    replay::ArretDuDehors(issue == 0 ? replay::GAGNEE : replay::PERDUE);
     general::continuer = false;
     return 1;
   }
   if (e.r->passes >= e.objectif) {
     e.arret_demande = true;
     ++e.r->coupees;
+    // The run has had its passes: its replay says it was stopped there, not closed.
+    replay::ArretDuDehors(replay::COUPEE);
     general::continuer = false;
   }
   return 1;

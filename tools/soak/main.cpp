@@ -17,7 +17,8 @@
 // fingerprints whatever the machine is doing. --trace-state=FILE writes the world's fingerprint after
 // every pass, to find the first pass where two runs part. --spin-cores keeps every core busy with
 // spinning threads while the maps play. --hero keys plays the hero through keys and mouse events
-// (what a replay records). --record FILE writes the replay of the (last) level run of the map
+// (what a replay records); with --orders N he also gives his nearest squad an order through the
+// order screen every N passes. --record FILE writes the replay of the (last) level run of the map
 // played; a map whose verdict is not ok leaves the replay of its last run as soak-<map>.orr in the
 // folder the soak was started from, to watch it. `orvantis_soak <datadir> --replay FILE` plays a
 // replay back and prints the map's line for it (the same state= and screen= as when recorded);
@@ -93,7 +94,8 @@ void regarder_au_pas(long, long) { SDL_Delay(PERIODE_PASSE_MS); }
 int usage(const char* nom) {
   std::fprintf(stderr,
                "usage: %s <datadir> <passes> [map] [--hero ai|idle|stand-at-front|human|keys] [--seed N] "
-               "[--stop-at-outcome] [--trace-state=FILE] [--spin-cores] [--record FILE]\n       %s <datadir> "
+               "[--orders N] [--stop-at-outcome] [--trace-state=FILE] [--spin-cores] [--record FILE]\n       "
+               "%s <datadir> "
                "--replay FILE [--watch] [--trace-state=FILE] [--spin-cores]\n",
                nom, nom);
   return 2;
@@ -132,6 +134,9 @@ int main(int argc, char** argv) {
     } else if (a == "--seed") {
       if (i + 1 >= argc) return usage(argv[0]);
       graine = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--orders") {
+      if (i + 1 >= argc) return usage(argv[0]);
+      soak::HeroParTouches::donner_ordres(std::strtol(argv[++i], nullptr, 10));
     } else if (a == "--stop-at-outcome") {
       arret_a_l_issue = true;
     } else if (a.rfind("--", 0) == 0) {
