@@ -78,13 +78,8 @@ TEST(InputScriptOption, AScriptTheGameCannotFollowIsRefusedWithOneLineAndStatusO
     const std::string commande =
         "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
         std::string(ORVANTIS_BINARY_DIR) + "/orvantis' " + k.arguments + " 2>&1 >/dev/null";
-    FILE* p = popen(commande.c_str(), "r");
-    ASSERT_NE(p, nullptr);
     std::string sortie;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) sortie += buf;
-    const int s = pclose(p);
-    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, k.statut);
+    EXPECT_EQ(testsupport::runCommand(commande, &sortie), k.statut);
     if (k.statut == platform::STATUS_USAGE) {
       EXPECT_EQ(sortie.substr(0, k.sortie.size()), k.sortie);
       EXPECT_NE(sortie.find("Usage: orvantis"), std::string::npos);

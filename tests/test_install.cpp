@@ -34,15 +34,7 @@ std::string sh(const std::string& s) {
 
 // Runs a shell command; its exit status, its output (stdout and stderr) in `out`.
 int run(const std::string& command, std::string* out = nullptr) {
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  std::string text;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-  const int status = pclose(p);
-  if (out) *out = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testsupport::runCommand(command + " 2>&1", out);
 }
 
 bool have(const std::string& tool) { return run("command -v " + tool + " >/dev/null") == 0; }

@@ -38,14 +38,7 @@ struct ReglagesPropres {
 int lancer(const std::string& folder, const std::string& commande, std::string& sortie) {
   const std::string c = "cd '" + folder + "' && env -u DISPLAY -u XDG_DATA_HOME HOME='" + folder +
                         "/home' SDL_VIDEODRIVER= " + commande + " 2>&1";
-  FILE* p = popen(c.c_str(), "r");
-  if (!p) return -1;
-  sortie.clear();
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) sortie.append(buf, n);
-  const int st = pclose(p);
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return testsupport::runCommand(c, &sortie);
 }
 
 long nombre_d_entrees(const std::string& dossier) {

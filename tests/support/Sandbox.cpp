@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -148,6 +149,18 @@ std::string readBytes(const std::string& rel) {
 }
 
 bool fileExists(const std::string& rel) { return fs::exists(rel); }
+
+int runCommand(const std::string& command, std::string* sortie) {
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return -1;
+  std::string texte;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) texte.append(buf, n);
+  const int statut = pclose(p);
+  if (sortie) *sortie = texte;
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
 
 SDL_Surface* headlessScreen() {
   if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_Init(SDL_INIT_VIDEO);

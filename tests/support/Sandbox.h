@@ -48,6 +48,10 @@ bool writeBytes(const std::string& rel, const std::string& bytes);
 std::string readBytes(const std::string& rel);
 bool fileExists(const std::string& rel);
 
+// Runs a shell command; its exit status (-1 when it did not exit normally), what it wrote to its
+// standard output in `sortie` (redirect inside the command to catch stderr).
+int runCommand(const std::string& command, std::string* sortie = nullptr);
+
 // Starts SDL video on the dummy driver with a 960 x 544 screen (once per process) and returns it.
 SDL_Surface* headlessScreen();
 
