@@ -22,6 +22,11 @@
 // layer again, the backdrop's own copy left out (it is the floor's screen write); pictures blitted
 // by SDL outside BlitImage are not counted (their work is left above the floor).
 //
+// The work the level loop does at the start of its wait between two passes (pictures written ahead
+// of their first drawing) runs there as in the game, after the flip and before the flush or the
+// wait; it is not part of the pass, and is timed apart: attente_us (its mean per pass) and
+// total_us (pass plus wait work, the processor time a pass really costs).
+//
 // Counters: passe_moy_plancher and passe_p99_plancher (mean and 99th percentile of paced pass /
 // its floor: the figures the targets read), passe_moy_plancher_chaud and passe_p99_plancher_chaud
 // (the same for the warm passes), plancher_sprites_ecrans (the sprite pixels the floor counts, in
@@ -105,7 +110,7 @@ long passes_mesurees() {
 // What the level run's hooks see while a map is measured.
 // The figures of one way of playing the passes (paced or warm).
 struct Serie {
-  std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites;
+  std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites, attente_ns;
   long premieres = 0;  // passes that wrote pictures on their first use (decoded, mirrored)
 };
 
@@ -137,6 +142,8 @@ bool fini(const Mesure& m) {
 int apres_passe() {
   Mesure& m = *courante;
   const double fin = m.t_fin;
+  // The loop's work in the wait after the flip (t_fin), up to here.
+  const double attente = fin > 0.0 ? banc::travail_ns() - fin : 0.0;
   if (m.en_boucle && fin > m.t_debut) {
     ++m.passes;
     if (m.passes > PASSES_CHAUFFE) {
@@ -158,6 +165,7 @@ int apres_passe() {
         s.opaques.push_back(opaques / ecran);
         s.melanges.push_back(melanges / ecran);
         s.boites.push_back(boites / ecran);
+        s.attente_ns.push_back(attente);
         if (plus_tard::compteurs_faits() != m.faites_debut) ++s.premieres;
       }
       if (++m.depuis_mesure >= LOT) {
@@ -270,6 +278,8 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   state.counters["passe_us"] = moyenne(rythmee.passe_ns) * 1e-3;
   state.counters["passe_chaud_us"] = moyenne(chaude.passe_ns) * 1e-3;
   state.counters["plancher_us"] = moyenne(rythmee.plancher_ns) * 1e-3;
+  state.counters["attente_us"] = moyenne(rythmee.attente_ns) * 1e-3;
+  state.counters["total_us"] = (moyenne(rythmee.passe_ns) + moyenne(rythmee.attente_ns)) * 1e-3;
   state.counters["plancher_chaud_us"] = moyenne(chaude.plancher_ns) * 1e-3;
   state.counters["melange_sur_copie"] = chaud.melange_ns() / std::max(1.0, chaud.copie_ns());
   state.counters["passes_premieres_images"] = static_cast<double>(rythmee.premieres + chaude.premieres);

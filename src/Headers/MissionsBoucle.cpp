@@ -2,6 +2,7 @@
 #include "Appuis.h"
 #include "Fonds.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Mapping.h"
 #include "Missions.h"
 #include "Replay.h"
@@ -18,6 +19,10 @@ int (*check_statut_de_jeu)() = nullptr;
 }  // namespace boucle_crochets
 
 namespace {
+
+// Pictures written ahead in each wait between two passes: a soldier's new movement brings some
+// forty frames of its layers, about a millisecond of the wait's forty.
+constexpr int IMAGES_D_AVANCE_PAR_ATTENTE = 64;
 
 bool hero_en_lunette() { return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette(); }
 
@@ -143,6 +148,9 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     TravailDePasse();
     platform::flip(general::ecran);
     platform::releaseClock();
+    // The start of the wait writes a few of the pictures the next passes are likely to draw
+    // first (a fixed number, whatever the time: the same pictures on any machine).
+    plus_tard::preparer_d_avance(IMAGES_D_AVANCE_PAR_ATTENTE);
     platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
     replay::AvantVerification();
     const long t_verification = platform::holdClock();

@@ -164,9 +164,11 @@ void Partie::bliting(int frame, SDL_Rect pos, int direction, bool scale) {
   if (f < 0) f += nb_frame;
   SDL_Surface* s = Image[scale ? 1 : 0][direction == 1 ? 1 : 0][f];
   if (!s) return;
-  // The first frame drawn turned (or zoomed out) brings the strip's other frames of that kind with
-  // it: the animation shows them within the second.
+  // The first frame drawn (turned, zoomed out, or at all) brings the strip's other frames of that
+  // kind with it, the animation shows them within the second: they are written in the wait after
+  // this pass, ahead of their first drawing, rather than all in this one.
   if (plus_tard::preparer_maintenant(s))
-    for (int k = 0; k < nb_frame; ++k) plus_tard::preparer(Image[scale ? 1 : 0][direction == 1 ? 1 : 0][k]);
+    for (int k = 1; k < nb_frame; ++k)
+      plus_tard::preparer_dans_l_attente(Image[scale ? 1 : 0][direction == 1 ? 1 : 0][(f + k) % nb_frame]);
   BlitImage(s, general::ecran, pos);
 }
