@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -25,7 +26,8 @@ struct Etat {
   std::unordered_map<SDL_Surface*, Attente> faites;  // written, and how to write them again
   std::vector<bool> pages;
   std::vector<SDL_Surface*> d_avance;
-  std::size_t d_avance_debut = 0;  // the first of d_avance not yet looked at
+  std::size_t d_avance_debut = 0;                    // the first of d_avance not yet looked at
+  std::unordered_set<SDL_Surface*> d_avance_notees;  // the pictures in d_avance (each noted once)
   plus_tard::Compteurs compteurs;
 };
 
@@ -173,6 +175,7 @@ void rendre() {
   }
   e.faites.clear();
   e.d_avance.clear();
+  e.d_avance_notees.clear();
   e.d_avance_debut = 0;
 }
 
@@ -180,12 +183,14 @@ void tout_preparer() {
   Etat& e = etat();
   while (!e.attentes.empty()) preparer_lent(e.attentes.begin()->first);
   e.d_avance.clear();
+  e.d_avance_notees.clear();
   e.d_avance_debut = 0;
 }
 
 void preparer_dans_l_attente(SDL_Surface* s) {
   if (!d_avance || !s || !memoire_images::plus_tard(s->pixels) || !en_attente(s)) return;
-  etat().d_avance.push_back(s);
+  Etat& e = etat();
+  if (e.d_avance_notees.insert(s).second) e.d_avance.push_back(s);
 }
 
 int preparer_d_avance(int pictures) {
@@ -193,6 +198,7 @@ int preparer_d_avance(int pictures) {
   int faites = 0;
   while (faites < pictures && e.d_avance_debut < e.d_avance.size()) {
     SDL_Surface* s = e.d_avance[e.d_avance_debut++];
+    e.d_avance_notees.erase(s);
     if (preparer_maintenant(s)) ++faites;
   }
   if (e.d_avance_debut >= e.d_avance.size()) {
