@@ -32,7 +32,8 @@
 // (the same for the warm passes), plancher_sprites_ecrans (the sprite pixels the floor counts, in
 // screens: plancher_opaques_ecrans copied plus plancher_melanges_ecrans blended), passe_us and
 // passe_chaud_us (mean passes), plancher_us and plancher_chaud_us (mean floors), melange_sur_copie
-// (cost of a blended pixel / a copied one), and boites_ecrans (the bounding boxes of every blit's
+// (cost of a blended pixel / a copied one), passes_premieres_images (passes that wrote pictures on
+// their first use, by the flip), images_d_avance (pictures written ahead in the waits), and boites_ecrans (the bounding boxes of every blit's
 // part on the screen, transparent pixels included: a loose figure, not the floor's).
 //
 // Also here, in fresh processes: the first load of each map (the level run's set-up up to the end
@@ -124,7 +125,8 @@ struct Mesure {
   bool rythmee = false;            // the pass being played is a paced one
   double t_debut = 0.0, t_fin = 0.0, debut_mur = 0.0;
   long long pixels_debut = 0, opaques_debut = 0, melanges_debut = 0;
-  long faites_debut = 0;
+  long faites_debut = 0, faites_fin = 0;  // pictures written on first use, at the pass's start and flip
+  long d_avance_debut = 0;                // pictures written ahead in the waits, at the start
   bool fond_couvre = false;
   long depuis_mesure = 0;
   Serie series[2];  // [0] paced, [1] warm
@@ -146,6 +148,7 @@ int apres_passe() {
   const double attente = fin > 0.0 ? banc::travail_ns() - fin : 0.0;
   if (m.en_boucle && fin > m.t_debut) {
     ++m.passes;
+    if (m.passes == PASSES_CHAUFFE) m.d_avance_debut = plus_tard::compteurs().d_avance_faites;
     if (m.passes > PASSES_CHAUFFE) {
       const double ns = fin - m.t_debut;
       const auto& k = images_rapides::compteurs();
@@ -166,7 +169,7 @@ int apres_passe() {
         s.melanges.push_back(melanges / ecran);
         s.boites.push_back(boites / ecran);
         s.attente_ns.push_back(attente);
-        if (plus_tard::compteurs_faits() != m.faites_debut) ++s.premieres;
+        if (m.faites_fin != m.faites_debut) ++s.premieres;
       }
       if (++m.depuis_mesure >= LOT) {
         m.chaud->mesurer(false);
@@ -201,7 +204,7 @@ int apres_passe() {
   m.pixels_debut = k.pixels;
   m.opaques_debut = k.pixels_opaques;
   m.melanges_debut = k.pixels_melanges;
-  m.faites_debut = plus_tard::compteurs_faits();
+  m.faites_debut = m.faites_fin = plus_tard::compteurs_faits();
   m.t_fin = 0.0;
   m.t_debut = banc::travail_ns();
   return 1;
@@ -227,10 +230,12 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   platform::ignoreRealEvents(true);
   // Outside the frame loop (cinematics) every frame gets an Escape, which skips them.
   platform::setFrameHook([](long frame) {
-    if (courante->en_boucle)
+    if (courante->en_boucle) {
       courante->t_fin = banc::travail_ns();
-    else
+      courante->faites_fin = plus_tard::compteurs_faits();
+    } else {
       platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+    }
   });
   chaud.mesurer(false);
   froid.mesurer(true);
@@ -283,6 +288,8 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   state.counters["plancher_chaud_us"] = moyenne(chaude.plancher_ns) * 1e-3;
   state.counters["melange_sur_copie"] = chaud.melange_ns() / std::max(1.0, chaud.copie_ns());
   state.counters["passes_premieres_images"] = static_cast<double>(rythmee.premieres + chaude.premieres);
+  state.counters["images_d_avance"] = static_cast<double>(plus_tard::compteurs().d_avance_faites -
+                                                          m.d_avance_debut);
   state.counters["passes"] = static_cast<double>(rythmee.par_plancher.size() + chaude.par_plancher.size());
   state.counters["issues"] = static_cast<double>(m.issues);
   banc::bilan().valeurs["carte_moy/" + c.nom] = moy;
