@@ -22,12 +22,18 @@
 // layer again, the backdrop's own copy left out (it is the floor's screen write); pictures blitted
 // by SDL outside BlitImage are not counted (their work is left above the floor).
 //
+// The work the level loop does at the start of its wait between two passes (pictures written ahead
+// of their first drawing) runs there as in the game, after the flip and before the flush or the
+// wait; it is not part of the pass, and is timed apart: attente_us (its mean per pass) and
+// total_us (pass plus wait work, the processor time a pass really costs).
+//
 // Counters: passe_moy_plancher and passe_p99_plancher (mean and 99th percentile of paced pass /
 // its floor: the figures the targets read), passe_moy_plancher_chaud and passe_p99_plancher_chaud
 // (the same for the warm passes), plancher_sprites_ecrans (the sprite pixels the floor counts, in
 // screens: plancher_opaques_ecrans copied plus plancher_melanges_ecrans blended), passe_us and
 // passe_chaud_us (mean passes), plancher_us and plancher_chaud_us (mean floors), melange_sur_copie
-// (cost of a blended pixel / a copied one), and boites_ecrans (the bounding boxes of every blit's
+// (cost of a blended pixel / a copied one), passes_premieres_images (passes that wrote pictures on
+// their first use, by the flip), images_d_avance (pictures written ahead in the waits), and boites_ecrans (the bounding boxes of every blit's
 // part on the screen, transparent pixels included: a loose figure, not the floor's).
 //
 // Also here, in fresh processes: the first load of each map (the level run's set-up up to the end
@@ -105,7 +111,7 @@ long passes_mesurees() {
 // What the level run's hooks see while a map is measured.
 // The figures of one way of playing the passes (paced or warm).
 struct Serie {
-  std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites;
+  std::vector<double> par_plancher, passe_ns, plancher_ns, opaques, melanges, boites, attente_ns;
   long premieres = 0;  // passes that wrote pictures on their first use (decoded, mirrored)
 };
 
@@ -119,7 +125,8 @@ struct Mesure {
   bool rythmee = false;            // the pass being played is a paced one
   double t_debut = 0.0, t_fin = 0.0, debut_mur = 0.0;
   long long pixels_debut = 0, opaques_debut = 0, melanges_debut = 0;
-  long faites_debut = 0;
+  long faites_debut = 0, faites_fin = 0;  // pictures written on first use, at the pass's start and flip
+  long d_avance_debut = 0;                // pictures written ahead in the waits, at the start
   bool fond_couvre = false;
   long depuis_mesure = 0;
   Serie series[2];  // [0] paced, [1] warm
@@ -137,8 +144,11 @@ bool fini(const Mesure& m) {
 int apres_passe() {
   Mesure& m = *courante;
   const double fin = m.t_fin;
+  // The loop's work in the wait after the flip (t_fin), up to here.
+  const double attente = fin > 0.0 ? banc::travail_ns() - fin : 0.0;
   if (m.en_boucle && fin > m.t_debut) {
     ++m.passes;
+    if (m.passes == PASSES_CHAUFFE) m.d_avance_debut = plus_tard::compteurs().d_avance_faites;
     if (m.passes > PASSES_CHAUFFE) {
       const double ns = fin - m.t_debut;
       const auto& k = images_rapides::compteurs();
@@ -158,7 +168,8 @@ int apres_passe() {
         s.opaques.push_back(opaques / ecran);
         s.melanges.push_back(melanges / ecran);
         s.boites.push_back(boites / ecran);
-        if (plus_tard::compteurs_faits() != m.faites_debut) ++s.premieres;
+        s.attente_ns.push_back(attente);
+        if (m.faites_fin != m.faites_debut) ++s.premieres;
       }
       if (++m.depuis_mesure >= LOT) {
         m.chaud->mesurer(false);
@@ -193,7 +204,7 @@ int apres_passe() {
   m.pixels_debut = k.pixels;
   m.opaques_debut = k.pixels_opaques;
   m.melanges_debut = k.pixels_melanges;
-  m.faites_debut = plus_tard::compteurs_faits();
+  m.faites_debut = m.faites_fin = plus_tard::compteurs_faits();
   m.t_fin = 0.0;
   m.t_debut = banc::travail_ns();
   return 1;
@@ -219,10 +230,12 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   platform::ignoreRealEvents(true);
   // Outside the frame loop (cinematics) every frame gets an Escape, which skips them.
   platform::setFrameHook([](long frame) {
-    if (courante->en_boucle)
+    if (courante->en_boucle) {
       courante->t_fin = banc::travail_ns();
-    else
+      courante->faites_fin = plus_tard::compteurs_faits();
+    } else {
       platform::scheduleKeyTap(frame + 1, SDLK_ESCAPE);
+    }
   });
   chaud.mesurer(false);
   froid.mesurer(true);
@@ -270,9 +283,13 @@ void BM_Carte(benchmark::State& state, CarteCampagne c) {
   state.counters["passe_us"] = moyenne(rythmee.passe_ns) * 1e-3;
   state.counters["passe_chaud_us"] = moyenne(chaude.passe_ns) * 1e-3;
   state.counters["plancher_us"] = moyenne(rythmee.plancher_ns) * 1e-3;
+  state.counters["attente_us"] = moyenne(rythmee.attente_ns) * 1e-3;
+  state.counters["total_us"] = (moyenne(rythmee.passe_ns) + moyenne(rythmee.attente_ns)) * 1e-3;
   state.counters["plancher_chaud_us"] = moyenne(chaude.plancher_ns) * 1e-3;
   state.counters["melange_sur_copie"] = chaud.melange_ns() / std::max(1.0, chaud.copie_ns());
   state.counters["passes_premieres_images"] = static_cast<double>(rythmee.premieres + chaude.premieres);
+  state.counters["images_d_avance"] = static_cast<double>(plus_tard::compteurs().d_avance_faites -
+                                                          m.d_avance_debut);
   state.counters["passes"] = static_cast<double>(rythmee.par_plancher.size() + chaude.par_plancher.size());
   state.counters["issues"] = static_cast<double>(m.issues);
   banc::bilan().valeurs["carte_moy/" + c.nom] = moy;

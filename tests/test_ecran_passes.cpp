@@ -1,8 +1,9 @@
 // The drawing short cuts of a frame pass leave the screen exactly as the plain way draws it: two
 // campaign maps (the underwater one, whose camera shows the under-ground fill, and the last one)
 // played through the real level run by the AI for a fixed number of driven passes, once with every
-// short cut off (whole SDL blits, fresh rotations, the grey fill on every pass) and once with them
-// on; the screen's bytes are compared by hash at several passes.
+// short cut off (whole SDL blits, fresh rotations, the grey fill on every pass, every picture
+// written at its first drawing) and once with them on (pictures written ahead in the waits between
+// passes too); the screen's bytes are compared by hash at several passes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@ struct Trace {
   long camera_y_max = 0;  // lowest the camera looked (below 0: under the ground line)
   images_rapides::Compteurs compteurs;
   long demi_faites = 0, miroirs_faits = 0;  // half-size copies and mirrors written during the run
+  long d_avance = 0;                        // pictures written ahead in the waits
 };
 
 // How many bytes of two screens differ, and the first of them (pixel, byte of the pixel, values).
@@ -105,6 +107,7 @@ int apres_passe() {
 Trace jouer(int mission, int ligne, bool raccourcis) {
   Trace p;
   images_rapides::actif = raccourcis;
+  plus_tard::d_avance = raccourcis;
   en_cours_sans_raccourcis = !raccourcis;
   rotations_soldats::vider();
   rotations_vehicules::vider();
@@ -130,12 +133,14 @@ Trace jouer(int mission, int ligne, bool raccourcis) {
   JouerMap(mission, ligne);
   p.demi_faites = plus_tard::compteurs().demi_faites - avant.demi_faites;
   p.miroirs_faits = plus_tard::compteurs().miroirs_faits - avant.miroirs_faits;
+  p.d_avance = plus_tard::compteurs().d_avance_faites - avant.d_avance_faites;
   general::continuer = true;
   platform::setFrameHook(nullptr);
   platform::resetScript();
   boucle_crochets::check_statut_de_jeu = en_cours.verifier;
   p.compteurs = images_rapides::compteurs();
   images_rapides::actif = true;
+  plus_tard::d_avance = true;
   en_cours_sans_raccourcis = false;
   rotations_soldats::vider();
   rotations_vehicules::vider();
@@ -189,6 +194,9 @@ TEST_P(EcranDesPasses, ShortCutsDrawTheSameScreenAsPlainBlitsPassAfterPass) {
   EXPECT_EQ(rapide.demi_faites, 0);
   EXPECT_GT(plus_tard::compteurs().demi_attendues, 1000);
   EXPECT_GT(plus_tard::compteurs().miroirs_faits, 0);
+  // The fast run wrote some of the strips' frames in the waits, the plain one none.
+  EXPECT_EQ(simple.d_avance, 0);
+  EXPECT_GT(rapide.d_avance, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxCartes, EcranDesPasses,

@@ -308,4 +308,98 @@ TEST_F(ImagesDuCache, PicturesAreDecodedWhenFirstDrawnAndDecodedAgainAfterBeingG
   fs::remove(lien);
 }
 
+// The compact form keeps a picture's pixels but those of four zero bytes, row by row: unfolded as
+// it is or backwards into memory reading as zeros, it gives back every byte of the picture or of
+// its mirror (pixels of alpha 0 but some colour are kept: they are not zero).
+TEST(Compacte, UnfoldsEveryRowAsItWasOrBackwards) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::vector<Uint32>> lignes;
+  };
+  const Cas cas[] = {
+      {"one pixel", {{0x11223344}}},
+      {"one zero pixel", {{0}}},
+      {"rows of nothing but zeros", {{0, 0, 0}, {0, 0, 0}}},
+      {"full rows", {{1, 2, 3, 4}, {0xFFFFFFFF, 5, 6, 7}}},
+      {"stretches at both ends and inside",
+       {{7, 0, 0, 8, 9, 0, 10}, {0, 0, 0, 0, 0, 0, 11}, {12, 0, 0, 0, 0, 0, 0}, {0, 13, 14, 15, 16, 17, 0}}},
+      {"colour under alpha 0", {{0x00FFFFFF, 0, 0x00000001, 0x01000000}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const int w = static_cast<int>(c.lignes[0].size()), h = static_cast<int>(c.lignes.size());
+    plus_tard::Compacte k(w);
+    for (const auto& l : c.lignes) k.ajouter_ligne(l.data());
+    EXPECT_EQ(k.w(), w);
+    EXPECT_EQ(k.h(), h);
+    for (bool retourne : {false, true}) {
+      SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
+      ASSERT_NE(s, nullptr);
+      SDL_FillRect(s, nullptr, 0);
+      ASSERT_TRUE(k.deplier(s, retourne));
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                           y * s->pitch)[x];
+          EXPECT_EQ(v, c.lignes[y][retourne ? w - 1 - x : x])
+              << "pixel " << x << ", " << y << (retourne ? " mirrored" : "");
+        }
+      SDL_FreeSurface(s);
+    }
+  }
+  plus_tard::Compacte k(3);
+  const Uint32 l[3] = {1, 2, 3};
+  k.ajouter_ligne(l);
+  SDL_Surface* autre = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
+  EXPECT_FALSE(k.deplier(autre, false)) << "another size";
+  EXPECT_FALSE(k.deplier(nullptr, false));
+  SDL_FreeSurface(autre);
+}
+
+// Every PNG picture of the data tree read for the cache (decoded on loading into its compact form)
+// unfolds into the very picture the plain reading gives, and its mirror, written first while the
+// picture itself still waits, into the very mirror Symetrie_Horizontale makes; given back, both are
+// written again the same.
+TEST_F(ImagesDuCache, EveryPictureOfTheDataTreeUnfoldsAndMirrorsFromItsCompactForm) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(std::string(ORVANTIS_DATA_DIR) + "/HUD.png"))
+    GTEST_SKIP() << "the data tree was not generated";
+  // The mirrors here must come from the compact form: the plain way is made to write nonsense.
+  auto pas_ainsi = [](SDL_Surface* copie, SDL_Surface*) { SDL_FillRect(copie, nullptr, 0xDEADBEEF); };
+  int vues = 0;
+  std::vector<std::pair<SDL_Surface*, SDL_Surface*>> lues;  // the plain picture and the waiting one
+  std::vector<std::pair<SDL_Surface*, SDL_Surface*>> miroirs;
+  for (const auto& e : fs::recursive_directory_iterator(ORVANTIS_DATA_DIR)) {
+    if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+    const std::string nom = e.path().string();
+    SCOPED_TRACE(nom);
+    bool ailleurs = false;
+    SDL_Surface* plain = LirePNGPourEcran(nom.c_str(), ailleurs, false);
+    SDL_Surface* s = LirePNGPlusTard(nom.c_str(), ailleurs);
+    ASSERT_EQ(plain != nullptr, s != nullptr) << "both readings take the same files";
+    if (!s) continue;
+    ASSERT_TRUE(plus_tard::en_attente(s));
+    const SDL_PixelFormat* f = s->format;
+    const Uint32 masques[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
+    SDL_Surface* m = SurfacePlusTard(s->w, s->h, masques);
+    ASSERT_NE(m, nullptr);
+    plus_tard::attendre(m, s, pas_ainsi, plus_tard::Sorte::miroir);
+    SDL_Surface* miroir = Symetrie_Horizontale(plain);
+    EXPECT_TRUE(memes(m, miroir)) << "mirror";
+    EXPECT_TRUE(plus_tard::en_attente(s)) << "the mirror was written without the picture";
+    EXPECT_TRUE(memes(s, plain)) << "picture";
+    lues.emplace_back(plain, s);
+    miroirs.emplace_back(miroir, m);
+    ++vues;
+  }
+  EXPECT_GT(vues, 1000);
+  plus_tard::rendre();
+  for (auto& [plain, s] : lues) EXPECT_TRUE(plus_tard::en_attente(s) && memes(s, plain)) << "written again";
+  for (auto& [miroir, m] : miroirs) EXPECT_TRUE(memes(m, miroir)) << "mirror written again";
+  // Their pages go back to the system; the waiting pictures themselves live on, as the cache's do.
+  plus_tard::rendre();
+  for (auto& paire : lues) SDL_FreeSurface(paire.first);
+  for (auto& paire : miroirs) SDL_FreeSurface(paire.first);
+}
+
 }  // namespace

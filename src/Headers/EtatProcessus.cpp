@@ -15,6 +15,7 @@
 #include "FormatEcran.h"
 #include "Fonctions.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "ImagesRapides.h"
 #include "LecturePNG.h"
 #include "Mappeur.h"
@@ -154,6 +155,7 @@ std::vector<Variable> Construire() {
       VALEUR(mappeur::JouerEssai),
       VALEUR(mappeur::ligne_de_sol),
       VALEUR(memoire_images::actif),
+      VALEUR(plus_tard::d_avance),
       VALEUR(menus_crochets::JouerMap),
       VALEUR(menus_crochets::JouerMission),
       VALEUR(menus_crochets::LireObjectifs),

@@ -3,7 +3,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -12,16 +15,19 @@ struct Attente {
   SDL_Surface* source = nullptr;
   plus_tard::Faire faire = nullptr;
   plus_tard::Sorte sorte = plus_tard::Sorte::miroir;
-  plus_tard::Lire lire = nullptr;
-  std::vector<unsigned char> fichier;  // the compressed file of a picture read on first use
+  plus_tard::Compacte pixels;  // the decoded pixels of a picture read from its file
 };
 
 // The whole state of the copies still waiting: who waits, and per page of SurfacePlusTard's
-// memory whether the picture starting there waits (so that a copy already made costs one look).
+// memory whether the picture starting there waits (so that a copy already made costs one look);
+// and the pictures noted for the level's next wait.
 struct Etat {
   std::unordered_map<SDL_Surface*, Attente> attentes;
   std::unordered_map<SDL_Surface*, Attente> faites;  // written, and how to write them again
   std::vector<bool> pages;
+  std::vector<SDL_Surface*> d_avance;
+  std::size_t d_avance_debut = 0;                    // the first of d_avance not yet looked at
+  std::unordered_set<SDL_Surface*> d_avance_notees;  // the pictures in d_avance (each noted once)
   plus_tard::Compteurs compteurs;
 };
 
@@ -34,7 +40,57 @@ Etat& etat() {
 
 namespace plus_tard {
 
+bool d_avance = true;
+
+void Compacte::ajouter_ligne(const Uint32* p) {
+  const std::size_t tete = donnees_.size();
+  donnees_.push_back(0);
+  Uint32 n = 0;
+  for (int x = 0; x < w_;) {
+    if (!p[x]) {
+      ++x;
+      continue;
+    }
+    const int x0 = x;
+    while (x < w_ && p[x]) ++x;
+    donnees_.push_back(static_cast<Uint32>(x0) << 16 | static_cast<Uint32>(x - x0));
+    donnees_.insert(donnees_.end(), p + x0, p + x);
+    ++n;
+  }
+  donnees_[tete] = n;
+  ++h_;
+}
+
+bool Compacte::deplier(SDL_Surface* s, bool retourne) const {
+  if (!s || s->w != w_ || s->h != h_ || s->format->BytesPerPixel != 4) return false;
+  const Uint32* p = donnees_.data();
+  for (int y = 0; y < h_; ++y) {
+    Uint32* ligne = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<long>(y) * s->pitch);
+    for (Uint32 n = *p++; n > 0; --n) {
+      const int x0 = static_cast<int>(*p >> 16), l = static_cast<int>(*p & 0xffff);
+      ++p;
+      if (retourne)
+        std::reverse_copy(p, p + l, ligne + (w_ - x0 - l));
+      else
+        std::memcpy(ligne + x0, p, static_cast<std::size_t>(l) * 4);
+      p += l;
+    }
+  }
+  return true;
+}
+
 namespace {
+// The compact form of a picture read from its file, waiting or already written; null otherwise.
+const Compacte* compacte_de(SDL_Surface* s) {
+  Etat& e = etat();
+  for (auto* table : {&e.attentes, &e.faites}) {
+    auto it = table->find(s);
+    if (it != table->end()) return it->second.sorte == Sorte::lecture ? &it->second.pixels : nullptr;
+  }
+  return nullptr;
+}
+
 void noter(SDL_Surface* s, Attente a) {
   Etat& e = etat();
   const std::size_t page = memoire_images::page_plus_tard(s->pixels);
@@ -65,12 +121,13 @@ void attendre(SDL_Surface* copie, SDL_Surface* source, Faire faire, Sorte sorte)
   noter(copie, std::move(a));
 }
 
-void attendre_lecture(SDL_Surface* image, std::vector<unsigned char> fichier, Lire lire) {
+void attendre_lecture(SDL_Surface* image, Compacte pixels) {
   if (!image || !memoire_images::plus_tard(image->pixels)) return;
   Attente a;
   a.sorte = Sorte::lecture;
-  a.lire = lire;
-  a.fichier = std::move(fichier);
+  pixels.ajuster();
+  etat().compteurs.octets_compacts += static_cast<long long>(pixels.octets());
+  a.pixels = std::move(pixels);
   noter(image, std::move(a));
 }
 
@@ -84,16 +141,19 @@ void preparer_lent(SDL_Surface* s) {
   e.attentes.erase(it);
   e.pages[page] = false;
   --e.compteurs.en_attente;
+  // Its memory reads as zeros here: fresh from the system, or given back to it by rendre().
   if (a.sorte == Sorte::lecture) {
-    // The file decoded whole when it was loaded; its bytes are the same now. Should it fail all
-    // the same, the picture stays fully transparent.
-    if (a.lire(s, a.fichier))
+    // Made for this very surface; should the sizes differ all the same, it stays transparent.
+    if (a.pixels.deplier(s, false))
       ++e.compteurs.lectures_faites;
     else
       ++e.compteurs.lectures_manquees;
   } else {
-    preparer(a.source);
-    a.faire(s, a.source);
+    const Compacte* c = a.sorte == Sorte::miroir ? compacte_de(a.source) : nullptr;
+    if (!c || !c->deplier(s, true)) {
+      preparer(a.source);
+      a.faire(s, a.source);
+    }
     ++(a.sorte == Sorte::demi_taille ? e.compteurs.demi_faites : e.compteurs.miroirs_faits);
   }
   e.compteurs.octets_faits += static_cast<long long>(s->pitch) * s->h;
@@ -114,11 +174,39 @@ void rendre() {
     ++e.compteurs.rendues;
   }
   e.faites.clear();
+  e.d_avance.clear();
+  e.d_avance_notees.clear();
+  e.d_avance_debut = 0;
 }
 
 void tout_preparer() {
   Etat& e = etat();
   while (!e.attentes.empty()) preparer_lent(e.attentes.begin()->first);
+  e.d_avance.clear();
+  e.d_avance_notees.clear();
+  e.d_avance_debut = 0;
+}
+
+void preparer_dans_l_attente(SDL_Surface* s) {
+  if (!d_avance || !s || !memoire_images::plus_tard(s->pixels) || !en_attente(s)) return;
+  Etat& e = etat();
+  if (e.d_avance_notees.insert(s).second) e.d_avance.push_back(s);
+}
+
+int preparer_d_avance(int pictures) {
+  Etat& e = etat();
+  int faites = 0;
+  while (faites < pictures && e.d_avance_debut < e.d_avance.size()) {
+    SDL_Surface* s = e.d_avance[e.d_avance_debut++];
+    e.d_avance_notees.erase(s);
+    if (preparer_maintenant(s)) ++faites;
+  }
+  if (e.d_avance_debut >= e.d_avance.size()) {
+    e.d_avance.clear();
+    e.d_avance_debut = 0;
+  }
+  e.compteurs.d_avance_faites += faites;
+  return faites;
 }
 
 const Compteurs& compteurs() { return etat().compteurs; }

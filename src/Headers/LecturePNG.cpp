@@ -64,11 +64,11 @@ void lire_en_memoire(png_structp png, png_bytep sortie, png_size_t n) {
   m->lu += n;
 }
 
-// One decoding of a file held in memory, as LirePNGPourEcran decodes it: into `cible` when given
-// (of the file's size, the screen's masks), else row after row into one spare row, to learn that
-// the file decodes whole and its size. False for any file LirePNGPourEcran would not take.
-bool decoder_en_memoire(const std::vector<unsigned char>& octets, SDL_Surface* cible, png_uint_32& w,
-                        png_uint_32& h) {
+// One decoding of a file held in memory, as LirePNGPourEcran decodes it, row after row into one
+// spare row, each row put in the order of `masques` (the screen's) and added to `pixels`, which
+// learns the file's size. False for any file LirePNGPourEcran would not take.
+bool decoder_en_memoire(const std::vector<unsigned char>& octets, const Uint32 masques[4],
+                        plus_tard::Compacte& pixels) {
   // The spare row lives outside the function: libpng may jump back past anything made here.
   static std::vector<png_byte>* rangee = new std::vector<png_byte>();
   if (octets.size() < 8 || png_sig_cmp(octets.data(), 0, 8) != 0) return false;
@@ -83,41 +83,26 @@ bool decoder_en_memoire(const std::vector<unsigned char>& octets, SDL_Surface* c
   png_set_sig_bytes(l.png, 8);
   png_set_option(l.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(l.png, l.info);
+  png_uint_32 w = 0, h = 0;
   int profondeur = 0, couleurs = 0, entrelacement = 0;
   png_get_IHDR(l.png, l.info, &w, &h, &profondeur, &couleurs, &entrelacement, nullptr, nullptr);
   if (profondeur != 8 || couleurs != PNG_COLOR_TYPE_RGB_ALPHA || entrelacement != PNG_INTERLACE_NONE ||
       png_get_valid(l.png, l.info, PNG_INFO_tRNS) || w == 0 || h == 0 || w > 32767 || h > 32767)
     return false;
-  if (cible && (static_cast<png_uint_32>(cible->w) != w || static_cast<png_uint_32>(cible->h) != h))
-    return false;
   png_read_update_info(l.png, l.info);
   if (png_get_rowbytes(l.png, l.info) != static_cast<png_size_t>(w) * 4) return false;
-  if (!cible && rangee->size() < static_cast<std::size_t>(w) * 4)
-    rangee->resize(static_cast<std::size_t>(w) * 4);
-  Uint32 masques[4] = {0, 0, 0, 0};
-  if (cible) {
-    const SDL_PixelFormat* f = cible->format;
-    masques[0] = f->Rmask;
-    masques[1] = f->Gmask;
-    masques[2] = f->Bmask;
-    masques[3] = f->Amask;
-  }
-  const bool deplacer = cible && !memes(masques, MASQUES_FICHIER);
+  if (rangee->size() < static_cast<std::size_t>(w) * 4) rangee->resize(static_cast<std::size_t>(w) * 4);
+  const bool deplacer = !memes(masques, MASQUES_FICHIER);
+  pixels = plus_tard::Compacte(static_cast<int>(w));
+  Uint32* ligne = reinterpret_cast<Uint32*>(rangee->data());
   for (png_uint_32 y = 0; y < h; ++y) {
-    png_bytep ligne = cible ? static_cast<png_bytep>(cible->pixels) + static_cast<long>(y) * cible->pitch
-                            : rangee->data();
-    png_read_row(l.png, ligne, nullptr);
-    Uint32* pixels = reinterpret_cast<Uint32*>(ligne);
-    if (deplacer && !DeplacerCanaux(pixels, pixels, static_cast<int>(w), MASQUES_FICHIER, masques))
+    png_read_row(l.png, rangee->data(), nullptr);
+    if (deplacer && !DeplacerCanaux(ligne, ligne, static_cast<int>(w), MASQUES_FICHIER, masques))
       return false;
+    pixels.ajouter_ligne(ligne);
   }
   png_read_end(l.png, nullptr);
   return true;
-}
-
-bool lire_plus_tard(SDL_Surface* image, const std::vector<unsigned char>& fichier) {
-  png_uint_32 w = 0, h = 0;
-  return decoder_en_memoire(fichier, image, w, h);
 }
 
 }  // namespace
@@ -139,8 +124,6 @@ SDL_Surface* LirePNGPlusTard(const char* nom, bool& ailleurs) {
     while ((n = std::fread(bloc, 1, sizeof bloc, fichier.f)) > 0) octets.insert(octets.end(), bloc, bloc + n);
     if (std::ferror(fichier.f)) return nullptr;
   }
-  png_uint_32 w = 0, h = 0;
-  if (!decoder_en_memoire(octets, nullptr, w, h)) return nullptr;  // the usual way says what it says
   // The kind of surface LirePNGPourEcran makes (masks, flags, surface alpha), learnt on one pixel.
   Uint32 masques[4];
   SDL_Surface* sonde = NouvelleSurfaceEcranAlpha(MASQUES_FICHIER, 1, 1, masques, false);
@@ -148,7 +131,10 @@ SDL_Surface* LirePNGPlusTard(const char* nom, bool& ailleurs) {
   const Uint32 flags = sonde->flags & ~SDL_PREALLOC;
   const Uint8 alpha = sonde->format->alpha;
   SDL_FreeSurface(sonde);
-  SDL_Surface* s = SurfacePlusTard(static_cast<int>(w), static_cast<int>(h), masques);
+  // Decoded whole now, into the compact form its first drawing unfolds.
+  plus_tard::Compacte pixels;
+  if (!decoder_en_memoire(octets, masques, pixels)) return nullptr;  // the usual way says what it says
+  SDL_Surface* s = SurfacePlusTard(pixels.w(), pixels.h(), masques);
   if (s) {
     SDL_SetAlpha(s, flags & (SDL_SRCALPHA | SDL_RLEACCELOK), alpha);
     if ((s->flags & ~SDL_PREALLOC) != flags || s->format->alpha != alpha) {
@@ -157,8 +143,7 @@ SDL_Surface* LirePNGPlusTard(const char* nom, bool& ailleurs) {
     }
   }
   if (!s) return LirePNGPourEcran(nom, ailleurs, true);
-  octets.shrink_to_fit();
-  plus_tard::attendre_lecture(s, std::move(octets), &lire_plus_tard);
+  plus_tard::attendre_lecture(s, std::move(pixels));
   ailleurs = false;
   return s;
 }

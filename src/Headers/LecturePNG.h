@@ -15,9 +15,10 @@
 // (SurfaceDuCache, never cleared first: the decoder writes every row); only the cache asks for it.
 SDL_Surface* LirePNGPourEcran(const char* nom, bool& ailleurs, bool au_cache = false);
 
-// The same picture, for the image cache: the file is read and checked to decode whole now, and its
-// bytes kept, but its pixels are decoded only when the picture is first drawn or read
-// (ImagesPlusTard.h), in memory the system hands over only then. Where that memory is not to be
+// The same picture, for the image cache: the file is decoded whole now, its pixels kept in the
+// screen's format without their all-zero pixels (plus_tard::Compacte), and written into the
+// picture only when it is first drawn or read (ImagesPlusTard.h), in memory the system hands over
+// only then. Where that memory is not to be
 // had, LirePNGPourEcran(nom, ailleurs, true).
 SDL_Surface* LirePNGPlusTard(const char* nom, bool& ailleurs);
 

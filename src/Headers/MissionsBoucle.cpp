@@ -2,9 +2,12 @@
 #include "Appuis.h"
 #include "Fonds.h"
 #include "Headers.h"
+#include "ImagesPlusTard.h"
 #include "Mapping.h"
 #include "Missions.h"
+#include "Partie.h"
 #include "Replay.h"
+#include "Tramer.h"
 #include "input/Gamepad.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -18,6 +21,29 @@ int (*check_statut_de_jeu)() = nullptr;
 }  // namespace boucle_crochets
 
 namespace {
+
+// Pictures written ahead in each wait between two passes: a soldier's new movement brings some
+// forty frames of its layers, about a millisecond of the wait's forty.
+constexpr int IMAGES_D_AVANCE_PAR_ATTENTE = 64;
+
+// The soldiers just outside the screen (within half a screen of its edges) will show their present
+// movement's strips, body and clothing, as soon as they step into view: those strips' frames are
+// noted for the wait. Reads the soldiers, changes nothing of them.
+void noter_les_soldats_proches() {
+  const long W = LargeurEcran(), H = HauteurEcran();
+  for (Tramer* t : Tramer::Persos) {
+    if (!t || !t->affichage || t->action < 0 || t->action >= 20) continue;
+    const long w = t->TramePrincipale.w, h = t->TramePrincipale.h;
+    const long x = static_cast<long>(t->position.x + t->decalage.x * general::zoom - general::Scrolling.x);
+    const long y = t->position.y - general::Scrolling.y;
+    const bool vu = x < W && x > -w && y < H && y > -h;  // drawn already: its pictures are written
+    if (vu || !(x < W + W / 2 && x > -w - W / 2 && y < H + H / 2 && y > -h - H / 2)) continue;
+    const int sens = t->direction == 1 ? 1 : 0;
+    if (Partie* p = t->Corps[t->action]) p->preparer_d_avance(t->diffusion, sens);
+    for (Partie* p : t->Habits[t->action])
+      if (p) p->preparer_d_avance(t->diffusion, sens);
+  }
+}
 
 bool hero_en_lunette() { return monde_crochets::hero_en_lunette && monde_crochets::hero_en_lunette(); }
 
@@ -142,6 +168,11 @@ void BoucleDeJeu(bool& recommencer, bool& cont) {
     TravailDePasse();
     platform::flip(general::ecran);
     platform::releaseClock();
+    // The start of the wait writes a few of the pictures the next passes are likely to draw
+    // first (a fixed number, whatever the time: the same pictures on any machine): the other
+    // frames of the strips drawn for the first time, those of soldiers about to come into view.
+    if (plus_tard::d_avance && general::dezoom == 0) noter_les_soldats_proches();
+    plus_tard::preparer_d_avance(IMAGES_D_AVANCE_PAR_ATTENTE);
     platform::delay(AttenteApresPasse(platform::ticks() - debut_passe));
     replay::AvantVerification();
     const long t_verification = platform::holdClock();

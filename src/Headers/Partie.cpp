@@ -164,9 +164,24 @@ void Partie::bliting(int frame, SDL_Rect pos, int direction, bool scale) {
   if (f < 0) f += nb_frame;
   SDL_Surface* s = Image[scale ? 1 : 0][direction == 1 ? 1 : 0][f];
   if (!s) return;
-  // The first frame drawn turned (or zoomed out) brings the strip's other frames of that kind with
-  // it: the animation shows them within the second.
-  if (plus_tard::preparer_maintenant(s))
-    for (int k = 0; k < nb_frame; ++k) plus_tard::preparer(Image[scale ? 1 : 0][direction == 1 ? 1 : 0][k]);
+  // The first frame drawn (turned, zoomed out, or at all) brings the strip's other frames with it,
+  // the animation shows them within the second, and then the frames facing the other way, which
+  // the soldier shows as soon as it turns: they are written in the waits after this pass, ahead of
+  // their first drawing, rather than all in this one.
+  if (plus_tard::preparer_maintenant(s)) {
+    const int sens = direction == 1 ? 1 : 0;
+    for (int k = 1; k < nb_frame; ++k)
+      plus_tard::preparer_dans_l_attente(Image[scale ? 1 : 0][sens][(f + k) % nb_frame]);
+    for (int k = 0; k < nb_frame; ++k)
+      plus_tard::preparer_dans_l_attente(Image[scale ? 1 : 0][1 - sens][(f + k) % nb_frame]);
+  }
   BlitImage(s, general::ecran, pos);
+}
+
+void Partie::preparer_d_avance(int frame, int direction) {
+  if (nb_frame == 0) return;
+  int f = frame % nb_frame;
+  if (f < 0) f += nb_frame;
+  for (int k = 0; k < nb_frame; ++k)
+    plus_tard::preparer_dans_l_attente(Image[0][direction == 1 ? 1 : 0][(f + k) % nb_frame]);
 }

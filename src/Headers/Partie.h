@@ -55,6 +55,9 @@ class Partie {
   int relever_largeur(int k);  // full-size width of frame k; 0 out of range
   // Draws a frame on general::ecran (frame reduced modulo nb_frame; nothing without frames).
   void bliting(int frame, SDL_Rect pos, int direction, bool scale);
+  // The full-size frames facing `direction` still waiting for their pixels are noted to be
+  // written in the level's next wait (ImagesPlusTard.h), frame `frame` first.
+  void preparer_d_avance(int frame, int direction);
 };
 
 #endif
