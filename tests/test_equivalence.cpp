@@ -418,6 +418,54 @@ TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {
   SDL_FreeSurface(alpha);
 }
 
+// The eight-pixel blender against the plain loops (the way of processors without AVX2 and of the
+// sanitizer builds) on random pictures of both colour orders, parts and positions past every edge:
+// the same screens. Where this build and processor have AVX2 the screen's pictures do take the
+// eight-pixel blender, on either library (its check against SDL passed).
+TEST(EquivalenceBlits, EightPixelStepsDrawLikeThePlainLoopsOnRandomPictures) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(97531);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  auto dessiner_depuis_le_fond = [&](SDL_Surface* s, const SDL_Rect* zone, SDL_Rect d, bool vecteurs) {
+    SDL_LockSurface(e);
+    std::memcpy(e->pixels, fond.data(), fond.size());
+    SDL_UnlockSurface(e);
+    images_rapides::vecteurs = vecteurs;
+    BlitImage(s, zone, e, d);
+    images_rapides::vecteurs = true;
+    return image_ecran(e);
+  };
+  for (int essai = 0; essai < 80; ++essai) {
+    SDL_Surface* s = image_aleatoire(alea, essai % 3 ? Genre::ecran_alpha : Genre::rgba);
+    ASSERT_NE(s, nullptr);
+    images_rapides::garder(s);
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + 300)) - 150),
+                          static_cast<Sint16>(static_cast<int>(alea() % (e->h + 300)) - 150), 0, 0};
+      const SDL_Rect part = {static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                             static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                             static_cast<Uint16>(alea() % 200), static_cast<Uint16>(alea() % 200)};
+      const SDL_Rect* zone = k == 1 ? &part : nullptr;
+      const std::vector<Uint8> simple = dessiner_depuis_le_fond(s, zone, d, false);
+      const std::vector<Uint8> huit = dessiner_depuis_le_fond(s, zone, d, true);
+      ASSERT_TRUE(simple == huit) << "picture " << essai << " (" << s->w << " x " << s->h << ") at " << d.x
+                                  << ", " << d.y;
+    }
+    images_rapides::oublier(s);
+    SDL_FreeSurface(s);
+  }
+  EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+  if (images_rapides::huit_pixels_possibles())
+    EXPECT_GT(images_rapides::compteurs().par_huit, 0) << platform::sdlLibraryName();
+  else
+    EXPECT_EQ(images_rapides::compteurs().par_huit, 0);
+}
+
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   testsupport::LevelSandbox niveau;
   std::mt19937 alea(99);
