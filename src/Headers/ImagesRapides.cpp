@@ -893,6 +893,123 @@ FonduCle forme_du_fondu_cle(const SDL_PixelFormat* sf, Uint8 alpha, Canaux& c) {
   return forme;
 }
 
+// A picture without any alpha and with a colour key, in the screen's very format: SDL copies every
+// pixel but the key's (large props of the scenery). Its own loop takes the pixels one by one.
+bool copie_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  const bool sans_fondu = !(s->flags & SDL_SRCALPHA) || sf->alpha == SDL_ALPHA_OPAQUE;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && sf->BitsPerPixel == df->BitsPerPixel &&
+         (s->flags & SDL_SRCCOLORKEY) && !sf->Amask && sans_fondu &&
+         !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) &&
+         !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked && s->pixels && dst->pixels &&
+         sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask && sf->Amask == df->Amask;
+}
+
+// How SDL copies a colour-keyed picture: which pixels it takes for the key (the whole pixel equal to
+// it, or its colour bits only), and what it writes for the others (the pixel as it is, its colour
+// with the screen's fourth byte kept, or its colour alone). Found once per format and blending
+// state by trying them on a test picture against SDL itself (none matched: SDL draws).
+struct Cle {
+  bool connue = false;       // one of the forms below matched SDL
+  bool par_couleur = false;  // the key is compared on the colour bits only
+  enum Ecrit : std::uint8_t { tel_quel, couleur_garde, couleur_seule } ecrit = tel_quel;
+};
+
+template <bool PAR_COULEUR, Cle::Ecrit ECRIT>
+long copier_ligne_cle_forme(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 couleur) {
+  // Every pixel of the row is written, the key's with what the screen already holds there: one
+  // straight loop of selects.
+  long ecrits = 0;
+  const Uint32 masque = PAR_COULEUR ? couleur : 0xffffffffu;
+  const Uint32 reference = cle & masque;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x], d = ld[x];
+    const bool prend = (p & masque) != reference;
+    ecrits += prend;
+    const Uint32 v = ECRIT == Cle::tel_quel        ? p
+                     : ECRIT == Cle::couleur_garde ? (p & couleur) | (d & ~couleur)
+                                                   : p & couleur;
+    ld[x] = prend ? v : d;
+  }
+  return ecrits;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+long
+copier_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 couleur, Cle forme) {
+  switch (forme.ecrit) {
+    case Cle::tel_quel:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::tel_quel>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::tel_quel>(ls, ld, n, cle, couleur);
+    case Cle::couleur_garde:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::couleur_garde>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::couleur_garde>(ls, ld, n, cle, couleur);
+    default:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::couleur_seule>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::couleur_seule>(ls, ld, n, cle, couleur);
+  }
+}
+
+Cle forme_de_la_cle(const SDL_Surface* s) {
+  struct Connue {
+    Uint32 masques[4];
+    bool alpha;
+    Cle forme;
+  };
+  static auto* connues = new std::vector<Connue>();
+  const SDL_PixelFormat* sf = s->format;
+  const bool alpha = (s->flags & SDL_SRCALPHA) != 0;
+  for (const Connue& k : *connues)
+    if (k.alpha == alpha && k.masques[0] == sf->Rmask && k.masques[1] == sf->Gmask &&
+        k.masques[2] == sf->Bmask && k.masques[3] == sf->Amask)
+      return k.forme;
+  Cle forme;
+  constexpr int W = 64, H = 24;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask,
+                                          sf->Amask);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask,
+                                          sf->Amask);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    const Uint32 couleur = sf->Rmask | sf->Gmask | sf->Bmask;
+    // One pixel in five is the key; a few differ from it by the fourth byte only, a few by one
+    // colour bit; the others are spread colours with any fourth byte.
+    const Uint32 cle = 0x00FF00FFu & couleur;
+    Alea alea{0x2B992DDFA23249D6ULL};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int i = 0; i < W * H; ++i) {
+      const Uint32 autre = i < 64 ? kExtremes[i % 8] | (alea() & ~couleur) : alea();
+      sp[i] = i % 5 == 0    ? cle
+              : i % 97 == 0 ? cle | (0x01000000u & ~couleur)
+              : i % 89 == 0 ? cle ^ 1u
+                            : autre;
+      dp[i] = alea();
+    }
+    SDL_SetColorKey(src, SDL_SRCCOLORKEY, cle);
+    if (alpha) SDL_SetAlpha(src, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> essai(W * H);
+      for (int k = 0; k < 6 && !forme.connue; ++k) {
+        Cle f;
+        f.connue = true;
+        f.par_couleur = k >= 3;
+        f.ecrit = static_cast<Cle::Ecrit>(k % 3);
+        essai = avant;
+        copier_ligne_cle(sp, essai.data(), W * H, src->format->colorkey, couleur, f);
+        if (std::equal(essai.begin(), essai.end(), dp)) forme = f;
+      }
+    }
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  connues->push_back(Connue{{sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask}, alpha, forme});
+  return forme;
+}
+
 void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
   Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -1078,10 +1195,32 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
                          4L * z.sx;
       Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      long fondus = 0;
       for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
-        compteurs().pixels_visibles += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src),
-                                                        reinterpret_cast<Uint32*>(d), z.w,
-                                                        s->format->colorkey, s->format->alpha, forme, c);
+        fondus += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
+                                   s->format->colorkey, s->format->alpha, forme, c);
+      compteurs().pixels_visibles += fondus;
+      compteurs().pixels_melanges += fondus;
+      return;
+    }
+  }
+  if (copie_avec_cle(s, dst)) {
+    const Cle forme = forme_de_la_cle(s);
+    if (forme.connue) {
+      Zone z;
+      if (!zone_de_sdl(s, source, dst, dest, z)) return;
+      ++compteurs().par_cle;
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      const Uint32 couleur = s->format->Rmask | s->format->Gmask | s->format->Bmask;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
+                         4L * z.sx;
+      Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      long ecrits = 0;
+      for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
+        ecrits += copier_ligne_cle(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
+                                   s->format->colorkey, couleur, forme);
+      compteurs().pixels_visibles += ecrits;
+      compteurs().pixels_opaques += ecrits;
       return;
     }
   }

@@ -48,6 +48,7 @@ void oublier(SDL_Surface* s);
 struct Compteurs {
   long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0, fondus = 0;
   long par_huit = 0;  // of the blits by runs, those blended eight pixels at a time
+  long par_cle = 0;   // colour-keyed pictures copied row by row but for their key
   long long pixels = 0, pixels_visibles = 0, pixels_opaques = 0, pixels_melanges = 0;
 };
 Compteurs& compteurs();
