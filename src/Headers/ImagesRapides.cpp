@@ -797,9 +797,61 @@ bool fondu_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
 
 enum class FonduCle : std::uint8_t { inconnu, sdl, arrondi, tronque, sur_255 };
 
+// The same blend for the screen's own channel order (red, green, blue from the top byte down, the
+// fourth byte free), with the shifts known to the compiler and a select in place of the test, so
+// that a row goes in one straight vector loop: the key's pixels are written back as they were.
+template <FonduCle FORME>
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+long fondre_ligne_cle_ecran(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha) {
+  long vus = 0;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x], d = ld[x];
+    const Uint32 sR = (p >> 16) & 0xff, sG = (p >> 8) & 0xff, sB = p & 0xff;
+    const Uint32 dR = (d >> 16) & 0xff, dG = (d >> 8) & 0xff, dB = d & 0xff;
+    Uint32 v;
+    if (FORME == FonduCle::sur_255) {
+      const int a = static_cast<int>(alpha);
+      const Uint32 r = static_cast<Uint32>(
+          ((static_cast<int>(sR) - static_cast<int>(dR)) * a / 255 + static_cast<int>(dR)) & 0xff);
+      const Uint32 g = static_cast<Uint32>(
+          ((static_cast<int>(sG) - static_cast<int>(dG)) * a / 255 + static_cast<int>(dG)) & 0xff);
+      const Uint32 b = static_cast<Uint32>(
+          ((static_cast<int>(sB) - static_cast<int>(dB)) * a / 255 + static_cast<int>(dB)) & 0xff);
+      v = (r << 16) | (g << 8) | b;
+    } else {
+      const Uint32 arrondi = FORME == FonduCle::arrondi ? 255 : 0;
+      const Uint32 r = (((sR - dR) * alpha + arrondi) >> 8) + dR;
+      const Uint32 g = (((sG - dG) * alpha + arrondi) >> 8) + dG;
+      const Uint32 b = (((sB - dB) * alpha + arrondi) >> 8) + dB;
+      v = (r << 16) | (g << 8) | b;
+    }
+    const bool vu = p != cle;
+    vus += vu;
+    ld[x] = vu ? v : d;
+  }
+  return vus;
+}
+
 // Blends one row but the key's pixels; returns how many it blended.
 long fondre_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha, FonduCle forme,
                       const Canaux& c) {
+  // (At alpha 0 the per-channel blend below leaves the screen's pixels whole, fourth byte
+  // included: the plain loop keeps that.)
+  if (c.sr == 16 && c.sg == 8 && c.sb == 0 && c.sa == 24 && c.dr == 16 && c.dg == 8 && c.db == 0 &&
+      !c.alpha_dst && alpha != 0) {
+    switch (forme) {
+      case FonduCle::sur_255:
+        return fondre_ligne_cle_ecran<FonduCle::sur_255>(ls, ld, n, cle, alpha);
+      case FonduCle::arrondi:
+        return fondre_ligne_cle_ecran<FonduCle::arrondi>(ls, ld, n, cle, alpha);
+      case FonduCle::tronque:
+        return fondre_ligne_cle_ecran<FonduCle::tronque>(ls, ld, n, cle, alpha);
+      default:
+        break;
+    }
+  }
   long vus = 0;
   if (forme == FonduCle::sur_255) {
     const int a = static_cast<int>(alpha);

@@ -1,9 +1,10 @@
 // Fast drawing of long-lived pictures with per-pixel alpha: most pixels of a soldier's layers and of
 // its turned arm pieces are fully transparent, and a blit leaves the screen unchanged under them.
-// A picture's non-transparent pixels are listed once (per row, as runs); a blit then touches only
-// those, with the very blend the SDL blitter applies (checked against it once per pair of
-// formats, the plain blit being kept whenever the check fails), or, for other formats, blits with
-// SDL only the bands of rows that hold visible pixels.
+// A picture's non-transparent pixels are listed once (per row, as stretches holding them all); a
+// blit then touches only those, with the very blend the SDL blitter applies (checked against it
+// once per pair of formats, the plain blit being kept whenever the check fails), or, for other
+// formats, blits with SDL only the bands of rows that hold visible pixels. Colour-keyed pictures
+// in the screen's format are copied but for their key, as SDL copies them (also learnt from SDL).
 #ifndef ORVANTIS_HEADERS_IMAGESRAPIDES_H
 #define ORVANTIS_HEADERS_IMAGESRAPIDES_H
 #include <SDL.h>
