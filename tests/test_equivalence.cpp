@@ -418,6 +418,116 @@ TEST(EquivalenceBlits, FillThenPicturesRowByRowDrawLikeSdlFillAndBlits) {
   SDL_FreeSurface(alpha);
 }
 
+// The eight-pixel blender against the plain loops (the way of processors without AVX2 and of the
+// sanitizer builds) on random pictures of both colour orders, parts and positions past every edge:
+// the same screens. Where this build and processor have AVX2 the screen's pictures do take the
+// eight-pixel blender, on either library (its check against SDL passed).
+TEST(EquivalenceBlits, EightPixelStepsDrawLikeThePlainLoopsOnRandomPictures) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(97531);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  auto dessiner_depuis_le_fond = [&](SDL_Surface* s, const SDL_Rect* zone, SDL_Rect d, bool vecteurs) {
+    SDL_LockSurface(e);
+    std::memcpy(e->pixels, fond.data(), fond.size());
+    SDL_UnlockSurface(e);
+    images_rapides::vecteurs = vecteurs;
+    BlitImage(s, zone, e, d);
+    images_rapides::vecteurs = true;
+    return image_ecran(e);
+  };
+  for (int essai = 0; essai < 80; ++essai) {
+    SDL_Surface* s = image_aleatoire(alea, essai % 3 ? Genre::ecran_alpha : Genre::rgba);
+    ASSERT_NE(s, nullptr);
+    images_rapides::garder(s);
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + 300)) - 150),
+                          static_cast<Sint16>(static_cast<int>(alea() % (e->h + 300)) - 150), 0, 0};
+      const SDL_Rect part = {static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                             static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                             static_cast<Uint16>(alea() % 200), static_cast<Uint16>(alea() % 200)};
+      const SDL_Rect* zone = k == 1 ? &part : nullptr;
+      const std::vector<Uint8> simple = dessiner_depuis_le_fond(s, zone, d, false);
+      const std::vector<Uint8> huit = dessiner_depuis_le_fond(s, zone, d, true);
+      ASSERT_TRUE(simple == huit) << "picture " << essai << " (" << s->w << " x " << s->h << ") at " << d.x
+                                  << ", " << d.y;
+    }
+    images_rapides::oublier(s);
+    SDL_FreeSurface(s);
+  }
+  EXPECT_GT(images_rapides::compteurs().par_runs, 0);
+  if (images_rapides::huit_pixels_possibles())
+    EXPECT_GT(images_rapides::compteurs().par_huit, 0) << platform::sdlLibraryName();
+  else
+    EXPECT_EQ(images_rapides::compteurs().par_huit, 0);
+}
+
+// Colour-keyed pictures in the screen's format (large props of the scenery), with or without a
+// fully opaque surface alpha, are copied row by row but for their key, as SDL copies them: pixels
+// equal to the key, differing from it by one colour bit or by the fourth byte only, parts of the
+// picture, clip rectangles and positions past every edge, on a noisy screen.
+TEST(EquivalenceBlits, ColourKeyedPicturesCopyLikeSdlButForTheirKey) {
+  testsupport::LevelSandbox niveau;
+  SDL_Surface* e = niveau.ecran();
+  std::mt19937 alea(2468);
+  SDL_LockSurface(e);
+  for (int i = 0; i < e->pitch / 4 * e->h; ++i) static_cast<Uint32*>(e->pixels)[i] = alea();
+  SDL_UnlockSurface(e);
+  const std::vector<Uint8> fond = image_ecran(e);
+  images_rapides::compteurs() = images_rapides::Compteurs();
+  const Uint32 couleur = e->format->Rmask | e->format->Gmask | e->format->Bmask;
+  for (int essai = 0; essai < 40; ++essai) {
+    const int w = 1 + static_cast<int>(alea() % 320), h = 1 + static_cast<int>(alea() % 220);
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, e->format->Rmask, e->format->Gmask,
+                                          e->format->Bmask, e->format->Amask);
+    ASSERT_NE(s, nullptr);
+    const Uint32 cle = SDL_MapRGB(s->format, 255, 0, 255);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned k = alea() % 10;
+        Uint32 v = alea() & couleur;
+        if (k < 4) v = cle;
+        if (k == 4) v = cle ^ (1u << (alea() % 24) & couleur);
+        if (k == 5) v = (cle & couleur) | (alea() & ~couleur);
+        static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = v;
+      }
+    SDL_SetColorKey(s, SDL_SRCCOLORKEY, cle);
+    if (essai % 3 == 0) SDL_SetAlpha(s, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    SDL_Rect clip = {0, 0, static_cast<Uint16>(e->w), static_cast<Uint16>(e->h)};
+    if (essai % 4 == 1)
+      clip = {static_cast<Sint16>(alea() % 300), static_cast<Sint16>(alea() % 200),
+              static_cast<Uint16>(alea() % 500), static_cast<Uint16>(alea() % 300)};
+    SDL_SetClipRect(e, &clip);
+    for (int k = 0; k < 3; ++k) {
+      SDL_Rect d = {static_cast<Sint16>(static_cast<int>(alea() % (e->w + 300)) - 150),
+                    static_cast<Sint16>(static_cast<int>(alea() % (e->h + 300)) - 150), 0, 0};
+      SDL_Rect part = {static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                       static_cast<Sint16>(static_cast<int>(alea() % 60) - 20),
+                       static_cast<Uint16>(alea() % 250), static_cast<Uint16>(alea() % 200)};
+      const SDL_Rect* zone = k == 1 ? &part : nullptr;
+      std::vector<Uint8> ecrans[2];
+      for (int rapide = 0; rapide < 2; ++rapide) {
+        SDL_LockSurface(e);
+        std::memcpy(e->pixels, fond.data(), fond.size());
+        SDL_UnlockSurface(e);
+        images_rapides::actif = rapide == 1;
+        BlitImage(s, zone, e, d);
+        ecrans[rapide] = image_ecran(e);
+      }
+      images_rapides::actif = true;
+      ASSERT_TRUE(ecrans[0] == ecrans[1]) << "picture " << essai << " (" << w << " x " << h << ") at " << d.x
+                                          << ", " << d.y << " on " << platform::sdlLibraryName();
+    }
+    SDL_FreeSurface(s);
+  }
+  SDL_SetClipRect(e, nullptr);
+  EXPECT_GT(images_rapides::compteurs().par_cle, 40) << platform::sdlLibraryName();
+}
+
 TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   testsupport::LevelSandbox niveau;
   std::mt19937 alea(99);
@@ -431,21 +541,22 @@ TEST(EquivalenceBlits, PicturesNotKeptOrWithoutPixelAlphaAreBlittedWhole) {
   EXPECT_EQ(images_rapides::compteurs().entieres, 1);
   EXPECT_EQ(images_rapides::compteurs().copies, 1);
   EXPECT_EQ(niveau.pixel(15, 15), 0x405060u);
-  // With a colour key SDL leaves pixels alone: whole SDL blit; with a surface alpha it blends
-  // them: faded rows, not a copy.
+  // With a colour key SDL leaves the key's pixels alone: rows copied but for the key, not a plain
+  // copy; with a surface alpha it blends them: faded rows, not a copy.
   SDL_SetColorKey(opaque, SDL_SRCCOLORKEY, 0x405060);
   BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
   SDL_SetColorKey(opaque, 0, 0);
   SDL_SetAlpha(opaque, SDL_SRCALPHA, 128);
   BlitImage(opaque, niveau.ecran(), Rect(10, 10, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 2);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 1);
+  EXPECT_EQ(images_rapides::compteurs().par_cle, 1);
   EXPECT_EQ(images_rapides::compteurs().copies, 1);
   EXPECT_EQ(images_rapides::compteurs().fondus, 1);
   // Alpha switched off on a kept picture: SDL copies every pixel, so must BlitImage.
   images_rapides::garder(libre);
   SDL_SetAlpha(libre, 0, 255);
   BlitImage(libre, niveau.ecran(), Rect(0, 0, 0, 0));
-  EXPECT_EQ(images_rapides::compteurs().entieres, 3);
+  EXPECT_EQ(images_rapides::compteurs().entieres, 2);
   images_rapides::oublier(libre);
   SDL_FreeSurface(libre);
 }

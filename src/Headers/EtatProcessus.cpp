@@ -148,6 +148,7 @@ std::vector<Variable> Construire() {
       VALEUR(general::event),
       VALEUR(images_rapides::actif),
       VALEUR(images_rapides::bandes_seulement),
+      VALEUR(images_rapides::vecteurs),
       VALEUR(lecture_png::actif),
       VALEUR(mappeur::CreerPerso),
       VALEUR(mappeur::EcranTitre),

@@ -18,6 +18,7 @@
 namespace images_rapides {
 bool actif = true;
 bool bandes_seulement = false;
+bool vecteurs = true;
 Compteurs& compteurs() {
   static Compteurs c;
   return c;
@@ -132,28 +133,30 @@ bool canaux_de(const SDL_PixelFormat* sf, const SDL_PixelFormat* df, Uint32 arro
   return true;
 }
 
-// The visible pixels of a picture: per row the runs [x0, x1) of pixels whose alpha is not 0 (each
-// either all opaque or all half-seen), and
-// bands of rows (rectangles) covering them all, chosen to keep the area plus a per-blit cost small.
+// The visible pixels of a picture: per row the stretches [x0, x1) that hold every pixel whose
+// alpha is not 0, opaque and half-seen pixels mixed, with the fully transparent gaps of up to
+// ECART pixels between them left inside (a blend leaves the screen as it is under alpha 0, and one
+// straight loop over a whole stretch costs less than a loop per bit of it: a sprite's row holds a
+// few runs a few pixels wide), and bands of rows (rectangles) covering them all, chosen to keep the
+// area plus a per-blit cost small.
+struct Troncon {
+  std::uint16_t x0, x1;
+  std::uint16_t pleins, demis;  // its opaque pixels, its half-seen ones
+};
 struct Plan {
   void* pixels = nullptr;
   int w = 0, h = 0, pitch = 0;
   Uint32 masques[4] = {0, 0, 0, 0};
-  std::vector<std::uint32_t> debut;  // h + 1 offsets into runs (pairs)
-  std::vector<std::uint16_t> runs;   // x0, x1, x0, x1, ...
-  // Per run: 1 when all its pixels are opaque, 0 when all are half-seen, 2 for half-seen pixels
-  // with fully transparent gaps between them (a blend leaves the screen as it is under alpha 0:
-  // one straight loop over the whole stretch does less than one loop per bit of it).
-  std::vector<std::uint8_t> opaques;
-  std::vector<std::uint16_t> visibles;  // per run: its pixels that are not fully transparent
+  std::vector<std::uint32_t> debut;  // h + 1 offsets into troncons
+  std::vector<Troncon> troncons;
   std::vector<SDL_Rect> bandes;
   bool bandes_faites = false;  // the bands are cut only when a blit first needs them
-  int haut = 0, bas = 0;       // the rows [haut, bas) hold every run (margins of a frame skipped)
+  int haut = 0, bas = 0;       // the rows [haut, bas) hold every stretch (margins of a frame skipped)
 };
 
-constexpr long COUT_BLIT = 48;   // a blit call counted as this many pixels
-constexpr int ECART_FONDU = 16;  // transparent pixels a half-seen run may span to join the next
-constexpr int FENETRE = 64;      // rows a band may span at most
+constexpr long COUT_BLIT = 48;  // a blit call counted as this many pixels
+constexpr int ECART = 24;       // transparent pixels a stretch may span to join the next run
+constexpr int FENETRE = 64;     // rows a band may span at most
 
 bool decrit(const Plan& p, const SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
@@ -173,14 +176,12 @@ void construire(Plan& p, SDL_Surface* s) {
   p.masques[2] = f->Bmask;
   p.masques[3] = f->Amask;
   p.debut.assign(static_cast<size_t>(s->h) + 1, 0);
-  p.runs.clear();
-  p.opaques.clear();
-  p.visibles.clear();
+  p.troncons.clear();
   p.bandes.clear();
   p.bandes_faites = false;
   const Uint32 am = f->Amask;
   for (int y = 0; y < s->h; ++y) {
-    p.debut[y] = static_cast<std::uint32_t>(p.runs.size() / 2);
+    p.debut[y] = static_cast<std::uint32_t>(p.troncons.size());
     const Uint32* l = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                       static_cast<long>(y) * s->pitch);
     int x = 0;
@@ -188,29 +189,22 @@ void construire(Plan& p, SDL_Surface* s) {
       while (x < s->w && !(l[x] & am)) ++x;
       if (x >= s->w) break;
       const int x0 = x;
-      while (x < s->w && (l[x] & am)) ++x;
-      // Cut into stretches of opaque and of half-seen pixels.
-      for (int a = x0; a < x;) {
-        const bool plein = (l[a] & am) == am;
-        int b = a + 1;
-        while (b < x && ((l[b] & am) == am) == plein) ++b;
-        const size_t n = p.opaques.size();
-        // A half-seen stretch close enough after another half-seen one of the row joins it.
-        if (!plein && n > p.debut[y] && p.opaques[n - 1] != 1 && a - p.runs[2 * n - 1] <= ECART_FONDU) {
-          p.runs[2 * n - 1] = static_cast<std::uint16_t>(b);
-          p.opaques[n - 1] = 2;
-          p.visibles[n - 1] = static_cast<std::uint16_t>(p.visibles[n - 1] + (b - a));
-        } else {
-          p.runs.push_back(static_cast<std::uint16_t>(a));
-          p.runs.push_back(static_cast<std::uint16_t>(b));
-          p.opaques.push_back(plein ? 1 : 0);
-          p.visibles.push_back(static_cast<std::uint16_t>(b - a));
-        }
-        a = b;
+      int pleins = 0;
+      for (; x < s->w && (l[x] & am); ++x) pleins += (l[x] & am) == am;
+      const int demis = x - x0 - pleins;
+      // A run close enough after the previous stretch of the row joins it.
+      if (p.troncons.size() > p.debut[y] && x0 - p.troncons.back().x1 <= ECART) {
+        Troncon& t = p.troncons.back();
+        t.x1 = static_cast<std::uint16_t>(x);
+        t.pleins = static_cast<std::uint16_t>(t.pleins + pleins);
+        t.demis = static_cast<std::uint16_t>(t.demis + demis);
+      } else {
+        p.troncons.push_back(Troncon{static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x),
+                                     static_cast<std::uint16_t>(pleins), static_cast<std::uint16_t>(demis)});
       }
     }
   }
-  p.debut[s->h] = static_cast<std::uint32_t>(p.runs.size() / 2);
+  p.debut[s->h] = static_cast<std::uint32_t>(p.troncons.size());
   p.haut = 0;
   while (p.haut < s->h && p.debut[p.haut] == p.debut[p.haut + 1]) ++p.haut;
   p.bas = s->h;
@@ -225,8 +219,8 @@ void construire_bandes(Plan& p) {
   std::vector<int> gauche(static_cast<size_t>(p.h), -1), droite(static_cast<size_t>(p.h), -1);
   for (int y = 0; y < p.h; ++y)
     if (p.debut[y] < p.debut[y + 1]) {
-      gauche[y] = p.runs[2 * p.debut[y]];
-      droite[y] = p.runs[2 * (p.debut[y + 1] - 1) + 1];
+      gauche[y] = p.troncons[p.debut[y]].x0;
+      droite[y] = p.troncons[p.debut[y + 1] - 1].x1;
     }
   const int largeur = p.w;
   int y = 0;
@@ -344,8 +338,9 @@ int formule_de_sdl(const SDL_PixelFormat* sf, const SDL_PixelFormat* df) {
   return mode;
 }
 
+// Stretches hold 16-bit columns: wider pictures are left to SDL.
 bool par_pixels_alpha(const SDL_Surface* s) {
-  return s->format->BytesPerPixel == 4 && s->format->Amask && (s->flags & SDL_SRCALPHA) &&
+  return s->w <= 0xFFFF && s->format->BytesPerPixel == 4 && s->format->Amask && (s->flags & SDL_SRCALPHA) &&
          !(s->flags & SDL_RLEACCEL) && !SDL_MUSTLOCK(s) && s->pixels;
 }
 
@@ -415,29 +410,35 @@ void compter(const Touches& t) {
   k.pixels_melanges += t.melanges;
 }
 
-// The pixels of run r written by a blit of its part [g, d): all of them, or for a run with
-// transparent gaps those that are not transparent (counted on the picture where the part is cut).
-inline long ecrits(const Plan& p, std::uint32_t r, const Uint32* ls, int g, int d) {
-  if (p.opaques[r] != 2) return d - g;
-  if (g == p.runs[2 * r] && d == p.runs[2 * r + 1]) return p.visibles[r];
-  const Uint32 am = p.masques[3];
-  long n = 0;
-  for (int x = g; x < d; ++x) n += (ls[x] & am) != 0;
-  return n;
+// The pixels of stretch t written by a blit of its part [g, d): its own counts when the part is
+// the whole stretch, else counted on the picture.
+inline void compter_troncon(const Troncon& t, const Uint32* ls, int g, int d, Uint32 am, Touches& n) {
+  if (g == t.x0 && d == t.x1) {
+    n.opaques += t.pleins;
+    n.melanges += t.demis;
+    return;
+  }
+  for (int x = g; x < d; ++x) {
+    const Uint32 a = ls[x] & am;
+    if (a) ++(a == am ? n.opaques : n.melanges);
+  }
 }
 
-// Built twice, for plain x86-64 and for AVX2 processors (chosen when the program starts): the same
-// integer arithmetic, eight pixels at a time instead of four.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-Touches
-blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool produits) {
+// The ways a stretch is blended: SDL 1.2.15's blend, the compatibility library's, SDL's generic
+// per-channel blend.
+enum class Voie { sdl_1_2, compat, canaux };
+
+// Every stretch of the part z of the picture, pixel by pixel, with the blend of `voie` (each of
+// them leaves the screen as it is under alpha 0 and copies opaque pixels as SDL does).
+Touches blit_troncons(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, Voie voie,
+                      const Canaux& c) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
+  const Uint32 am = p.masques[3];
   Touches touches;
-  for (int y = z.sy; y < z.sy + z.h; ++y) {
+  const int y_fin = std::min(z.sy + z.h, p.bas);
+  for (int y = std::max(z.sy, p.haut); y < y_fin; ++y) {
     const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
     if (a == b) continue;
     const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + static_cast<long>(y) * p.pitch);
@@ -445,23 +446,20 @@ blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool p
     Uint32* ld = reinterpret_cast<Uint32*>(base_d + static_cast<long>(z.dy + y - z.sy) * dst->pitch) +
                  (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
-      const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
+      const Troncon& t = p.troncons[r];
+      const int g = std::max<int>(t.x0, x0), d = std::min<int>(t.x1, x1);
       if (d <= g) continue;
-      (p.opaques[r] == 1 ? touches.opaques : touches.melanges) += ecrits(p, r, ls, g, d);
-      if (produits) {
-        // The compatibility library's blend moves a destination byte even at alpha 0, so the
-        // transparent gaps inside a widened run are skipped one by one.
-        if (p.opaques[r] == 1) {
-          std::memcpy(ld + g, ls + g, 4u * static_cast<size_t>(d - g));
-        } else if (p.opaques[r] == 2) {
+      compter_troncon(t, ls, g, d, am, touches);
+      switch (voie) {
+        case Voie::sdl_1_2:
+          for (int x = g; x < d; ++x) ld[x] = melange(ls[x], ld[x]);
+          break;
+        case Voie::compat:
           for (int x = g; x < d; ++x) ld[x] = melange_produits(ls[x], ld[x]);
-        } else {
-          for (int x = g; x < d; ++x) ld[x] = melange_produits_partiel(ls[x], ld[x]);
-        }
-      } else if (p.opaques[r] == 1) {
-        for (int x = g; x < d; ++x) ld[x] = (ls[x] & 0x00ffffff) | (ld[x] & 0xff000000);
-      } else {
-        for (int x = g; x < d; ++x) ld[x] = melange_partiel(ls[x], ld[x]);
+          break;
+        case Voie::canaux:
+          for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
+          break;
       }
     }
   }
@@ -469,14 +467,16 @@ blit_runs(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, bool p
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define ORVANTIS_RUNS_AVX2 1
-// The same runs, eight pixels at a time with AVX2 on processors that have it, the last few pixels
-// of a run in one masked step instead of one by one: a sprite's runs are short (most rows hold one
-// or two of them, a few pixels to a few dozen wide), so the pixels left over after the full steps
-// were a third of the blender's work. The arithmetic is `melange_partiel`'s, lane by lane in 32
-// bits, so every pixel comes out the same.
-__attribute__((target("avx2"), always_inline)) inline __m256i melange_partiel_8(__m256i s, __m256i d) {
+#define ORVANTIS_TRONCONS_AVX2 1
+// The same stretches eight pixels at a time with AVX2 on processors that have it, the last few
+// pixels of a stretch in one masked step. Every lane goes through the blend and the opaque ones
+// take the copy instead, with no test per pixel: what costs with a sprite's short runs is the
+// branching from run to run, not the arithmetic. The arithmetic is `melange`'s (SDL 1.2.15) or
+// `melange_produits`'s (the compatibility library), lane by lane, so every pixel comes out the
+// same; each is also checked once against SDL itself before it is used (voie_rapide_sure).
+__attribute__((target("avx2"), always_inline)) inline __m256i melange_8_sdl(__m256i s, __m256i d) {
   const __m256i rb = _mm256_set1_epi32(0xff00ff), vert = _mm256_set1_epi32(0xff00);
+  const __m256i rgb = _mm256_set1_epi32(0x00ffffff);
   const __m256i alpha = _mm256_srli_epi32(s, 24);
   const __m256i d1 = _mm256_and_si256(d, rb), s1 = _mm256_and_si256(s, rb);
   const __m256i r1 = _mm256_and_si256(
@@ -484,45 +484,50 @@ __attribute__((target("avx2"), always_inline)) inline __m256i melange_partiel_8(
   const __m256i dg = _mm256_and_si256(d, vert), sg = _mm256_and_si256(s, vert);
   const __m256i g = _mm256_and_si256(
       _mm256_add_epi32(dg, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(sg, dg), alpha), 8)), vert);
-  return _mm256_or_si256(_mm256_or_si256(r1, g), _mm256_andnot_si256(_mm256_set1_epi32(0x00ffffff), d));
+  const __m256i fondu = _mm256_or_si256(_mm256_or_si256(r1, g), _mm256_andnot_si256(rgb, d));
+  // Alpha 0 leaves d as it is through the blend above; alpha 255 is a copy, d's fourth byte kept.
+  const __m256i copie = _mm256_or_si256(_mm256_and_si256(s, rgb), _mm256_andnot_si256(rgb, d));
+  const __m256i plein = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xff));
+  return _mm256_blendv_epi8(fondu, copie, plein);
 }
 
-__attribute__((target("avx2"), always_inline)) inline __m256i copie_8(__m256i s, __m256i d) {
-  const __m256i rgb = _mm256_set1_epi32(0x00ffffff);
-  return _mm256_or_si256(_mm256_and_si256(s, rgb), _mm256_andnot_si256(rgb, d));
+__attribute__((target("avx2"), always_inline)) inline __m256i melange_8_compat(__m256i s, __m256i d) {
+  const __m256i m = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i alpha = _mm256_srli_epi32(s, 24);
+  // The alpha in both 16-bit halves of each lane, and 255 - alpha: every product of a byte by it
+  // stays within its 16 bits.
+  const __m256i a = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+  const __m256i b = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  const __m256i s2 = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+  const __m256i rb = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(s2, m), a), 8),
+                                      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(d, m), b), 8));
+  const __m256i ga = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(s2, 8), m), a), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(d, 8), m), b), 8));
+  const __m256i fondu = _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8));
+  const __m256i plein = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xff));
+  const __m256i vide = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+  return _mm256_blendv_epi8(_mm256_blendv_epi8(fondu, s, plein), d, vide);
 }
 
-template <bool OPAQUE>
-__attribute__((target("avx2"), always_inline)) inline void run_8(const Uint32* ls, Uint32* ld, int g, int d) {
-  int x = g;
-  for (; x + 8 <= d; x += 8) {
-    const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ls + x));
-    const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ld + x));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ld + x),
-                        OPAQUE ? copie_8(vs, vd) : melange_partiel_8(vs, vd));
-  }
-  if (x < d) {
-    // Lanes past the run are neither read nor written.
-    const __m256i masque = _mm256_cmpgt_epi32(_mm256_set1_epi32(d - x),
-                                              _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(ls + x), masque);
-    const __m256i vd = _mm256_maskload_epi32(reinterpret_cast<const int*>(ld + x), masque);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(ld + x), masque,
-                           OPAQUE ? copie_8(vs, vd) : melange_partiel_8(vs, vd));
-  }
+template <Voie VOIE>
+__attribute__((target("avx2"), always_inline)) inline __m256i melange_8(__m256i s, __m256i d) {
+  return VOIE == Voie::compat ? melange_8_compat(s, d) : melange_8_sdl(s, d);
 }
 
-__attribute__((target("avx2"))) Touches blit_runs_avx2(const Plan& p, SDL_Surface* s, SDL_Surface* dst,
-                                                       const Zone& z) {
+template <Voie VOIE>
+__attribute__((target("avx2"))) Touches blit_troncons_avx2(const Plan& p, SDL_Surface* s, SDL_Surface* dst,
+                                                           const Zone& z) {
   const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
   Uint8* base_d = static_cast<Uint8*>(dst->pixels);
   const int x0 = z.sx, x1 = z.sx + z.w;
   // The plan's tables held in locals: the stores to the screen cannot change them, so they stay
-  // in registers from run to run.
+  // in registers from stretch to stretch.
   const std::uint32_t* const debut = p.debut.data();
-  const std::uint16_t* const runs = p.runs.data();
-  const std::uint8_t* const opaques = p.opaques.data();
+  const Troncon* const troncons = p.troncons.data();
   const long pitch_s = p.pitch, pitch_d = dst->pitch;
+  const Uint32 am = p.masques[3];
+  const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   Touches touches;
   const int y_fin = std::min(z.sy + z.h, p.bas);
   for (int y = std::max(z.sy, p.haut); y < y_fin; ++y) {
@@ -531,14 +536,22 @@ __attribute__((target("avx2"))) Touches blit_runs_avx2(const Plan& p, SDL_Surfac
     const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + y * pitch_s);
     Uint32* ld = reinterpret_cast<Uint32*>(base_d + (z.dy + y - z.sy) * pitch_d) + (z.dx - z.sx);
     for (std::uint32_t r = a; r < b; ++r) {
-      const int g = std::max<int>(runs[2 * r], x0), d = std::min<int>(runs[2 * r + 1], x1);
+      const Troncon& t = troncons[r];
+      const int g = std::max<int>(t.x0, x0), d = std::min<int>(t.x1, x1);
       if (d <= g) continue;
-      if (opaques[r] == 1) {
-        touches.opaques += d - g;
-        run_8<true>(ls, ld, g, d);
-      } else {
-        touches.melanges += ecrits(p, r, ls, g, d);
-        run_8<false>(ls, ld, g, d);
+      compter_troncon(t, ls, g, d, am, touches);
+      int x = g;
+      for (; x + 8 <= d; x += 8) {
+        const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ls + x));
+        const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ld + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ld + x), melange_8<VOIE>(vs, vd));
+      }
+      if (x < d) {
+        // Lanes past the stretch are neither read nor written.
+        const __m256i masque = _mm256_cmpgt_epi32(_mm256_set1_epi32(d - x), rang);
+        const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(ls + x), masque);
+        const __m256i vd = _mm256_maskload_epi32(reinterpret_cast<const int*>(ld + x), masque);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(ld + x), masque, melange_8<VOIE>(vs, vd));
       }
     }
   }
@@ -549,28 +562,64 @@ bool avec_avx2() {
   static const bool oui = __builtin_cpu_supports("avx2");
   return oui;
 }
-#endif
 
-Touches blit_runs_canaux(const Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z, const Canaux& c) {
-  const Uint8* base_s = static_cast<const Uint8*>(s->pixels);
-  Uint8* base_d = static_cast<Uint8*>(dst->pixels);
-  const int x0 = z.sx, x1 = z.sx + z.w;
-  Touches touches;
-  for (int y = z.sy; y < z.sy + z.h; ++y) {
-    const std::uint32_t a = p.debut[y], b = p.debut[y + 1];
-    if (a == b) continue;
-    const Uint32* ls = reinterpret_cast<const Uint32*>(base_s + static_cast<long>(y) * p.pitch);
-    Uint32* ld = reinterpret_cast<Uint32*>(base_d + static_cast<long>(z.dy + y - z.sy) * dst->pitch) +
-                 (z.dx - z.sx);
-    for (std::uint32_t r = a; r < b; ++r) {
-      const int g = std::max<int>(p.runs[2 * r], x0), d = std::min<int>(p.runs[2 * r + 1], x1);
-      if (d <= g) continue;
-      (p.opaques[r] == 1 ? touches.opaques : touches.melanges) += ecrits(p, r, ls, g, d);
-      for (int x = g; x < d; ++x) ld[x] = melange_canaux(ls[x], ld[x], c);
+// Whether the eight-pixel blender of `voie` draws pictures of format sf onto df exactly as SDL
+// does: tried once per pair of formats on a trial picture of every alpha, with fully transparent
+// pixels inside its stretches and spread colours, against SDL's own blit of it.
+bool voie_rapide_sure(const SDL_PixelFormat* sf, const SDL_PixelFormat* df, Voie voie) {
+  struct Connue {
+    Uint32 masques[8];
+    Voie voie;
+    bool sure;
+  };
+  static auto* connues = new std::vector<Connue>();
+  const Uint32 m[8] = {sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask,
+                       df->Rmask, df->Gmask, df->Bmask, df->Amask};
+  for (const Connue& k : *connues)
+    if (k.voie == voie && std::equal(m, m + 8, k.masques)) return k.sure;
+  bool sure = false;
+  constexpr int W = 256, H = 48;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[0], m[1], m[2], m[3]);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, m[4], m[5], m[6], m[7]);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4 && m[3] == 0xff000000u) {
+    SDL_SetAlpha(src, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    Alea alea{0x5851F42D4C957F2DULL};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        // Every alpha on every row (shifted from row to row), a transparent pixel now and then
+        // inside the stretches, whole transparent gaps of every width up to past ECART.
+        Uint32 a = static_cast<Uint32>(x + 53 * y) & 0xff;
+        if ((x * 7 + y) % 11 == 0 || (x % 64 >= 40 && x % 64 < 40 + y % 32)) a = 0;
+        const Uint32 cs = y < 8 ? kExtremes[(x + y) % 8] : alea() & 0xFFFFFF;
+        sp[y * W + x] = (a << 24) | cs;
+        dp[y * W + x] = y % 8 == 1 ? kExtremes[(x + 3 * y) % 8] | (alea() & 0xFF000000) : alea();
+      }
+    std::vector<Uint32> essai(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      const std::vector<Uint32> attendu(dp, dp + W * H);
+      std::copy(essai.begin(), essai.end(), dp);
+      Plan plan;
+      construire(plan, src);
+      const Zone z{0, 0, W, H, 0, 0};
+      if (voie == Voie::sdl_1_2)
+        blit_troncons_avx2<Voie::sdl_1_2>(plan, src, dst, z);
+      else
+        blit_troncons_avx2<Voie::compat>(plan, src, dst, z);
+      sure = std::equal(attendu.begin(), attendu.end(), dp);
     }
   }
-  return touches;
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  Connue k;
+  std::copy(m, m + 8, k.masques);
+  k.voie = voie;
+  k.sure = sure;
+  connues->push_back(k);
+  return sure;
 }
+#endif
 
 // The visible pixels of a part of a picture (for the pixel count of the SDL bands).
 Touches visibles(const Plan& p, const SDL_Surface* s, const Zone& z) {
@@ -579,8 +628,9 @@ Touches visibles(const Plan& p, const SDL_Surface* s, const Zone& z) {
     const Uint32* ls = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                        static_cast<long>(y) * p.pitch);
     for (std::uint32_t r = p.debut[y]; r < p.debut[y + 1]; ++r) {
-      const int g = std::max<int>(p.runs[2 * r], z.sx), d = std::min<int>(p.runs[2 * r + 1], z.sx + z.w);
-      if (d > g) (p.opaques[r] == 1 ? n.opaques : n.melanges) += ecrits(p, r, ls, g, d);
+      const Troncon& t = p.troncons[r];
+      const int g = std::max<int>(t.x0, z.sx), d = std::min<int>(t.x1, z.sx + z.w);
+      if (d > g) compter_troncon(t, ls, g, d, p.masques[3], n);
     }
   }
   return n;
@@ -747,9 +797,61 @@ bool fondu_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
 
 enum class FonduCle : std::uint8_t { inconnu, sdl, arrondi, tronque, sur_255 };
 
+// The same blend for the screen's own channel order (red, green, blue from the top byte down, the
+// fourth byte free), with the shifts known to the compiler and a select in place of the test, so
+// that a row goes in one straight vector loop: the key's pixels are written back as they were.
+template <FonduCle FORME>
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+long fondre_ligne_cle_ecran(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha) {
+  long vus = 0;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x], d = ld[x];
+    const Uint32 sR = (p >> 16) & 0xff, sG = (p >> 8) & 0xff, sB = p & 0xff;
+    const Uint32 dR = (d >> 16) & 0xff, dG = (d >> 8) & 0xff, dB = d & 0xff;
+    Uint32 v;
+    if (FORME == FonduCle::sur_255) {
+      const int a = static_cast<int>(alpha);
+      const Uint32 r = static_cast<Uint32>(
+          ((static_cast<int>(sR) - static_cast<int>(dR)) * a / 255 + static_cast<int>(dR)) & 0xff);
+      const Uint32 g = static_cast<Uint32>(
+          ((static_cast<int>(sG) - static_cast<int>(dG)) * a / 255 + static_cast<int>(dG)) & 0xff);
+      const Uint32 b = static_cast<Uint32>(
+          ((static_cast<int>(sB) - static_cast<int>(dB)) * a / 255 + static_cast<int>(dB)) & 0xff);
+      v = (r << 16) | (g << 8) | b;
+    } else {
+      const Uint32 arrondi = FORME == FonduCle::arrondi ? 255 : 0;
+      const Uint32 r = (((sR - dR) * alpha + arrondi) >> 8) + dR;
+      const Uint32 g = (((sG - dG) * alpha + arrondi) >> 8) + dG;
+      const Uint32 b = (((sB - dB) * alpha + arrondi) >> 8) + dB;
+      v = (r << 16) | (g << 8) | b;
+    }
+    const bool vu = p != cle;
+    vus += vu;
+    ld[x] = vu ? v : d;
+  }
+  return vus;
+}
+
 // Blends one row but the key's pixels; returns how many it blended.
 long fondre_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 alpha, FonduCle forme,
                       const Canaux& c) {
+  // (At alpha 0 the per-channel blend below leaves the screen's pixels whole, fourth byte
+  // included: the plain loop keeps that.)
+  if (c.sr == 16 && c.sg == 8 && c.sb == 0 && c.sa == 24 && c.dr == 16 && c.dg == 8 && c.db == 0 &&
+      !c.alpha_dst && alpha != 0) {
+    switch (forme) {
+      case FonduCle::sur_255:
+        return fondre_ligne_cle_ecran<FonduCle::sur_255>(ls, ld, n, cle, alpha);
+      case FonduCle::arrondi:
+        return fondre_ligne_cle_ecran<FonduCle::arrondi>(ls, ld, n, cle, alpha);
+      case FonduCle::tronque:
+        return fondre_ligne_cle_ecran<FonduCle::tronque>(ls, ld, n, cle, alpha);
+      default:
+        break;
+    }
+  }
   long vus = 0;
   if (forme == FonduCle::sur_255) {
     const int a = static_cast<int>(alpha);
@@ -843,6 +945,123 @@ FonduCle forme_du_fondu_cle(const SDL_PixelFormat* sf, Uint8 alpha, Canaux& c) {
   return forme;
 }
 
+// A picture without any alpha and with a colour key, in the screen's very format: SDL copies every
+// pixel but the key's (large props of the scenery). Its own loop takes the pixels one by one.
+bool copie_avec_cle(const SDL_Surface* s, const SDL_Surface* dst) {
+  const SDL_PixelFormat* sf = s->format;
+  const SDL_PixelFormat* df = dst->format;
+  const bool sans_fondu = !(s->flags & SDL_SRCALPHA) || sf->alpha == SDL_ALPHA_OPAQUE;
+  return sf->BytesPerPixel == 4 && df->BytesPerPixel == 4 && sf->BitsPerPixel == df->BitsPerPixel &&
+         (s->flags & SDL_SRCCOLORKEY) && !sf->Amask && sans_fondu &&
+         !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !(dst->flags & SDL_HWSURFACE) && !SDL_MUSTLOCK(s) &&
+         !SDL_MUSTLOCK(dst) && !s->locked && !dst->locked && s->pixels && dst->pixels &&
+         sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask && sf->Amask == df->Amask;
+}
+
+// How SDL copies a colour-keyed picture: which pixels it takes for the key (the whole pixel equal to
+// it, or its colour bits only), and what it writes for the others (the pixel as it is, its colour
+// with the screen's fourth byte kept, or its colour alone). Found once per format and blending
+// state by trying them on a test picture against SDL itself (none matched: SDL draws).
+struct Cle {
+  bool connue = false;       // one of the forms below matched SDL
+  bool par_couleur = false;  // the key is compared on the colour bits only
+  enum Ecrit : std::uint8_t { tel_quel, couleur_garde, couleur_seule } ecrit = tel_quel;
+};
+
+template <bool PAR_COULEUR, Cle::Ecrit ECRIT>
+long copier_ligne_cle_forme(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 couleur) {
+  // Every pixel of the row is written, the key's with what the screen already holds there: one
+  // straight loop of selects.
+  long ecrits = 0;
+  const Uint32 masque = PAR_COULEUR ? couleur : 0xffffffffu;
+  const Uint32 reference = cle & masque;
+  for (int x = 0; x < n; ++x) {
+    const Uint32 p = ls[x], d = ld[x];
+    const bool prend = (p & masque) != reference;
+    ecrits += prend;
+    const Uint32 v = ECRIT == Cle::tel_quel        ? p
+                     : ECRIT == Cle::couleur_garde ? (p & couleur) | (d & ~couleur)
+                                                   : p & couleur;
+    ld[x] = prend ? v : d;
+  }
+  return ecrits;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+long
+copier_ligne_cle(const Uint32* ls, Uint32* ld, int n, Uint32 cle, Uint32 couleur, Cle forme) {
+  switch (forme.ecrit) {
+    case Cle::tel_quel:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::tel_quel>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::tel_quel>(ls, ld, n, cle, couleur);
+    case Cle::couleur_garde:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::couleur_garde>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::couleur_garde>(ls, ld, n, cle, couleur);
+    default:
+      return forme.par_couleur ? copier_ligne_cle_forme<true, Cle::couleur_seule>(ls, ld, n, cle, couleur)
+                               : copier_ligne_cle_forme<false, Cle::couleur_seule>(ls, ld, n, cle, couleur);
+  }
+}
+
+Cle forme_de_la_cle(const SDL_Surface* s) {
+  struct Connue {
+    Uint32 masques[4];
+    bool alpha;
+    Cle forme;
+  };
+  static auto* connues = new std::vector<Connue>();
+  const SDL_PixelFormat* sf = s->format;
+  const bool alpha = (s->flags & SDL_SRCALPHA) != 0;
+  for (const Connue& k : *connues)
+    if (k.alpha == alpha && k.masques[0] == sf->Rmask && k.masques[1] == sf->Gmask &&
+        k.masques[2] == sf->Bmask && k.masques[3] == sf->Amask)
+      return k.forme;
+  Cle forme;
+  constexpr int W = 64, H = 24;
+  SDL_Surface* src = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask,
+                                          sf->Amask);
+  SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask,
+                                          sf->Amask);
+  if (src && dst && src->pitch == W * 4 && dst->pitch == W * 4) {
+    const Uint32 couleur = sf->Rmask | sf->Gmask | sf->Bmask;
+    // One pixel in five is the key; a few differ from it by the fourth byte only, a few by one
+    // colour bit; the others are spread colours with any fourth byte.
+    const Uint32 cle = 0x00FF00FFu & couleur;
+    Alea alea{0x2B992DDFA23249D6ULL};
+    Uint32* sp = static_cast<Uint32*>(src->pixels);
+    Uint32* dp = static_cast<Uint32*>(dst->pixels);
+    for (int i = 0; i < W * H; ++i) {
+      const Uint32 autre = i < 64 ? kExtremes[i % 8] | (alea() & ~couleur) : alea();
+      sp[i] = i % 5 == 0    ? cle
+              : i % 97 == 0 ? cle | (0x01000000u & ~couleur)
+              : i % 89 == 0 ? cle ^ 1u
+                            : autre;
+      dp[i] = alea();
+    }
+    SDL_SetColorKey(src, SDL_SRCCOLORKEY, cle);
+    if (alpha) SDL_SetAlpha(src, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    const std::vector<Uint32> avant(dp, dp + W * H);
+    if (SDL_BlitSurface(src, nullptr, dst, nullptr) == 0) {
+      std::vector<Uint32> essai(W * H);
+      for (int k = 0; k < 6 && !forme.connue; ++k) {
+        Cle f;
+        f.connue = true;
+        f.par_couleur = k >= 3;
+        f.ecrit = static_cast<Cle::Ecrit>(k % 3);
+        essai = avant;
+        copier_ligne_cle(sp, essai.data(), W * H, src->format->colorkey, couleur, f);
+        if (std::equal(essai.begin(), essai.end(), dp)) forme = f;
+      }
+    }
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  connues->push_back(Connue{{sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask}, alpha, forme});
+  return forme;
+}
+
 void copier_lignes(SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
   const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch + 4L * z.sx;
   Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
@@ -873,6 +1092,13 @@ void blit_bandes(Plan& p, SDL_Surface* s, SDL_Surface* dst, const Zone& z) {
 }  // namespace
 
 namespace images_rapides {
+bool huit_pixels_possibles() {
+#ifdef ORVANTIS_TRONCONS_AVX2
+  return avec_avx2();
+#else
+  return false;
+#endif
+}
 Melange melange_appris(const SDL_PixelFormat* source, const SDL_PixelFormat* dst) {
   if (!source || !dst) return Melange::aucun;
   switch (formule_de_sdl(source, dst)) {
@@ -1021,10 +1247,32 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
       const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
                          4L * z.sx;
       Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      long fondus = 0;
       for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
-        compteurs().pixels_visibles += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src),
-                                                        reinterpret_cast<Uint32*>(d), z.w,
-                                                        s->format->colorkey, s->format->alpha, forme, c);
+        fondus += fondre_ligne_cle(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
+                                   s->format->colorkey, s->format->alpha, forme, c);
+      compteurs().pixels_visibles += fondus;
+      compteurs().pixels_melanges += fondus;
+      return;
+    }
+  }
+  if (copie_avec_cle(s, dst)) {
+    const Cle forme = forme_de_la_cle(s);
+    if (forme.connue) {
+      Zone z;
+      if (!zone_de_sdl(s, source, dst, dest, z)) return;
+      ++compteurs().par_cle;
+      compteurs().pixels += static_cast<long long>(z.w) * z.h;
+      const Uint32 couleur = s->format->Rmask | s->format->Gmask | s->format->Bmask;
+      const Uint8* src = static_cast<const Uint8*>(s->pixels) + static_cast<long>(z.sy) * s->pitch +
+                         4L * z.sx;
+      Uint8* d = static_cast<Uint8*>(dst->pixels) + static_cast<long>(z.dy) * dst->pitch + 4L * z.dx;
+      long ecrits = 0;
+      for (int y = 0; y < z.h; ++y, src += s->pitch, d += dst->pitch)
+        ecrits += copier_ligne_cle(reinterpret_cast<const Uint32*>(src), reinterpret_cast<Uint32*>(d), z.w,
+                                   s->format->colorkey, couleur, forme);
+      compteurs().pixels_visibles += ecrits;
+      compteurs().pixels_opaques += ecrits;
       return;
     }
   }
@@ -1046,22 +1294,23 @@ void BlitImage(SDL_Surface* s, const SDL_Rect* source, SDL_Surface* dst, const S
                            sf->Amask == 0xff000000 && !images_rapides::bandes_seulement
                        ? formule_de_sdl(sf, df)
                        : 0;
-  Canaux c;
+  Canaux c{};
   compteurs().pixels += static_cast<long long>(z.w) * z.h;
   if (mode == 1 || mode == 4) {
     ++compteurs().par_runs;
-#ifdef ORVANTIS_RUNS_AVX2
-    // The eight-pixel blender does SDL 1.2.15's arithmetic; the compatibility library's blend
-    // takes the plain loop.
-    if (mode == 1 && avec_avx2()) {
-      compter(blit_runs_avx2(p, s, dst, z));
+    const Voie voie = mode == 1 ? Voie::sdl_1_2 : Voie::compat;
+#ifdef ORVANTIS_TRONCONS_AVX2
+    if (images_rapides::vecteurs && avec_avx2() && voie_rapide_sure(sf, df, voie)) {
+      ++compteurs().par_huit;
+      compter(voie == Voie::sdl_1_2 ? blit_troncons_avx2<Voie::sdl_1_2>(p, s, dst, z)
+                                    : blit_troncons_avx2<Voie::compat>(p, s, dst, z));
       return;
     }
 #endif
-    compter(blit_runs(p, s, dst, z, mode == 4));
+    compter(blit_troncons(p, s, dst, z, voie, c));
   } else if ((mode == 2 || mode == 3) && canaux_de(sf, df, mode == 2 ? 255 : 0, c)) {
     ++compteurs().par_canaux;
-    compter(blit_runs_canaux(p, s, dst, z, c));
+    compter(blit_troncons(p, s, dst, z, Voie::canaux, c));
   } else {
     ++compteurs().par_bandes;
     compter(visibles(p, s, z));

@@ -1,9 +1,10 @@
 // Fast drawing of long-lived pictures with per-pixel alpha: most pixels of a soldier's layers and of
 // its turned arm pieces are fully transparent, and a blit leaves the screen unchanged under them.
-// A picture's non-transparent pixels are listed once (per row, as runs); a blit then touches only
-// those, with the very blend the SDL blitter applies (checked against it once per pair of
-// formats, the plain blit being kept whenever the check fails), or, for other formats, blits with
-// SDL only the bands of rows that hold visible pixels.
+// A picture's non-transparent pixels are listed once (per row, as stretches holding them all); a
+// blit then touches only those, with the very blend the SDL blitter applies (checked against it
+// once per pair of formats, the plain blit being kept whenever the check fails), or, for other
+// formats, blits with SDL only the bands of rows that hold visible pixels. Colour-keyed pictures
+// in the screen's format are copied but for their key, as SDL copies them (also learnt from SDL).
 #ifndef ORVANTIS_HEADERS_IMAGESRAPIDES_H
 #define ORVANTIS_HEADERS_IMAGESRAPIDES_H
 #include <SDL.h>
@@ -30,6 +31,9 @@ namespace images_rapides {
 extern bool actif;  // false: every BlitImage is a plain SDL blit
 // True: pictures with per-pixel alpha go by SDL bands, as where SDL blends otherwise (tests).
 extern bool bandes_seulement;
+// False: the plain loops blend, where this processor and build would use the eight-pixel ones
+// (tests).
+extern bool vecteurs;
 // A picture made in memory that lives until images_rapides::oublier is called for it (its pixels
 // must not change meanwhile).
 void garder(SDL_Surface* s);
@@ -44,9 +48,13 @@ void oublier(SDL_Surface* s);
 // the screen (every layer counted again, pixels outside the destination left out).
 struct Compteurs {
   long par_runs = 0, par_canaux = 0, par_bandes = 0, entieres = 0, copies = 0, fondus = 0;
+  long par_huit = 0;  // of the blits by runs, those blended eight pixels at a time
+  long par_cle = 0;   // colour-keyed pictures copied row by row but for their key
   long long pixels = 0, pixels_visibles = 0, pixels_opaques = 0, pixels_melanges = 0;
 };
 Compteurs& compteurs();
+// True when this build and processor blend eight pixels at a time (AVX2).
+bool huit_pixels_possibles();
 // The blend learnt for pictures with per-pixel alpha of format `source` drawn onto `dst`: SDL
 // 1.2.15's, the one of the compatibility library over SDL 2, SDL's generic blend (with or without
 // rounding), or none (then such pictures go by SDL bands). Learnt on first use.
