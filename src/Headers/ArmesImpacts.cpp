@@ -223,7 +223,9 @@ void Fumee::bliting() {
     if (-fw < p.x && p.x < W && -fh < p.y && p.y < H && general::ecran)
       img->bliting(diffusion, p, 0, general::dezoom != 0);
   }
-  if (duree.cycle(2000) == 3) vivant = false;
+  // Once out, its time is no longer looked at (the frozen screens still show it until the level
+  // goes on and takes it away).
+  if (vivant && duree.cycle(2000) == 3) vivant = false;
 }
 
 void Fumee::blit_only() { bliting(); }

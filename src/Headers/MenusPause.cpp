@@ -1,5 +1,6 @@
 // The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include "Branchements.h"
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Reglages.h"
 #include "Missions.h"
 #include "Objectifs.h"
+#include "Timing.h"
 #include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -26,6 +28,7 @@ using menus::Textes;
 // The level as it stands, drawn without advancing it, then the widgets over it. The grey under
 // it is left out where the backdrop covers the whole screen, as in the level itself.
 void niveau_fige() {
+  ++pause_fige::compositions;
   if (!general::ecran || !FondCouvreEcran(general::ecran))
     menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
                      122, 122, 122);
@@ -38,6 +41,84 @@ void niveau_fige() {
   }
   BlitingInterfaces();
 }
+
+// The frozen level under the texts of the pause and game-over screens, drawn once and kept. Its
+// drawing reads the clock only through the timers of what it draws (a prop's animation, the rain,
+// a smoke's end), so it is drawn again only when one of those comes due, or when the world or
+// widget table or the screen changed; otherwise the kept copy is put back and those timers are
+// looked at as the drawing would have, so that the level goes on exactly as after a redraw.
+class NiveauFige {
+ public:
+  NiveauFige() = default;
+  NiveauFige(const NiveauFige&) = delete;
+  NiveauFige& operator=(const NiveauFige&) = delete;
+  ~NiveauFige() {
+    guet_.finir();
+    if (copie_) SDL_FreeSurface(copie_);
+  }
+
+  // True when drawing the level now would give the kept picture.
+  bool a_jour() const {
+    return copie_ && !pause_fige::chaque_passe && ecran_ == general::ecran &&
+           objets_ == Mapping::dernier_objet && widgets_ == Interface::derniere_interface &&
+           guet_.rien_ne_change();
+  }
+  // The frozen level on the screen: the kept copy when a_jour(), else drawn anew and kept.
+  void dessiner() {
+    if (a_jour()) {
+      copier(copie_, general::ecran);
+      guet_.revoir();
+      return;
+    }
+    guet_.commencer();
+    niveau_fige();
+    guet_.finir();
+    garder();
+  }
+  // A pass that draws nothing: the level's timers are looked at as its drawing would have.
+  void passer() { guet_.revoir(); }
+
+ private:
+  // Same size and format on both sides: the rows are copied as they are.
+  static void copier(SDL_Surface* de, SDL_Surface* vers) {
+    if (!de || !vers || de->w != vers->w || de->h != vers->h || de->pitch != vers->pitch) return;
+    if (SDL_MUSTLOCK(vers)) SDL_LockSurface(vers);
+    if (SDL_MUSTLOCK(de)) SDL_LockSurface(de);
+    std::memcpy(vers->pixels, de->pixels, static_cast<std::size_t>(de->pitch) * de->h);
+    if (SDL_MUSTLOCK(de)) SDL_UnlockSurface(de);
+    if (SDL_MUSTLOCK(vers)) SDL_UnlockSurface(vers);
+  }
+
+  void garder() {
+    ecran_ = general::ecran;
+    objets_ = Mapping::dernier_objet;
+    widgets_ = Interface::derniere_interface;
+    SDL_Surface* e = general::ecran;
+    if (!e) return;
+    if (copie_ && (copie_->w != e->w || copie_->h != e->h || copie_->pitch != e->pitch ||
+                   copie_->format->BitsPerPixel != e->format->BitsPerPixel)) {
+      SDL_FreeSurface(copie_);
+      copie_ = nullptr;
+    }
+    if (!copie_) {
+      const SDL_PixelFormat* f = e->format;
+      copie_ = SDL_CreateRGBSurface(SDL_SWSURFACE, e->w, e->h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                    f->Amask);
+      // Without memory for the copy, or with rows of another length, the level is drawn every pass.
+      if (copie_ && copie_->pitch != e->pitch) {
+        SDL_FreeSurface(copie_);
+        copie_ = nullptr;
+      }
+    }
+    copier(e, copie_);
+  }
+
+  SDL_Surface* copie_ = nullptr;
+  SDL_Surface* ecran_ = nullptr;
+  long objets_ = -1;
+  long widgets_ = -1;
+  GuetMinuteurs guet_;
+};
 
 // The full-screen picture of the pause and game-over menus, a registered widget on layer 3.
 std::unique_ptr<Interface> image_menu(const char* nom) {
@@ -123,18 +204,29 @@ int Pause() {
       }
     }
     bool fini = false;
-    // The frozen level is redrawn at the level's pace, not as fast as the machine can.
+    // The screen keeps its pace of the level's passes (the frozen level's animations run on
+    // it), but a pass that changes nothing draws and shows nothing new.
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     input::Passe passe;
+    NiveauFige fond;
+    int choix_montre = -1;
+    long wex_montree = general::wex_actuelle;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 3);
-      niveau_fige();
-      menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
-      menus::Dessiner(items);
-      wex.comportement();
-      titre.comportement();
-      menus::Dessiner(objectifs);
-      platform::flip(general::ecran);
+      if (!fond.a_jour() || choix != choix_montre || wex_montree != general::wex_actuelle) {
+        fond.dessiner();
+        menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
+        menus::Dessiner(items);
+        wex.comportement();
+        titre.comportement();
+        menus::Dessiner(objectifs);
+        platform::flip(general::ecran);
+        choix_montre = choix;
+        wex_montree = general::wex_actuelle;
+      } else {
+        fond.passer();
+        platform::flipUnchanged(general::ecran);
+      }
       cadence.endPass();
     }
   }
@@ -153,12 +245,20 @@ int MenuOver(int mission, int map) {
     bool fini = false;
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     input::Passe passe;
+    NiveauFige fond;
+    int choix_montre = -1;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 2);
-      niveau_fige();
-      menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
-      menus::Dessiner(items);
-      platform::flip(general::ecran);
+      if (!fond.a_jour() || choix != choix_montre) {
+        fond.dessiner();
+        menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
+        menus::Dessiner(items);
+        platform::flip(general::ecran);
+        choix_montre = choix;
+      } else {
+        fond.passer();
+        platform::flipUnchanged(general::ecran);
+      }
       cadence.endPass();
     }
   }
@@ -324,6 +424,11 @@ void Assignations() {
   menus::Liberer(nav2);
   SauvegarderAssign();
 }
+
+namespace pause_fige {
+long compositions = 0;
+bool chaque_passe = false;
+}  // namespace pause_fige
 
 void BrancherPause() {
   boucle_crochets::Pause = &Pause;

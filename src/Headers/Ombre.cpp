@@ -95,8 +95,10 @@ void voiler(SDL_Surface* s) {
 }
 
 // The 200 ms animation step shared by animated props and smoke clouds.
+// One frame has nothing to advance: its timer is not looked at (a frozen screen showing it then
+// has no timer coming due).
 void avancer_frame(Timing& cycle, int& frame_en_cours, int nb_frame) {
-  if (cycle.cycle(200) == 3) {
+  if (nb_frame > 1 && cycle.cycle(200) == 3) {
     ++frame_en_cours;
     cycle.remise_a_zero();
   }

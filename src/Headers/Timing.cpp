@@ -2,6 +2,10 @@
 
 #include "platform/Clock.h"
 
+namespace {
+GuetMinuteurs* g_guet = nullptr;  // the watch on, if any
+}  // namespace
+
 Timing::Timing()
     : duree_en_cours(platform::ticks()),
       duree_de_depart(duree_en_cours),
@@ -16,6 +20,7 @@ void Timing::remise_a_zero() {
 }
 
 long Timing::cycle(int duree) {
+  if (g_guet) g_guet->vus_.emplace_back(this, duree);
   const long vu_avant = duree_en_cours;
   duree_en_cours = platform::ticks();
   // The clock only runs backwards when it is started again (a test driving the clock from 0 after
@@ -34,4 +39,32 @@ long Timing::cycle(int duree) {
   reprise_ = a_l_heure ? echeance : duree_en_cours;
   reprise_le_ = duree_en_cours;
   return 3;
+}
+
+void GuetMinuteurs::commencer() {
+  vus_.clear();
+  g_guet = this;
+}
+
+void GuetMinuteurs::finir() {
+  if (g_guet == this) g_guet = nullptr;
+}
+
+GuetMinuteurs::~GuetMinuteurs() { finir(); }
+
+bool GuetMinuteurs::rien_ne_change() const {
+  const long maintenant = platform::ticks();
+  for (const auto& v : vus_) {
+    const Timing& t = *v.first;
+    if (maintenant < t.duree_de_depart) return false;  // cycle() would start it again
+    if (t.en_cours && t.duree_de_depart + v.second < maintenant) return false;
+  }
+  return true;
+}
+
+void GuetMinuteurs::revoir() {
+  GuetMinuteurs* avant = g_guet;
+  g_guet = nullptr;  // looking again notes nothing new
+  for (const auto& v : vus_) v.first->cycle(v.second);
+  g_guet = avant;
 }
