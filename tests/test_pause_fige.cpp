@@ -30,10 +30,10 @@ namespace {
 
 // A prop animated on its own clock while the level is frozen, as the game's animated props, the
 // rain and the smoke are: every `periode` ms its drawing moves to the next colour and draws a
-// random number, as the rain does.
+// random number, as the rain does. With `zone` it says where it lands, as a puff of smoke does.
 class Clignotant : public Mapping {
  public:
-  Clignotant(int periode, int x) : periode_(periode), x_(x) {
+  Clignotant(int periode, int x, bool zone) : periode_(periode), x_(x), zone_(zone) {
     cycle.en_cours = true;
     cycle.remise_a_zero();
   }
@@ -51,6 +51,10 @@ class Clignotant : public Mapping {
                  SDL_MapRGB(general::ecran->format, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
   }
   void blit_only() override { bliting(); }
+  bool zone_ecran(SDL_Rect& z) const override {
+    z = {static_cast<Sint16>(x_), 300, 40, 40};
+    return zone_;
+  }
   Timing cycle;
   int phase = 0;
   int dernier_tirage = 0;
@@ -58,6 +62,7 @@ class Clignotant : public Mapping {
  private:
   int periode_;
   int x_;
+  bool zone_;  // says where it lands
 };
 
 std::uint64_t empreinte(const SDL_Surface* s) {
@@ -77,19 +82,28 @@ struct Tour {
   std::vector<int> phases;
   std::vector<long> debuts;  // the props' timers afterwards
   int tirage_suivant = 0;    // the next random number after the screen
+  int dessins_dessous = 0;   // drawings of the still prop under the animated ones
 };
 
 // One showing of the screen in a fresh sandbox level: a still prop and the animated ones, the
 // script of keys, the level drawn once before (as the frame loop leaves it).
-Tour jouer(const std::function<int()>& ecran, const std::vector<int>& periodes, bool chaque_passe,
+struct Anime {
+  int periode;
+  bool zone;
+};
+
+Tour jouer(const std::function<int()>& ecran, const std::vector<Anime>& periodes, bool chaque_passe,
            const std::function<void()>& script) {
   LevelSandbox niveau;
   // A half-transparent panel over the level, as the pause picture has.
   testsupport::writePNG("Menus/Pause/pause.png", 400, 200, 0, 0, 0, 128);
-  niveau.ajouter(100, 100, 60, 60, 0x806040);
+  // A still prop drawn before the animated ones, and one drawn over them.
+  testsupport::ObjetTest* dessous = niveau.ajouter(100, 100, 60, 60, 0x806040);
+  niveau.ajouter(280, 290, 200, 30, 0x4060A0, 5);
   std::vector<Clignotant*> props;
   for (size_t i = 0; i < periodes.size(); ++i) {
-    props.push_back(niveau.adopter(new Clignotant(periodes[i], 300 + 60 * static_cast<int>(i))));
+    props.push_back(niveau.adopter(
+        new Clignotant(periodes[i].periode, 300 + 60 * static_cast<int>(i), periodes[i].zone)));
     props.back()->layer = 2;
     props.back()->vivant = true;
   }
@@ -104,7 +118,9 @@ Tour jouer(const std::function<int()>& ecran, const std::vector<int>& periodes, 
     t.images.push_back(empreinte(general::ecran));
     t.montres.push_back(platform::shownCount());
   });
+  const int dessous_avant = dessous->nb_dessins;
   t.resultat = ecran();
+  t.dessins_dessous = dessous->nb_dessins - dessous_avant;
   platform::setFrameHook(nullptr);
   pause_fige::chaque_passe = false;
   t.compositions = pause_fige::compositions - avant;
@@ -127,8 +143,9 @@ TEST(PauseFigee, ShowsThePicturesOfARedrawEveryPassAndDrawsTheLevelOnlyWhenATime
   struct Cas {
     const char* nom;
     std::function<int()> ecran;
-    std::vector<int> periodes;
+    std::vector<Anime> animes;
     std::function<void()> script;
+    int deplacements;  // of the highlight: each draws the whole level again
     int resultat;
   };
   const Cas cas[] = {
@@ -140,28 +157,40 @@ TEST(PauseFigee, ShowsThePicturesOfARedrawEveryPassAndDrawsTheLevelOnlyWhenATime
          touche(20, SDLK_UP);
          touche(60, SDLK_RETURN);
        },
+       2,
        0},
-      {"pause, animated props",
+      {"pause, props that say where they land",
        [] { return Pause(); },
-       {200, 75, 500},
+       {{200, true}, {75, true}, {500, true}},
        [] {
          touche(10, SDLK_DOWN);
          touche(61, SDLK_RETURN);
        },
+       1,
        1},
-      {"game over, animated prop",
+      {"pause, one prop that does not",
+       [] { return Pause(); },
+       {{200, true}, {120, false}},
+       [] {
+         touche(10, SDLK_DOWN);
+         touche(61, SDLK_RETURN);
+       },
+       1,
+       1},
+      {"game over",
        [] { return MenuOver(1, 0); },
-       {120},
+       {{120, false}, {90, true}},
        [] {
          touche(30, SDLK_DOWN);
          touche(50, SDLK_RETURN);
        },
+       1,
        1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const Tour chaque = jouer(c.ecran, c.periodes, true, c.script);
-    const Tour garde = jouer(c.ecran, c.periodes, false, c.script);
+    const Tour chaque = jouer(c.ecran, c.animes, true, c.script);
+    const Tour garde = jouer(c.ecran, c.animes, false, c.script);
     EXPECT_EQ(chaque.resultat, c.resultat);
     EXPECT_EQ(garde.resultat, c.resultat);
     ASSERT_GT(chaque.images.size(), 50u);
@@ -171,16 +200,23 @@ TEST(PauseFigee, ShowsThePicturesOfARedrawEveryPassAndDrawsTheLevelOnlyWhenATime
     EXPECT_EQ(garde.debuts, chaque.debuts);
     EXPECT_EQ(garde.tirage_suivant, chaque.tirage_suivant);
     EXPECT_EQ(chaque.compositions, static_cast<long>(chaque.images.size()));
-    // Drawn again only when a prop's timer came due: once, or once per frame of an animation.
-    long changements = 0;
-    for (size_t i = 0; i < c.periodes.size(); ++i) changements += chaque.phases[i];
-    EXPECT_GE(garde.compositions, 1);
-    EXPECT_LE(garde.compositions, 1 + changements);
-    if (c.periodes.empty()) {
-      EXPECT_EQ(garde.compositions, 1);
-    } else {
-      EXPECT_GT(changements, 0);
+    // The whole level is drawn at the first pass, when the highlight moves, and when a timer of a
+    // prop that cannot say where it lands came due; the others are drawn again in their place.
+    long sans_zone = 0, avec_zone = 0;
+    for (size_t i = 0; i < c.animes.size(); ++i)
+      (c.animes[i].zone ? avec_zone : sans_zone) += chaque.phases[i];
+    if (!c.animes.empty()) {
+      EXPECT_GT(sans_zone + avec_zone, 0);
     }
+    EXPECT_GE(garde.compositions, 1 + c.deplacements);
+    EXPECT_LE(garde.compositions, 1 + c.deplacements + sans_zone);
+    if (sans_zone == 0) {
+      EXPECT_EQ(garde.compositions, 1 + c.deplacements);
+    }
+    // The still prop under the animated ones is drawn (clipped) only when something changed.
+    EXPECT_EQ(chaque.dessins_dessous, chaque.compositions);
+    EXPECT_LE(garde.dessins_dessous, 1 + c.deplacements + sans_zone + avec_zone);
+    EXPECT_LT(garde.dessins_dessous, chaque.dessins_dessous);
     // A pass that changed nothing put nothing on the window.
     long vues = 0, changees = 0;
     for (size_t i = 0; i < garde.images.size(); ++i) {

@@ -229,3 +229,18 @@ void Fumee::bliting() {
 }
 
 void Fumee::blit_only() { bliting(); }
+
+bool Fumee::zone_ecran(SDL_Rect& zone) const {
+  const SDL_Rect p = PositionVue(position.x, position.y);
+  int w = 0, h = 0;
+  const int n = img ? img->relever_nb_frame() : 0;
+  for (int e = 0; e < 2; ++e)
+    for (int d = 0; d < 2; ++d)
+      for (int k = 0; k < n && k < 11; ++k)
+        if (const SDL_Surface* s = img->Image[e][d][k]) {
+          w = std::max(w, s->w);
+          h = std::max(h, s->h);
+        }
+  zone = {p.x, p.y, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  return true;
+}

@@ -1,6 +1,5 @@
 // The pause and game-over menus drawn over the frozen level, the statistics page and the key page.
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include "Branchements.h"
 #include <vector>
@@ -25,98 +24,108 @@ const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglag
 
 using menus::Textes;
 
-// The level as it stands, drawn without advancing it, then the widgets over it. The grey under
-// it is left out where the backdrop covers the whole screen, as in the level itself.
-void niveau_fige() {
-  ++pause_fige::compositions;
-  if (!general::ecran || !FondCouvreEcran(general::ecran))
-    menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
-                     122, 122, 122);
-  for (int couche = 0; couche < 10; ++couche) {
-    // The table may grow while drawing (bullets still fly): read its end every time.
-    for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {
-      Mapping* m = Mapping::Objets[i];
-      if (m && m->layer == couche) m->blit_only();
-    }
-  }
-  BlitingInterfaces();
-}
-
-// The frozen level under the texts of the pause and game-over screens, drawn once and kept. Its
-// drawing reads the clock only through the timers of what it draws (a prop's animation, the rain,
-// a smoke's end), so it is drawn again only when one of those comes due, or when the world or
-// widget table or the screen changed; otherwise the kept copy is put back and those timers are
-// looked at as the drawing would have, so that the level goes on exactly as after a redraw.
+// The frozen level under the texts of the pause and game-over screens: the level as it stands,
+// drawn without advancing it, then the widgets over it (the grey under it is left out where the
+// backdrop covers the whole screen, as in the level itself).
+//
+// Its drawing reads the clock only through the timers of what it draws (an animated backdrop or
+// prop, the rain, the smoke), so the screen keeps what it showed as long as none of those timers
+// comes due and the world, the widgets and the screen stay the same: a pass then draws nothing
+// and only looks at those timers as the drawing would have, so the level goes on exactly as after
+// a redraw. When the timers that came due belong to objects that can say where they land (a puff
+// of smoke, an animated prop), only that part of the screen is drawn again, everything clipped to
+// it; otherwise everything is.
 class NiveauFige {
  public:
+  enum Etat { INCHANGE, PARTIE, TOUT };
+
   NiveauFige() = default;
   NiveauFige(const NiveauFige&) = delete;
   NiveauFige& operator=(const NiveauFige&) = delete;
-  ~NiveauFige() {
-    guet_.finir();
-    if (copie_) SDL_FreeSurface(copie_);
+  ~NiveauFige() { guet_.finir(); }
+
+  // What drawing the level now would change on the screen; in PARTIE, zone() is where.
+  Etat etat() {
+    if (!dessine_ || pause_fige::chaque_passe || ecran_ != general::ecran ||
+        objets_ != Mapping::dernier_objet || widgets_ != Interface::derniere_interface)
+      return TOUT;
+    const std::vector<long> dus = guet_.dus();
+    if (dus.empty()) return INCHANGE;
+    SDL_Surface* e = general::ecran;
+    long x0 = e->w, y0 = e->h, x1 = 0, y1 = 0;
+    for (long qui : dus) {
+      Mapping* m = qui >= 0 && qui < Mapping::dernier_objet ? Mapping::Objets[qui] : nullptr;
+      SDL_Rect z;
+      if (!m || !m->zone_ecran(z)) return TOUT;
+      x0 = std::min<long>(x0, z.x);
+      y0 = std::min<long>(y0, z.y);
+      x1 = std::max<long>(x1, static_cast<long>(z.x) + z.w);
+      y1 = std::max<long>(y1, static_cast<long>(z.y) + z.h);
+    }
+    x0 = std::max(0L, x0);
+    y0 = std::max(0L, y0);
+    x1 = std::min<long>(e->w, x1);
+    y1 = std::min<long>(e->h, y1);
+    if (x1 <= x0 || y1 <= y0) {
+      zone_ = {0, 0, 0, 0};  // off the screen: nothing to draw, but the timers are looked at
+    } else {
+      zone_ = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),
+               static_cast<Uint16>(y1 - y0)};
+    }
+    return PARTIE;
   }
 
-  // True when drawing the level now would give the kept picture.
-  bool a_jour() const {
-    return copie_ && !pause_fige::chaque_passe && ecran_ == general::ecran &&
-           objets_ == Mapping::dernier_objet && widgets_ == Interface::derniere_interface &&
-           guet_.rien_ne_change();
-  }
-  // The frozen level on the screen: the kept copy when a_jour(), else drawn anew and kept.
-  void dessiner() {
-    if (a_jour()) {
-      copier(copie_, general::ecran);
+  // Draws the level (all of it for TOUT, clipped to zone() for PARTIE); in PARTIE the screen stays
+  // clipped for what the screen draws over the level until fin().
+  void dessiner(Etat etat) {
+    SDL_Surface* e = general::ecran;
+    if (etat == INCHANGE) {
       guet_.revoir();
       return;
     }
+    if (etat == PARTIE && e) {
+      SDL_GetClipRect(e, &clip_avant_);
+      SDL_SetClipRect(e, &zone_);
+      decoupe_ = true;
+    } else {
+      ++pause_fige::compositions;
+    }
+    ecran_ = e;
+    objets_ = Mapping::dernier_objet;
+    widgets_ = Interface::derniere_interface;
     guet_.commencer();
-    niveau_fige();
+    guet_.au_tour_de(-2);
+    if (!e || !FondCouvreEcran(e)) menus::Rectangle(0, 0, e ? e->w : 0, e ? e->h : 0, 122, 122, 122);
+    for (int couche = 0; couche < 10; ++couche) {
+      // The table may grow while drawing (bullets still fly): read its end every time.
+      for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {
+        Mapping* m = Mapping::Objets[i];
+        if (!m || m->layer != couche) continue;
+        guet_.au_tour_de(i);
+        m->blit_only();
+      }
+    }
+    guet_.au_tour_de(-1);
+    BlitingInterfaces();
     guet_.finir();
-    garder();
+    dessine_ = true;
+  }
+  // Puts the screen's clipping back after a PARTIE drawing and what was drawn over it.
+  void fin() {
+    if (decoupe_ && general::ecran) SDL_SetClipRect(general::ecran, &clip_avant_);
+    decoupe_ = false;
   }
   // A pass that draws nothing: the level's timers are looked at as its drawing would have.
   void passer() { guet_.revoir(); }
 
  private:
-  // Same size and format on both sides: the rows are copied as they are.
-  static void copier(SDL_Surface* de, SDL_Surface* vers) {
-    if (!de || !vers || de->w != vers->w || de->h != vers->h || de->pitch != vers->pitch) return;
-    if (SDL_MUSTLOCK(vers)) SDL_LockSurface(vers);
-    if (SDL_MUSTLOCK(de)) SDL_LockSurface(de);
-    std::memcpy(vers->pixels, de->pixels, static_cast<std::size_t>(de->pitch) * de->h);
-    if (SDL_MUSTLOCK(de)) SDL_UnlockSurface(de);
-    if (SDL_MUSTLOCK(vers)) SDL_UnlockSurface(vers);
-  }
-
-  void garder() {
-    ecran_ = general::ecran;
-    objets_ = Mapping::dernier_objet;
-    widgets_ = Interface::derniere_interface;
-    SDL_Surface* e = general::ecran;
-    if (!e) return;
-    if (copie_ && (copie_->w != e->w || copie_->h != e->h || copie_->pitch != e->pitch ||
-                   copie_->format->BitsPerPixel != e->format->BitsPerPixel)) {
-      SDL_FreeSurface(copie_);
-      copie_ = nullptr;
-    }
-    if (!copie_) {
-      const SDL_PixelFormat* f = e->format;
-      copie_ = SDL_CreateRGBSurface(SDL_SWSURFACE, e->w, e->h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-                                    f->Amask);
-      // Without memory for the copy, or with rows of another length, the level is drawn every pass.
-      if (copie_ && copie_->pitch != e->pitch) {
-        SDL_FreeSurface(copie_);
-        copie_ = nullptr;
-      }
-    }
-    copier(e, copie_);
-  }
-
-  SDL_Surface* copie_ = nullptr;
+  bool dessine_ = false;
   SDL_Surface* ecran_ = nullptr;
   long objets_ = -1;
   long widgets_ = -1;
+  SDL_Rect zone_ = {0, 0, 0, 0};
+  SDL_Rect clip_avant_ = {0, 0, 0, 0};
+  bool decoupe_ = false;
   GuetMinuteurs guet_;
 };
 
@@ -213,19 +222,22 @@ int Pause() {
     long wex_montree = general::wex_actuelle;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 3);
-      if (!fond.a_jour() || choix != choix_montre || wex_montree != general::wex_actuelle) {
-        fond.dessiner();
+      NiveauFige::Etat etat = fond.etat();
+      if (choix != choix_montre || wex_montree != general::wex_actuelle) etat = NiveauFige::TOUT;
+      if (etat == NiveauFige::INCHANGE) {
+        fond.passer();
+        platform::flipUnchanged(general::ecran);
+      } else {
+        fond.dessiner(etat);
         menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
         menus::Dessiner(items);
         wex.comportement();
         titre.comportement();
         menus::Dessiner(objectifs);
+        fond.fin();
         platform::flip(general::ecran);
         choix_montre = choix;
         wex_montree = general::wex_actuelle;
-      } else {
-        fond.passer();
-        platform::flipUnchanged(general::ecran);
       }
       cadence.endPass();
     }
@@ -249,15 +261,18 @@ int MenuOver(int mission, int map) {
     int choix_montre = -1;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 2);
-      if (!fond.a_jour() || choix != choix_montre) {
-        fond.dessiner();
-        menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
-        menus::Dessiner(items);
-        platform::flip(general::ecran);
-        choix_montre = choix;
-      } else {
+      NiveauFige::Etat etat = fond.etat();
+      if (choix != choix_montre) etat = NiveauFige::TOUT;
+      if (etat == NiveauFige::INCHANGE) {
         fond.passer();
         platform::flipUnchanged(general::ecran);
+      } else {
+        fond.dessiner(etat);
+        menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
+        menus::Dessiner(items);
+        fond.fin();
+        platform::flip(general::ecran);
+        choix_montre = choix;
       }
       cadence.endPass();
     }

@@ -1,5 +1,7 @@
 #include "Timing.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 
 namespace {
@@ -20,7 +22,7 @@ void Timing::remise_a_zero() {
 }
 
 long Timing::cycle(int duree) {
-  if (g_guet) g_guet->vus_.emplace_back(this, duree);
+  if (g_guet) g_guet->vus_.push_back({this, duree, g_guet->qui_});
   const long vu_avant = duree_en_cours;
   duree_en_cours = platform::ticks();
   // The clock only runs backwards when it is started again (a test driving the clock from 0 after
@@ -43,6 +45,7 @@ long Timing::cycle(int duree) {
 
 void GuetMinuteurs::commencer() {
   vus_.clear();
+  qui_ = 0;
   g_guet = this;
 }
 
@@ -52,19 +55,30 @@ void GuetMinuteurs::finir() {
 
 GuetMinuteurs::~GuetMinuteurs() { finir(); }
 
+bool GuetMinuteurs::du(const Vu& v, long maintenant) {
+  const Timing& t = *v.minuteur;
+  if (maintenant < t.duree_de_depart) return true;  // cycle() would start it again
+  return t.en_cours && t.duree_de_depart + v.duree < maintenant;
+}
+
 bool GuetMinuteurs::rien_ne_change() const {
   const long maintenant = platform::ticks();
-  for (const auto& v : vus_) {
-    const Timing& t = *v.first;
-    if (maintenant < t.duree_de_depart) return false;  // cycle() would start it again
-    if (t.en_cours && t.duree_de_depart + v.second < maintenant) return false;
-  }
+  for (const Vu& v : vus_)
+    if (du(v, maintenant)) return false;
   return true;
+}
+
+std::vector<long> GuetMinuteurs::dus() const {
+  const long maintenant = platform::ticks();
+  std::vector<long> qui;
+  for (const Vu& v : vus_)
+    if (du(v, maintenant) && std::find(qui.begin(), qui.end(), v.qui) == qui.end()) qui.push_back(v.qui);
+  return qui;
 }
 
 void GuetMinuteurs::revoir() {
   GuetMinuteurs* avant = g_guet;
   g_guet = nullptr;  // looking again notes nothing new
-  for (const auto& v : vus_) v.first->cycle(v.second);
+  for (const Vu& v : vus_) v.minuteur->cycle(v.duree);
   g_guet = avant;
 }

@@ -36,18 +36,28 @@ class GuetMinuteurs {
   // Forgets what was noted and notes every cycle() until finir() (one watch at a time).
   void commencer();
   void finir();
+  // Who looks at the timers from now on (a number of the watcher's choosing), noted with them.
+  void au_tour_de(long qui) { qui_ = qui; }
   // True when none of the noted timers would fire if looked at now, and none would be started
   // again on a clock that went back: drawing again would give the same picture.
   bool rien_ne_change() const;
+  // Who looked at the timers that would fire now (or be started again), each once, in order.
+  std::vector<long> dus() const;
   // Looks at every noted timer again, in the drawing's order, as the drawing does; to be called
   // only when rien_ne_change().
   void revoir();
-  std::size_t nb_notes() const { return vus_.size(); }
   ~GuetMinuteurs();
 
  private:
   friend class Timing;
-  std::vector<std::pair<Timing*, int>> vus_;
+  struct Vu {
+    Timing* minuteur;
+    int duree;
+    long qui;
+  };
+  static bool du(const Vu& v, long maintenant);
+  std::vector<Vu> vus_;
+  long qui_ = 0;
 };
 
 #endif
