@@ -77,6 +77,7 @@ std::uint64_t empreinte(const SDL_Surface* s) {
 struct Tour {
   std::vector<std::uint64_t> images;  // the screen after each pass
   std::vector<long> montres;          // shownCount() after each pass
+  std::vector<int> avances;           // how many frames the props had moved on, after each pass
   long compositions = 0;
   int resultat = -1;
   std::vector<int> phases;
@@ -108,6 +109,9 @@ Tour jouer(const std::function<int()>& ecran, const std::vector<Anime>& periodes
     props.back()->vivant = true;
   }
   niveau.passes(3);
+  // No notice and no pass readout left by an earlier test: both are shown again at every pass.
+  AfficherAvis("", 0);
+  platform::showPassTime(false);
   std::srand(1234);
   pause_fige::chaque_passe = chaque_passe;
   const long avant = pause_fige::compositions;
@@ -117,6 +121,9 @@ Tour jouer(const std::function<int()>& ecran, const std::vector<Anime>& periodes
   platform::setFrameHook([&](long) {
     t.images.push_back(empreinte(general::ecran));
     t.montres.push_back(platform::shownCount());
+    int somme = 0;
+    for (Clignotant* p : props) somme += p->phase;
+    t.avances.push_back(somme);
   });
   const int dessous_avant = dessous->nb_dessins;
   t.resultat = ecran();
@@ -217,19 +224,20 @@ TEST(PauseFigee, ShowsThePicturesOfARedrawEveryPassAndDrawsTheLevelOnlyWhenATime
     EXPECT_EQ(chaque.dessins_dessous, chaque.compositions);
     EXPECT_LE(garde.dessins_dessous, 1 + c.deplacements + sans_zone + avec_zone);
     EXPECT_LT(garde.dessins_dessous, chaque.dessins_dessous);
-    // A pass that changed nothing put nothing on the window.
-    long vues = 0, changees = 0;
+    // A pass whose picture changed was shown; one where no prop moved on puts nothing on the
+    // window but at the first pass and when the highlight moved.
+    long vues = 0, avancees = 0;
     for (size_t i = 0; i < garde.images.size(); ++i) {
       const bool vue = garde.montres[i] > (i ? garde.montres[i - 1] : 0);
       const bool changee = i == 0 || garde.images[i] != garde.images[i - 1];
       vues += vue;
-      changees += changee;
+      avancees += i > 0 && garde.avances[i] != garde.avances[i - 1];
       if (changee) {
         EXPECT_TRUE(vue) << "pass " << i;
       }
     }
     EXPECT_EQ(chaque.montres.back(), static_cast<long>(chaque.images.size()));
-    EXPECT_LE(vues, changees + 2) << "passes shown besides those whose picture changed";
+    EXPECT_LE(vues, 1 + c.deplacements + avancees) << "passes shown besides those where something moved";
   }
 }
 
@@ -252,6 +260,7 @@ TEST(PauseFigee, AWindowExposedOrRestoredGetsThePictureBackScaled) {
   platform::useManualClock(0);
   platform::ignoreRealEvents(true);
   general::continuer = true;
+  AfficherAvis("", 0);
   platform::setDesktopSize(2560, 1440);
   SDL_Surface* image = platform::openGameWindow(960, 544, platform::Display{false, 2});
   ASSERT_NE(image, nullptr);
