@@ -44,9 +44,10 @@ class NiveauFige {
   NiveauFige& operator=(const NiveauFige&) = delete;
   ~NiveauFige() { guet_.finir(); }
 
-  // What drawing the level now would change on the screen; in PARTIE, zone() is where.
+  // What drawing the level now would change on the screen (for PARTIE, the part to draw again is
+  // kept for dessiner()).
   Etat etat() {
-    if (!dessine_ || pause_fige::chaque_passe || ecran_ != general::ecran ||
+    if (!dessine_ || !general::ecran || pause_fige::chaque_passe || ecran_ != general::ecran ||
         objets_ != Mapping::dernier_objet || widgets_ != Interface::derniere_interface)
       return TOUT;
     const std::vector<long> dus = guet_.dus();
@@ -75,8 +76,8 @@ class NiveauFige {
     return PARTIE;
   }
 
-  // Draws the level (all of it for TOUT, clipped to zone() for PARTIE); in PARTIE the screen stays
-  // clipped for what the screen draws over the level until fin().
+  // Draws the level: all of it for TOUT, clipped to its changing part for PARTIE (and then the
+  // screen stays clipped for what is drawn over the level, until fin()).
   void dessiner(Etat etat) {
     SDL_Surface* e = general::ecran;
     if (etat == INCHANGE) {
