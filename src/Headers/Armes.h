@@ -373,6 +373,7 @@ class Fumee : public Mapping {  // rocket smoke puff
   ~Fumee() override;
   void bliting() override;
   void blit_only() override;
+  bool zone_ecran(SDL_Rect& zone) const override;  // every frame of the puff, at its place
 };
 
 // ===================================================================================

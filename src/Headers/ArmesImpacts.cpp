@@ -223,7 +223,24 @@ void Fumee::bliting() {
     if (-fw < p.x && p.x < W && -fh < p.y && p.y < H && general::ecran)
       img->bliting(diffusion, p, 0, general::dezoom != 0);
   }
-  if (duree.cycle(2000) == 3) vivant = false;
+  // Once out, its time is no longer looked at (the frozen screens still show it until the level
+  // goes on and takes it away).
+  if (vivant && duree.cycle(2000) == 3) vivant = false;
 }
 
 void Fumee::blit_only() { bliting(); }
+
+bool Fumee::zone_ecran(SDL_Rect& zone) const {
+  const SDL_Rect p = PositionVue(position.x, position.y);
+  int w = 0, h = 0;
+  const int n = img ? img->relever_nb_frame() : 0;
+  for (int e = 0; e < 2; ++e)
+    for (int d = 0; d < 2; ++d)
+      for (int k = 0; k < n && k < 11; ++k)
+        if (const SDL_Surface* s = img->Image[e][d][k]) {
+          w = std::max(w, s->w);
+          h = std::max(h, s->h);
+        }
+  zone = {p.x, p.y, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  return true;
+}

@@ -126,5 +126,8 @@ void DessinerAvis(SDL_Surface* ecran) {
   SDL_BlitSurface(g_rendu, nullptr, ecran, &texte);
 }
 
-// Every flip shows the notice.
-void BrancherAvis() { platform::setFlipOverlay(&DessinerAvis, &EffacerAvis); }
+// Every flip shows the notice; a screen that keeps its picture shows it again while the notice lasts.
+void BrancherAvis() {
+  platform::setFlipOverlay(&DessinerAvis, &EffacerAvis);
+  platform::setFlipOverlayShowing(&encore_du);
+}

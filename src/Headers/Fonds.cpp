@@ -13,8 +13,10 @@
 #include "platform/PlainFile.h"
 
 namespace {
+// A picture of one frame has nothing to advance: its timer is not looked at (a frozen screen
+// showing it then has no timer coming due).
 void avancer(Timing& cycle, int& frame_en_cours, int nb_frame) {
-  if (cycle.cycle(200) == 3) {
+  if (nb_frame > 1 && cycle.cycle(200) == 3) {
     ++frame_en_cours;
     cycle.remise_a_zero();
   }

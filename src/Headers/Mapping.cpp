@@ -288,6 +288,8 @@ void Mapping::bliting() {
 
 void Mapping::blit_only() { bliting(); }
 
+bool Mapping::zone_ecran(SDL_Rect&) const { return false; }
+
 void Mapping::Init2() {}
 void Mapping::set_cible(SDL_Rect) {}
 void Mapping::interragir2(Mapping*) {}

@@ -125,6 +125,9 @@ class Mapping : public Bliting {
   virtual bool recevoirdegats(short degats, Mapping* ATK, short Direction, double angle, short decalage_y);
   virtual void supblit();             // 27: upper half of the frame
   virtual Mapping* get_conducteur();  // 28: null
+  // 29: where the object's drawing lands on the screen, whatever the frame it shows: false when it
+  // cannot tell (then a frozen screen whose timer came due draws everything again).
+  virtual bool zone_ecran(SDL_Rect& zone) const;
 
   // --- collision and proximity (Mapping objects of any kind) ---
   bool collifumee();                // overlaps a live smoke cloud of another side

@@ -72,6 +72,16 @@ int Pause();                         // 0 continue, 1 retry the level, 2 quit th
 int MenuOver(int mission, int map);  // the replay's result, or 1
 void statistiques(SDL_Surface* fond);
 void Assignations();
+// The pause and game-over screens draw the frozen level once and keep showing it; they draw it
+// again only when one of the timers its drawing looked at comes due (an animated backdrop or prop,
+// the rain, a smoke), only where that object lands when it can say so, and a pass where nothing
+// changed draws and shows nothing new. `compositions` counts the level's whole drawings since
+// start-up; with `chaque_passe` set the screens draw everything at every pass instead (the tests'
+// reference).
+namespace pause_fige {
+extern long compositions;
+extern bool chaque_passe;
+}  // namespace pause_fige
 
 // --- screens and figures of later modules ---------------------------------------------------
 // Each module assigns its pointer once at start-up; a null pointer is skipped as described.

@@ -14,6 +14,7 @@
 #include "Reglages.h"
 #include "Missions.h"
 #include "Objectifs.h"
+#include "Timing.h"
 #include "input/Passe.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -23,21 +24,111 @@ const char* T(const char* fr, const char* en) { return retourneur(fr, en, reglag
 
 using menus::Textes;
 
-// The level as it stands, drawn without advancing it, then the widgets over it. The grey under
-// it is left out where the backdrop covers the whole screen, as in the level itself.
-void niveau_fige() {
-  if (!general::ecran || !FondCouvreEcran(general::ecran))
-    menus::Rectangle(0, 0, general::ecran ? general::ecran->w : 0, general::ecran ? general::ecran->h : 0,
-                     122, 122, 122);
-  for (int couche = 0; couche < 10; ++couche) {
-    // The table may grow while drawing (bullets still fly): read its end every time.
-    for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {
-      Mapping* m = Mapping::Objets[i];
-      if (m && m->layer == couche) m->blit_only();
+// The frozen level under the texts of the pause and game-over screens: the level as it stands,
+// drawn without advancing it, then the widgets over it (the grey under it is left out where the
+// backdrop covers the whole screen, as in the level itself).
+//
+// Its drawing reads the clock only through the timers of what it draws (an animated backdrop or
+// prop, the rain, the smoke), so the screen keeps what it showed as long as none of those timers
+// comes due and the world, the widgets and the screen stay the same: a pass then draws nothing
+// and only looks at those timers as the drawing would have, so the level goes on exactly as after
+// a redraw. When the timers that came due belong to objects that can say where they land (a puff
+// of smoke, an animated prop), only that part of the screen is drawn again, everything clipped to
+// it; otherwise everything is.
+class NiveauFige {
+ public:
+  enum Etat { INCHANGE, PARTIE, TOUT };
+
+  NiveauFige() = default;
+  NiveauFige(const NiveauFige&) = delete;
+  NiveauFige& operator=(const NiveauFige&) = delete;
+  ~NiveauFige() { guet_.finir(); }
+
+  // What drawing the level now would change on the screen (for PARTIE, the part to draw again is
+  // kept for dessiner()).
+  Etat etat() {
+    if (!dessine_ || !general::ecran || pause_fige::chaque_passe || ecran_ != general::ecran ||
+        objets_ != Mapping::dernier_objet || widgets_ != Interface::derniere_interface)
+      return TOUT;
+    const std::vector<long> dus = guet_.dus();
+    if (dus.empty()) return INCHANGE;
+    SDL_Surface* e = general::ecran;
+    long x0 = e->w, y0 = e->h, x1 = 0, y1 = 0;
+    for (long qui : dus) {
+      Mapping* m = qui >= 0 && qui < Mapping::dernier_objet ? Mapping::Objets[qui] : nullptr;
+      SDL_Rect z;
+      if (!m || !m->zone_ecran(z)) return TOUT;
+      x0 = std::min<long>(x0, z.x);
+      y0 = std::min<long>(y0, z.y);
+      x1 = std::max<long>(x1, static_cast<long>(z.x) + z.w);
+      y1 = std::max<long>(y1, static_cast<long>(z.y) + z.h);
     }
+    x0 = std::max(0L, x0);
+    y0 = std::max(0L, y0);
+    x1 = std::min<long>(e->w, x1);
+    y1 = std::min<long>(e->h, y1);
+    if (x1 <= x0 || y1 <= y0) {
+      zone_ = {0, 0, 0, 0};  // off the screen: nothing to draw, but the timers are looked at
+    } else {
+      zone_ = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),
+               static_cast<Uint16>(y1 - y0)};
+    }
+    return PARTIE;
   }
-  BlitingInterfaces();
-}
+
+  // Draws the level: all of it for TOUT, clipped to its changing part for PARTIE (and then the
+  // screen stays clipped for what is drawn over the level, until fin()).
+  void dessiner(Etat etat) {
+    SDL_Surface* e = general::ecran;
+    if (etat == INCHANGE) {
+      guet_.revoir();
+      return;
+    }
+    if (etat == PARTIE && e) {
+      SDL_GetClipRect(e, &clip_avant_);
+      SDL_SetClipRect(e, &zone_);
+      decoupe_ = true;
+    } else {
+      ++pause_fige::compositions;
+    }
+    ecran_ = e;
+    objets_ = Mapping::dernier_objet;
+    widgets_ = Interface::derniere_interface;
+    guet_.commencer();
+    guet_.au_tour_de(-2);
+    if (!e || !FondCouvreEcran(e)) menus::Rectangle(0, 0, e ? e->w : 0, e ? e->h : 0, 122, 122, 122);
+    for (int couche = 0; couche < 10; ++couche) {
+      // The table may grow while drawing (bullets still fly): read its end every time.
+      for (long i = 0; i < Mapping::dernier_objet && i < Mapping::CAPACITE; ++i) {
+        Mapping* m = Mapping::Objets[i];
+        if (!m || m->layer != couche) continue;
+        guet_.au_tour_de(i);
+        m->blit_only();
+      }
+    }
+    guet_.au_tour_de(-1);
+    BlitingInterfaces();
+    guet_.finir();
+    dessine_ = true;
+  }
+  // Puts the screen's clipping back after a PARTIE drawing and what was drawn over it.
+  void fin() {
+    if (decoupe_ && general::ecran) SDL_SetClipRect(general::ecran, &clip_avant_);
+    decoupe_ = false;
+  }
+  // A pass that draws nothing: the level's timers are looked at as its drawing would have.
+  void passer() { guet_.revoir(); }
+
+ private:
+  bool dessine_ = false;
+  SDL_Surface* ecran_ = nullptr;
+  long objets_ = -1;
+  long widgets_ = -1;
+  SDL_Rect zone_ = {0, 0, 0, 0};
+  SDL_Rect clip_avant_ = {0, 0, 0, 0};
+  bool decoupe_ = false;
+  GuetMinuteurs guet_;
+};
 
 // The full-screen picture of the pause and game-over menus, a registered widget on layer 3.
 std::unique_ptr<Interface> image_menu(const char* nom) {
@@ -123,18 +214,32 @@ int Pause() {
       }
     }
     bool fini = false;
-    // The frozen level is redrawn at the level's pace, not as fast as the machine can.
+    // The screen keeps its pace of the level's passes (the frozen level's animations run on
+    // it), but a pass that changes nothing draws and shows nothing new.
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     input::Passe passe;
+    NiveauFige fond;
+    int choix_montre = -1;
+    long wex_montree = general::wex_actuelle;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 3);
-      niveau_fige();
-      menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
-      menus::Dessiner(items);
-      wex.comportement();
-      titre.comportement();
-      menus::Dessiner(objectifs);
-      platform::flip(general::ecran);
+      NiveauFige::Etat etat = fond.etat();
+      if (choix != choix_montre || wex_montree != general::wex_actuelle) etat = NiveauFige::TOUT;
+      if (etat == NiveauFige::INCHANGE) {
+        fond.passer();
+        platform::flipUnchanged(general::ecran);
+      } else {
+        fond.dessiner(etat);
+        menus::Rectangle(24, 88 + choix * h, 272, h, 122, 122, 122);
+        menus::Dessiner(items);
+        wex.comportement();
+        titre.comportement();
+        menus::Dessiner(objectifs);
+        fond.fin();
+        platform::flip(general::ecran);
+        choix_montre = choix;
+        wex_montree = general::wex_actuelle;
+      }
       cadence.endPass();
     }
   }
@@ -153,12 +258,23 @@ int MenuOver(int mission, int map) {
     bool fini = false;
     platform::FramePacer cadence(PERIODE_PASSE_MS);
     input::Passe passe;
+    NiveauFige fond;
+    int choix_montre = -1;
     while (general::continuer && !fini) {
       fini = touches_menu(passe, choix, 2);
-      niveau_fige();
-      menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
-      menus::Dessiner(items);
-      platform::flip(general::ecran);
+      NiveauFige::Etat etat = fond.etat();
+      if (choix != choix_montre) etat = NiveauFige::TOUT;
+      if (etat == NiveauFige::INCHANGE) {
+        fond.passer();
+        platform::flipUnchanged(general::ecran);
+      } else {
+        fond.dessiner(etat);
+        menus::Rectangle(300, 320 + choix * h, 272, h, 122, 122, 122);
+        menus::Dessiner(items);
+        fond.fin();
+        platform::flip(general::ecran);
+        choix_montre = choix;
+      }
       cadence.endPass();
     }
   }
@@ -324,6 +440,11 @@ void Assignations() {
   menus::Liberer(nav2);
   SauvegarderAssign();
 }
+
+namespace pause_fige {
+long compositions = 0;
+bool chaque_passe = false;
+}  // namespace pause_fige
 
 void BrancherPause() {
   boucle_crochets::Pause = &Pause;

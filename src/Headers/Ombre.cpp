@@ -1,5 +1,6 @@
 #include "Ombre.h"
 
+#include <algorithm>
 #include <SDL_image.h>
 
 #include <cstring>
@@ -95,8 +96,24 @@ void voiler(SDL_Surface* s) {
 }
 
 // The 200 ms animation step shared by animated props and smoke clouds.
+// Where frames drawn at the object's place land: the largest of them, from its top-left corner.
+bool zone_des_frames(SDL_Surface* const* frames, int nb_frame, const SDL_Rect& position, SDL_Rect& zone) {
+  int w = 0, h = 0;
+  for (int k = 0; k < nb_frame && k < 10; ++k)
+    if (frames[k]) {
+      w = std::max(w, frames[k]->w);
+      h = std::max(h, frames[k]->h);
+    }
+  zone = {sature16(static_cast<long>(position.x) - general::Scrolling.x),
+          sature16(static_cast<long>(position.y) - general::Scrolling.y), static_cast<Uint16>(w),
+          static_cast<Uint16>(h)};
+  return true;
+}
+
+// One frame has nothing to advance: its timer is not looked at (a frozen screen showing it then
+// has no timer coming due).
 void avancer_frame(Timing& cycle, int& frame_en_cours, int nb_frame) {
-  if (cycle.cycle(200) == 3) {
+  if (nb_frame > 1 && cycle.cycle(200) == 3) {
     ++frame_en_cours;
     cycle.remise_a_zero();
   }
@@ -178,6 +195,10 @@ void Objets_Animes::bliting() {
 
 void Objets_Animes::blit_only() { bliting(); }
 
+bool Objets_Animes::zone_ecran(SDL_Rect& zone) const {
+  return zone_des_frames(frames, nb_frame, position, zone);
+}
+
 void Objets_Animes::interragir(Mapping* m) {
   if (m && m->layer > 2) m->layer = 1;
 }
@@ -243,6 +264,8 @@ void Fumi::bliting() {
 }
 
 void Fumi::blit_only() { bliting(); }
+
+bool Fumi::zone_ecran(SDL_Rect& zone) const { return zone_des_frames(frames, nb_frame, position, zone); }
 
 // ---------------------------------------------------------------------------------------------
 // Objet_Destructible

@@ -64,6 +64,7 @@ class Objets_Animes : public Mapping {
   ~Objets_Animes() override;
   void bliting() override;
   void blit_only() override;
+  bool zone_ecran(SDL_Rect& zone) const override;  // its largest frame, at its place
   // A soldier on a layer above 2 goes to layer 1.
   void interragir(Mapping* m) override;
 
@@ -94,6 +95,7 @@ class Fumi : public Mapping {
   ~Fumi() override;
   void bliting() override;
   void blit_only() override;
+  bool zone_ecran(SDL_Rect& zone) const override;  // its largest frame, at its place
 
   SDL_Surface* frames[10];  // owned
 };

@@ -1,6 +1,12 @@
 #include "Timing.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
+
+namespace {
+GuetMinuteurs* g_guet = nullptr;  // the watch on, if any
+}  // namespace
 
 Timing::Timing()
     : duree_en_cours(platform::ticks()),
@@ -21,6 +27,7 @@ void Timing::oublier_regard() {
 }
 
 long Timing::cycle(int duree) {
+  if (g_guet) g_guet->vus_.push_back({this, duree, g_guet->qui_});
   const long vu_avant = duree_en_cours;
   duree_en_cours = platform::ticks();
   // The clock only runs backwards when it is started again (a test driving the clock from 0 after
@@ -39,4 +46,44 @@ long Timing::cycle(int duree) {
   reprise_ = a_l_heure ? echeance : duree_en_cours;
   reprise_le_ = duree_en_cours;
   return 3;
+}
+
+void GuetMinuteurs::commencer() {
+  vus_.clear();
+  qui_ = 0;
+  g_guet = this;
+}
+
+void GuetMinuteurs::finir() {
+  if (g_guet == this) g_guet = nullptr;
+}
+
+GuetMinuteurs::~GuetMinuteurs() { finir(); }
+
+bool GuetMinuteurs::du(const Vu& v, long maintenant) {
+  const Timing& t = *v.minuteur;
+  if (maintenant < t.duree_de_depart) return true;  // cycle() would start it again
+  return t.en_cours && t.duree_de_depart + v.duree < maintenant;
+}
+
+bool GuetMinuteurs::rien_ne_change() const {
+  const long maintenant = platform::ticks();
+  for (const Vu& v : vus_)
+    if (du(v, maintenant)) return false;
+  return true;
+}
+
+std::vector<long> GuetMinuteurs::dus() const {
+  const long maintenant = platform::ticks();
+  std::vector<long> qui;
+  for (const Vu& v : vus_)
+    if (du(v, maintenant) && std::find(qui.begin(), qui.end(), v.qui) == qui.end()) qui.push_back(v.qui);
+  return qui;
+}
+
+void GuetMinuteurs::revoir() {
+  GuetMinuteurs* avant = g_guet;
+  g_guet = nullptr;  // looking again notes nothing new
+  for (const Vu& v : vus_) v.minuteur->cycle(v.duree);
+  g_guet = avant;
 }

@@ -2,6 +2,10 @@
 #ifndef ORVANTIS_HEADERS_TIMING_H
 #define ORVANTIS_HEADERS_TIMING_H
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 class Timing {
  public:
   long duree_en_cours;   // tick count read by the last cycle()
@@ -24,6 +28,39 @@ class Timing {
   // reprise_le_ < 0 when the last cycle() did not fire.
   long reprise_;
   long reprise_le_;
+};
+
+// Notes the timers a drawing looks at. The world's drawing reads the clock only through its
+// timers, so a frozen picture (the pause and game-over screens) comes out the same again as long
+// as none of the timers it looked at would fire: the screen can keep the picture and only look at
+// those timers again, as the drawing would have, instead of drawing it all.
+class GuetMinuteurs {
+ public:
+  // Forgets what was noted and notes every cycle() until finir() (one watch at a time).
+  void commencer();
+  void finir();
+  // Who looks at the timers from now on (a number of the watcher's choosing), noted with them.
+  void au_tour_de(long qui) { qui_ = qui; }
+  // True when none of the noted timers would fire if looked at now, and none would be started
+  // again on a clock that went back: drawing again would give the same picture.
+  bool rien_ne_change() const;
+  // Who looked at the timers that would fire now (or be started again), each once, in order.
+  std::vector<long> dus() const;
+  // Looks at every noted timer again, in the drawing's order, as the drawing does; to be called
+  // only when rien_ne_change().
+  void revoir();
+  ~GuetMinuteurs();
+
+ private:
+  friend class Timing;
+  struct Vu {
+    Timing* minuteur;
+    int duree;
+    long qui;
+  };
+  static bool du(const Vu& v, long maintenant);
+  std::vector<Vu> vus_;
+  long qui_ = 0;
 };
 
 #endif

@@ -21,6 +21,9 @@ std::vector<SDL_Event> g_scratch;
 // Constant-initialised: set by static initialisers of other files.
 void (*g_overlayDraw)(SDL_Surface*) = nullptr;
 void (*g_overlayUndo)(SDL_Surface*) = nullptr;
+bool (*g_overlayShowing)() = nullptr;
+bool g_overlayWasShowing = false;  // at the last flip that showed a picture
+long g_shown = 0;
 // Function-local so that modules may register from their static initialisers.
 std::map<int, std::function<void()>>& keyHandlers() {
   static std::map<int, std::function<void()>> handlers;
@@ -128,12 +131,13 @@ void setInputAdapter(InputAdapter* adapter) {
   g_translated.clear();
 }
 
-int flip(SDL_Surface* screen) {
-  markFlipStarted();
-  if (screen && g_overlayDraw) g_overlayDraw(screen);
-  // The game's picture is shown scaled in its window; any other surface is flipped as it is.
-  int r = !screen ? 0 : screen == gamePicture() ? presentPicture() : SDL_Flip(screen);
-  if (screen && g_overlayUndo) g_overlayUndo(screen);
+namespace {
+bool overlayShowing(SDL_Surface* screen) {
+  return screen && g_overlayDraw && (!g_overlayShowing || g_overlayShowing());
+}
+
+// What every flip does after the picture, shown or not.
+void endFrame() {
   markWaitEnded();
   ++g_frame;
   releaseDue();
@@ -143,10 +147,33 @@ int flip(SDL_Surface* screen) {
     g_translated.insert(g_translated.end(), g_scratch.begin(), g_scratch.end());
   }
   if (g_hook) g_hook(g_frame);
+}
+}  // namespace
+
+int flip(SDL_Surface* screen) {
+  markFlipStarted();
+  g_overlayWasShowing = overlayShowing(screen);
+  if (screen && g_overlayDraw) g_overlayDraw(screen);
+  // The game's picture is shown scaled in its window; any other surface is flipped as it is.
+  int r = !screen ? 0 : screen == gamePicture() ? presentPicture() : SDL_Flip(screen);
+  if (screen) {
+    ++g_shown;
+    windowShown();
+  }
+  if (screen && g_overlayUndo) g_overlayUndo(screen);
+  endFrame();
   return r;
 }
 
+int flipUnchanged(SDL_Surface* screen) {
+  if (!screen || g_overlayWasShowing || overlayShowing(screen) || windowNeedsPicture()) return flip(screen);
+  markFlipStarted();
+  endFrame();
+  return 0;
+}
+
 long frameCount() { return g_frame; }
+long shownCount() { return g_shown; }
 
 void scheduleEvent(long frame, const SDL_Event& event) { g_scheduled.emplace(frame, event); }
 
@@ -199,7 +226,11 @@ void scheduleQuit(long frame) {
 void setFlipOverlay(void (*draw)(SDL_Surface*), void (*undo)(SDL_Surface*)) {
   g_overlayDraw = draw;
   g_overlayUndo = undo;
+  g_overlayShowing = nullptr;
+  g_overlayWasShowing = false;
 }
+
+void setFlipOverlayShowing(bool (*showing)()) { g_overlayShowing = showing; }
 
 void setFrameHook(std::function<void(long)> hook) { g_hook = std::move(hook); }
 
@@ -210,6 +241,7 @@ void resetScript() {
   g_unread.clear();
   g_hook = nullptr;
   g_frame = 0;
+  g_shown = 0;
 }
 
 void setKeyHandler(int sym, std::function<void()> handler) {

@@ -18,8 +18,15 @@ int pollEvent(SDL_Event* event);
 void unreadEvents(const std::vector<SDL_Event>& events);
 // Like SDL_Flip, and counts the frame; scripted events for that frame become due.
 int flip(SDL_Surface* screen);
-// Number of flips since the last resetScript().
+// A pass whose picture is the one the last flip showed (a menu nobody touched): counted as a flip
+// (the script, the frame hook and the input adapter see it) but shown again only when the window
+// needs it (exposed, restored, opened again, the pass readout on) or the overlay shows something
+// or has just stopped showing it. The picture must not have been drawn on since that flip.
+int flipUnchanged(SDL_Surface* screen);
+// Number of flips since the last resetScript(), flipUnchanged() included.
 long frameCount();
+// Number of those flips that put a picture on the window.
+long shownCount();
 
 // --- input adapters ---
 // An adapter turns raw events of a device the screens do not read (a joystick) into the key and
@@ -39,6 +46,9 @@ void setInputAdapter(InputAdapter* adapter);
 // clean. A plain function pointer, so a module may set it from a static initialiser; null for none.
 // Not part of the test script: resetScript() leaves it.
 void setFlipOverlay(void (*draw)(SDL_Surface* screen), void (*undo)(SDL_Surface* screen));
+// Tells flipUnchanged() whether the overlay has something on the screen now (true) or nothing to
+// draw (false). Without it (setFlipOverlay forgets it) an overlay counts as always showing.
+void setFlipOverlayShowing(bool (*showing)());
 // A key the program answers itself on every screen (the screenshot key): pollEvent calls the
 // handler when the key goes down and hands neither its press nor its release to the screens.
 // An empty handler gives the key back to the screens. Kept across resetScript().

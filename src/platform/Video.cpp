@@ -18,6 +18,7 @@ int g_deskW = 0, g_deskH = 0;
 bool g_deskKnown = false;
 void (*g_changed)(const Display&) = nullptr;
 bool g_showPassTime = false;
+bool g_needsPicture = false;  // the window lost what it showed
 long g_lastWorkMicros = 0;
 std::chrono::steady_clock::time_point g_workStart = std::chrono::steady_clock::now();
 // Column of the picture shown in each column of the box (fractional scales).
@@ -67,6 +68,7 @@ bool openWindow(const Display& d, int w, int h) {
   g_box = placePicture(win->w, win->h, w, h, scale);
   g_display = d;
   SDL_FillRect(win, nullptr, SDL_MapRGB(win->format, 0, 0, 0));
+  g_needsPicture = true;
   return true;
 }
 
@@ -290,6 +292,7 @@ void closeGameWindow(int w, int h) {
   g_display = Display{};
   g_changed = nullptr;
   g_showPassTime = false;
+  g_needsPicture = false;
   g_lastWorkMicros = 0;
   g_deskW = g_deskH = 0;
   g_deskKnown = false;
@@ -399,6 +402,9 @@ int presentPicture() {
   return SDL_Flip(g_window);
 }
 
+bool windowNeedsPicture() { return g_needsPicture || g_showPassTime; }
+void windowShown() { g_needsPicture = false; }
+
 void showPassTime(bool on) { g_showPassTime = on; }
 bool passTimeShown() { return g_showPassTime; }
 long lastPassWorkMicros() { return g_lastWorkMicros; }
@@ -411,6 +417,11 @@ void markFlipStarted() {
 
 // Events of the window itself, answered here: Alt+Enter, and a resize of the window.
 bool handleWindowEvent(SDL_Event& e) {
+  // A window shown again after being covered or iconified may have lost its pixels: the next flip
+  // shows the picture even if the screen did not draw anything new.
+  if (e.type == SDL_VIDEOEXPOSE ||
+      (e.type == SDL_ACTIVEEVENT && e.active.gain && (e.active.state & SDL_APPACTIVE)))
+    g_needsPicture = true;
   if (!g_picture) return false;
   if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && isAltEnter(e)) {
     if (e.type == SDL_KEYDOWN) toggleFullscreen();

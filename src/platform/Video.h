@@ -79,7 +79,8 @@ std::vector<Uint8> iconMask(SDL_Surface* icon);
 // Sets the window icon from a BMP with its black corners transparent (before the first window).
 void setWindowIcon(const char* bmp);
 
-// Alt+Enter and a resize of the window are answered here (true: the event is used up).
+// Alt+Enter and a resize of the window are answered here (true: the event is used up). An expose
+// or a restore is noted (windowNeedsPicture) and left to the screens.
 bool handleWindowEvent(SDL_Event& e);
 
 // Copies `src` scaled into `dst` at `b` (nearest neighbour) and paints the rest of `dst` black.
@@ -87,6 +88,12 @@ bool handleWindowEvent(SDL_Event& e);
 void scalePicture(const SDL_Surface* src, SDL_Surface* dst, const Box& b);
 // The flip of the game's picture: scaled into the window, the pass readout on top, flipped.
 int presentPicture();
+// True when the window must be shown again even if the picture did not change: it was exposed or
+// restored from an icon since the last flip that showed it, it was opened again (a new size, full
+// screen), or the pass readout is on (it changes every pass).
+bool windowNeedsPicture();
+// The window shows the picture now (every flip that shows one says so).
+void windowShown();
 
 // The corner readout of the pass's work (ms from the end of the last wait to the flip).
 void showPassTime(bool on);
