@@ -141,6 +141,33 @@ TEST_F(Soak, FirstMapIsNotWonWithoutTheHeroButIsWonWithHim) {
       << soak::NomIssue(ia.premiere_issue) << " after " << ia.secondes_premiere << " s";
 }
 
+// The infiltration night (the fourth map) is a person's to win: left idle, Lisk does not see it
+// won; the stand-in for a person, who reads the objectives (shoot the radar and the antenna, then
+// walk to the end marker), wins it within three minutes; left standing by the first post, she is
+// killed there (the seeds and the other modes are in docs/SOAK.md).
+TEST_F(Soak, InfiltrationMapIsWonByAPersonWhoPlaysItsObjectives) {
+  if (!campagne_generee()) GTEST_SKIP() << "the demo campaign was not generated";
+  ASSERT_TRUE(demarre_);
+  ASSERT_GE(cartes_.size(), 4u);
+  const long minute = 60 * 1000 / PERIODE_PASSE_MS;
+  struct Cas {
+    const char* nom;
+    soak::ModeHero mode;
+    long passes;
+    soak::Issue voulue;
+    bool egale;  // the outcome must be (true) or must not be (false) the one named
+  };
+  for (const Cas& k :
+       {Cas{"idle", soak::ModeHero::INACTIF, 3 * minute, soak::Issue::GAGNEE, false},
+        Cas{"human", soak::ModeHero::HUMAIN, 3 * minute, soak::Issue::GAGNEE, true},
+        Cas{"stand-at-front", soak::ModeHero::DEVANT, 3 * minute / 2, soak::Issue::PERDUE, true}}) {
+    const soak::Resultat r = soak::SoakerCarte(cartes_[3], k.passes, false, k.mode, true);
+    EXPECT_EQ(r.faute, "") << k.nom;
+    EXPECT_EQ(r.premiere_issue == k.voulue, k.egale)
+        << k.nom << ": " << soak::NomIssue(r.premiere_issue) << " after " << r.secondes_premiere << " s";
+  }
+}
+
 // The AI-driven hero plays as a player: on the ford he crosses the river to the enemy line and
 // kills there with his own head shots (the squad's rounds are never head shots).
 TEST_F(Soak, AiDrivenHeroPushesToTheEnemyAndKillsWithHeadShots) {

@@ -6,7 +6,11 @@
 // fires in RAFALE_MS bursts with PAUSE_MS between them, reloads when the magazine is empty, takes
 // cover behind an ally (toward his own side) when below 35 % of his life until it is back to 85 %,
 // goes back to his side's nearest centre to be re-armed when both his weapons are nearly dry,
-// takes a centre by standing on it, and otherwise follows the arrow. The seed varies his errors.
+// takes a centre by standing on it, and otherwise follows the arrow. On an infiltration map he
+// plays the objectives the level lists ("destroy the targets, then go to the end of the level"):
+// a target standing inside the window is shot at like an enemy once no enemy is in view, and with
+// nothing to shoot at he walks toward the nearest target left standing, then to the end marker.
+// The seed varies his errors.
 //
 // Header only, shared by the orvantis_soak tool and the tests.
 #ifndef ORVANTIS_TOOLS_HEROHUMAIN_H
@@ -61,10 +65,10 @@ class HeroHumain {
   struct Memoire {
     std::mt19937 hasard;
     Tramer* corps = nullptr;
-    const Tramer* vu = nullptr;  // the enemy he is looking at
-    long vu_depuis = 0;          // since when (ms)
-    double ex = 0, ey = 0;       // his aiming error's direction, drawn per enemy (-1..1)
-    long rafale_depuis = 0;      // start of the current burst/pause cycle
+    const Mapping* vu = nullptr;  // the enemy (or the target) he is looking at
+    long vu_depuis = 0;           // since when (ms)
+    double ex = 0, ey = 0;        // his aiming error's direction, drawn per enemy (-1..1)
+    long rafale_depuis = 0;       // start of the current burst/pause cycle
     bool repli = false;
     bool ravitaillement = false;
     long x_avant = 0;
@@ -131,6 +135,31 @@ class HeroHumain {
     return meilleur;
   }
 
+  // Infiltration maps: a target to destroy inside the window.
+  static Mapping* cible_a_l_ecran() {
+    const long gx = general::Scrolling.x, dx_ = gx + LargeurEcran();
+    const long hy = general::Scrolling.y, by = hy + HauteurEcran();
+    for (long i = 0; i < Mapping::dernier_objet; ++i) {
+      Mapping* o = Mapping::Objets[i];
+      if (!o || o->type_objet != OBJET_DESTRUCTIBLE || o->camp != 1 || o->vie <= 0 || !o->affichage) continue;
+      if (o->position.x + o->TramePrincipale.w <= gx || o->position.x >= dx_ || cy(o) < hy || cy(o) > by)
+        continue;
+      return o;
+    }
+    return nullptr;
+  }
+
+  // Infiltration maps, nothing in view: the nearest target left standing, then the end marker.
+  static long objectif_x(const Tramer* t) {
+    const Mapping* proche = nullptr;
+    for (long i = 0; i < Mapping::dernier_objet; ++i) {
+      const Mapping* o = Mapping::Objets[i];
+      if (!o || o->type_objet != OBJET_DESTRUCTIBLE || o->camp != 1 || o->vie <= 0) continue;
+      if (!proche || std::labs(cx(o) - cx(t)) < std::labs(cx(proche) - cx(t))) proche = o;
+    }
+    return proche ? cx(proche) : general::Fin_map.x;
+  }
+
   static bool sur(const Tramer* t, const Mapping* c) {
     return t->position.x < c->position.x + c->TramePrincipale.w &&
            c->position.x < t->position.x + t->TramePrincipale.w &&
@@ -190,8 +219,9 @@ class HeroHumain {
       t->changer_arme_principale();
 
     Tramer* e = ennemi_a_l_ecran(t);
-    if (e != m.vu) {
-      m.vu = e;
+    Mapping* o = e ? static_cast<Mapping*>(e) : (general::infiltration ? cible_a_l_ecran() : nullptr);
+    if (o != m.vu) {
+      m.vu = o;
       m.vu_depuis = maintenant;
       std::uniform_real_distribution<double> u(-1.0, 1.0);
       m.ex = u(m.hasard);
@@ -210,7 +240,11 @@ class HeroHumain {
         return;
       }
     }
-    if (!e) {
+    if (!o) {
+      if (general::infiltration) {
+        marcher_vers(t, objectif_x(t));
+        return;
+      }
       if (capturer(t)) {
         corps(t, false);
         return;
@@ -224,7 +258,7 @@ class HeroHumain {
       }
       return;
     }
-    t->direction = cx(e) < cx(t) ? 1 : 0;
+    t->direction = cx(o) < cx(t) ? 1 : 0;
     const long suivi = maintenant - m.vu_depuis;
     if (suivi < REACTION_MS) {  // not seen yet
       corps(t, false);
@@ -233,8 +267,8 @@ class HeroHumain {
     // The error shrinks as he tracks the enemy.
     const double part = std::min(1.0, static_cast<double>(suivi - REACTION_MS) / TEMPS_VISEE_MS);
     const double erreur = ERREUR_DEBUT + (ERREUR_FIN - ERREUR_DEBUT) * part;
-    long ax = cx(e) + static_cast<long>(m.ex * erreur);
-    long ay = e->position.y + e->relever_decalage_y() + 20 + static_cast<long>(m.ey * erreur);
+    long ax = cx(o) + static_cast<long>(m.ex * erreur);
+    long ay = (e ? e->position.y + e->relever_decalage_y() + 20 : cy(o)) + static_cast<long>(m.ey * erreur);
     if (Armes* a = t->ArmePrincipale)
       if (a->viseur) {
         ax += a->viseur->w / 2;
@@ -248,7 +282,7 @@ class HeroHumain {
     const long cycle = (maintenant - m.rafale_depuis) % (RAFALE_MS + PAUSE_MS);
     const bool gachette = maintenant >= m.rafale_depuis && cycle < RAFALE_MS;
     if (gachette && debout(t)) t->tirer();
-    corps(t, t->calcul_distance(e) > ECART_VOULU && !m.repli);
+    corps(t, t->calcul_distance(o) > ECART_VOULU && !m.repli);
   }
 
   void (*avant_)(Tramer*);

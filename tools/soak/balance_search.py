@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Balance search: plays variants of the campaign's maps side by side and prints what each gives.
 
-    tools/soak/balance_search.py BUILD TRIALS.json OUTDIR [JOBS]
+    tools/soak/balance_search.py BUILD TRIALS.json OUTDIR [JOBS] [--human SEEDS]
 
 TRIALS.json names, for each map to try, the map's place in the play order (1-9), the AI-driven
 hero's wanted win time and a list of variants; a variant is a list of edits of the map's
@@ -17,7 +17,9 @@ first line it finds. Variant k of every listed map goes into data tree k (made f
 the campaign writer with ORVANTIS_CAMPAIGN_MAPS), then each map is played idle for 5 minutes, by
 the AI for 12 and left standing at the front for 90 seconds, as tools/soak/round.sh does. A line
 per variant: I (not won idle), A (won by the AI within the window), F (the standing hero dies
-within 90 s), then the figures. Runs are deterministic, so a line can be played again exactly.
+within 90 s), then the figures. With --human 1,2,3 each variant is also played by the stand-in
+for a person for 15 minutes, once per seed, and the line gets H when he wins on more than half of
+the seeds. Runs are deterministic, so a line can be played again exactly.
 """
 import json
 import os
@@ -30,6 +32,7 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAPS = os.path.join(ROOT, "tools", "campaign", "maps")
 MODES = [("idle", 7500), ("ai", 18000), ("stand-at-front", 2250)]
+HUMAN_PASSES = 22500  # 15 minutes
 
 
 def edit(text, edits):
@@ -70,24 +73,37 @@ def make_tree(build, out, trials, k):
 
 
 def play(build, out, job):
-    name, index, k, mode, passes = job
+    name, index, k, mode, passes, seed = job
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    r = subprocess.run([os.path.join(build, "tools", "soak", "orvantis_soak"),
-                        os.path.join(out, f"v{k}", "data"), str(passes), str(index), "--hero", mode,
-                        "--stop-at-outcome"], env=env, capture_output=True, text=True)
+    command = [os.path.join(build, "tools", "soak", "orvantis_soak"),
+               os.path.join(out, f"v{k}", "data"), str(passes), str(index), "--hero", mode,
+               "--stop-at-outcome"]
+    if seed is not None:
+        command += ["--seed", str(seed)]
+    r = subprocess.run(command, env=env, capture_output=True, text=True)
 
     def field(key):
         m = re.search(key + r"=(\S+)", r.stdout)
         return m.group(1) if m else "?"
 
-    return (name, k, mode), (field("outcome"), field("game_seconds"), field("first_hero_death"))
+    return (name, k, mode, seed), (field("outcome"), field("game_seconds"), field("first_hero_death"))
 
 
 def main():
-    if len(sys.argv) < 4:
+    args = sys.argv[1:]
+    seeds = []
+    if "--human" in args:
+        at = args.index("--human")
+        if at + 1 >= len(args):
+            raise SystemExit(__doc__)
+        seeds = [int(s) for s in args[at + 1].split(",")]
+        del args[at:at + 2]
+    if len(args) < 3:
         raise SystemExit(__doc__)
-    build, trials_file, out = (os.path.abspath(a) for a in sys.argv[1:4])
-    jobs = int(sys.argv[4]) if len(sys.argv) > 4 else max(1, (os.cpu_count() or 2) - 1)
+    build, trials_file, out = (os.path.abspath(a) for a in args[0:3])
+    jobs = int(args[3]) if len(args) > 3 else max(1, (os.cpu_count() or 2) - 1)
+    modes = [(mode, passes, None) for mode, passes in MODES] + \
+            [("human", HUMAN_PASSES, seed) for seed in seeds]
     trials = json.load(open(trials_file))["maps"]
     count = max(len(t["variants"]) for t in trials.values())
     os.makedirs(out, exist_ok=True)
@@ -95,19 +111,21 @@ def main():
         for fault in pool.map(lambda k: make_tree(build, out, trials, k), range(count)):
             if fault:
                 print(fault)
-    runs = [(name, t["index"], k, mode, passes)
+    runs = [(name, t["index"], k, mode, passes, seed)
             for name, t in trials.items() for k in range(len(t["variants"]))
             if os.path.isdir(os.path.join(out, f"v{k}", "data"))
-            for mode, passes in MODES]
+            for mode, passes, seed in modes]
     with ThreadPoolExecutor(jobs) as pool:
         results = dict(pool.map(lambda j: play(build, out, j), runs))
     for name, t in trials.items():
         low, high = t.get("window", [180, 720])
         labels = t.get("labels", [])
         for k in range(len(t["variants"])):
-            if (name, k, "ai") not in results:
+            if (name, k, "ai", None) not in results:
                 continue
-            idle, ai, front = (results[(name, k, m)] for m, _ in MODES)
+            idle, ai, front = (results[(name, k, m, None)] for m, _ in MODES)
+            people = [results[(name, k, "human", seed)] for seed in seeds]
+            wins = sum(1 for p in people if p[0] == "won")
             try:
                 seconds = float(ai[1])
             except ValueError:
@@ -115,8 +133,11 @@ def main():
             tag = ("I" if idle[0] != "won" else "-") + \
                   ("A" if ai[0] == "won" and low <= seconds <= high else "-") + \
                   ("F" if front[2] not in ("-", "?") and float(front[2]) <= 90 else "-")
+            if seeds:
+                tag += "H" if 2 * wins > len(seeds) else "-"
+            human = "".join(f" human{seed}={p[0]} {p[1]}" for seed, p in zip(seeds, people))
             print(f"{name} v{k:<3} {tag}  idle={idle[0]:<8} ai={ai[0]:<8} {ai[1]:>6} s  "
-                  f"front={front[2]:>5} ({front[0]})  {labels[k] if k < len(labels) else ''}")
+                  f"front={front[2]:>5} ({front[0]}){human}  {labels[k] if k < len(labels) else ''}")
 
 
 if __name__ == "__main__":
