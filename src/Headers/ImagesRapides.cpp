@@ -52,18 +52,6 @@ inline Uint32 melange(Uint32 s, Uint32 d) {
   return d1 | g | dalpha;
 }
 
-// The same blend for a pixel known to be neither transparent nor opaque (alpha 1 to 254), without
-// tests, so that a run of such pixels is blended in one straight loop.
-inline Uint32 melange_partiel(Uint32 s, Uint32 d) {
-  const Uint32 alpha = s >> 24;
-  const Uint32 dalpha = d & 0xff000000;
-  Uint32 s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-  const Uint32 sg = s & 0xff00, dg = d & 0xff00;
-  const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00;
-  return d1 | g | dalpha;
-}
-
 // The blend of the compatibility library's blitter (SDL 1.2 over SDL 2, with MMX), for a pixel
 // neither transparent nor opaque: each of the four bytes is source * alpha / 256 plus destination
 // * (255 - alpha) / 256, both products floored apart, the fourth byte blended as if the source's

@@ -347,8 +347,8 @@ const char* const NOMS_ASSIGNS_FR[14] = {"Aller \xE0 droite : ",
                                          "Interagir avec les objets : ",
                                          "Donner des ordres : ",
                                          "Ramasser une arme au sol : ",
-                                         "Viser (au fusil de pr\xE9"
-                                         "cision) : ",
+                                         ("Viser (au fusil de pr\xE9"
+                                          "cision) : "),
                                          "Recharger : ",
                                          "Ouvrir le menu : "};
 }  // namespace

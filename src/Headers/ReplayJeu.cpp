@@ -170,7 +170,8 @@ bool vers_replay(const SDL_Event& ev, EvenementEcran& v) {
   switch (ev.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (ev.key.keysym.sym < 0 || ev.key.keysym.sym >= CODES_TOUCHES) return false;
+      if (static_cast<long>(ev.key.keysym.sym) >= CODES_TOUCHES)
+        return false;  // SDL's key codes are never negative
       v.sorte = ev.type == SDL_KEYDOWN ? EvenementEcran::TOUCHE_ENFONCEE : EvenementEcran::TOUCHE_RELACHEE;
       v.code = static_cast<std::uint16_t>(ev.key.keysym.sym);
       return true;

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<replay::Passe> passes;
   replay::Passe p;
   while (d.suivante(p)) {
-    for (std::uint16_t c : p.basculees)
-      if (c >= replay::CODES_TOUCHES) std::abort();
+    // Every key code the reader gives fits the key table (its codes are 16-bit).
+    static_assert(replay::CODES_TOUCHES >= 65536, "a 16-bit key code always fits");
     if (p.visee && (p.visee_x < -32768 || p.visee_x > 32767 || p.visee_y < -32768 || p.visee_y > 32767))
       std::abort();
     if (p.t_verification < p.t_lecture) std::abort();
