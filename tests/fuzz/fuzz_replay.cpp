@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (d.erreur().empty() || d.erreur().find('\n') != std::string::npos) std::abort();
     return 0;
   }
-  std::vector<replay::Passe> passes;
-  replay::Passe p;
-  while (d.suivante(p)) {
+  // Each pass is read straight into its place in the list (no copy of its key and screen lists).
+  std::vector<replay::Passe> passes(1);
+  while (d.suivante(passes.back())) {
+    const replay::Passe& p = passes.back();
     // Every key code the reader gives fits the key table (its codes are 16-bit).
     static_assert(replay::CODES_TOUCHES >= 65536, "a 16-bit key code always fits");
     if (p.visee && (p.visee_x < -32768 || p.visee_x > 32767 || p.visee_y < -32768 || p.visee_y > 32767))
@@ -44,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (p.ecrans.size() > replay::ECRANS_PAR_PASSE_MAX) std::abort();
     for (const replay::EcranLu& l : p.ecrans)
       if (l.passes() > replay::PASSES_ECRAN_MAX || l.cache > 1 || l.touches > 15) std::abort();
-    passes.push_back(p);
     if (passes.size() > 64 * size) std::abort();  // a byte never counts more than 64 passes
+    passes.emplace_back();
   }
+  passes.pop_back();
   if (d.fini() == !d.erreur().empty()) std::abort();  // either the end or the damage, said once
   if (!d.fini() && d.erreur().find("after pass " + std::to_string(passes.size()) + ".") == std::string::npos)
     std::abort();
@@ -62,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   replay::Decodeur d2;
   if (!d2.ouvrir(e.octets())) std::abort();
   std::size_t i = 0;
+  replay::Passe p;
   while (d2.suivante(p)) {
     if (i >= passes.size() || !memes(passes[i], p)) std::abort();
     ++i;
