@@ -178,19 +178,21 @@ TEST_F(Hud, WeaponWidgetsFollowTheSlot) {
 }
 
 // Beside the ammunition counter: "Reload" when the magazine is empty and rounds are left in
-// reserve, "Empty" when nothing is left, nothing otherwise.
+// reserve, "Empty" when nothing is left, nothing otherwise; in French with the French setting.
 TEST_F(Hud, TheAmmunitionCounterSaysReloadOrEmpty) {
   struct Cas {
     short charge, reserve;
+    int langue;
     const char* texte;
-  } cas[] = {{5, 20, "5  /  20"}, {0, 20, "0  /  20   Reload"}, {0, 0, "0  /  0   Empty"}, {3, 0, "3  /  0"}};
+  } cas[] = {{5, 20, 0, "5  /  20"}, {0, 20, 0, "0  /  20   Reload"},    {0, 0, 0, "0  /  0   Empty"},
+             {3, 0, 0, "3  /  0"},   {0, 20, 1, "0  /  20   Recharger"}, {0, 0, 1, "0  /  0   Vide"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     Armes arme("Fusil-test");
     arme.charge_actuelle = c.charge;
     arme.nb_munition = c.reserve;
     Armes* tenue = &arme;
-    Afficher_munitions munitions(tenue, Rect(800, 515, 0, 0));
+    Afficher_munitions munitions(tenue, Rect(800, 515, 0, 0), c.langue);
     munitions.pointeur2 = &tenue;
     EXPECT_TRUE(showsText(munitions.image[0], c.texte, general::Blanc));
     // The word follows the counter as it changes.
@@ -306,6 +308,21 @@ TEST_F(Hud, LevelHudOrderAndLayers) {
     DetruireHUD(hud);
   }
   sources.marge_basse = 0;
+
+  // The counters' words speak the HUD's language.
+  fusil.charge_actuelle = 0;
+  fusil.nb_munition = 30;
+  for (const auto& [langue, mot] :
+       std::vector<std::pair<int, const char*>>{{0, "0  /  30   Reload"}, {1, "0  /  30   Recharger"}}) {
+    sources.langue = langue;
+    std::vector<Interface*> hud = ConstruireHUD(sources);
+    ASSERT_EQ(hud.size(), 13u);
+    auto* compteur = dynamic_cast<Afficher_munitions*>(hud[10]);
+    ASSERT_NE(compteur, nullptr);
+    EXPECT_TRUE(showsText(compteur->image[0], mot, general::Blanc)) << mot;
+    DetruireHUD(hud);
+  }
+  sources.langue = 0;
 
   // The hero's file had no life: the HUD still builds and draws.
   pv_max = 0;

@@ -38,7 +38,7 @@ bool arme_a_feu(Armes* a) {
   return k >= 0 && k <= 2;
 }
 
-P_char munitions_texte(long charge, long reserve, bool a_feu) {
+P_char munitions_texte(long charge, long reserve, bool a_feu, int langue) {
   char* c = longchar(charge);
   char* r = longchar(reserve);
   P_char t(c);
@@ -47,7 +47,7 @@ P_char munitions_texte(long charge, long reserve, bool a_feu) {
   // The word beside the counter: the magazine is empty (a reload is due), or so is everything.
   if (a_feu && charge <= 0) {
     t + "   ";
-    t + (reserve > 0 ? retourneur("Recharger", "Reload", 0) : retourneur("Vide", "Empty", 0));
+    t + (reserve > 0 ? retourneur("Recharger", "Reload", langue) : retourneur("Vide", "Empty", langue));
   }
   delete[] c;
   delete[] r;
@@ -147,17 +147,19 @@ void Temps_Limite::comportement() {
 // ---------------------------------------------------------------------------------------------
 // Afficher_munitions
 
-Afficher_munitions::Afficher_munitions(Armes* arme, SDL_Rect pos)
+Afficher_munitions::Afficher_munitions(Armes* arme, SDL_Rect pos, int langue)
     : ecriture(),
       pointeur2(nullptr),
       derniere_valeur_charge(SANS_VALEUR),
-      derniere_valeur_munition(SANS_VALEUR) {
+      derniere_valeur_munition(SANS_VALEUR),
+      langue_(langue) {
   position = pos;
   layer = 3;
   if (arme) {
     derniere_valeur_charge = arme->charge_actuelle;
     derniere_valeur_munition = arme->nb_munition;
-    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(arme)));
+    ajouter_ligne(
+        munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(arme), langue_));
   }
 }
 
@@ -167,7 +169,7 @@ void Afficher_munitions::comportement() {
     derniere_valeur_charge = a->charge_actuelle;
     derniere_valeur_munition = a->nb_munition;
     retirer_ligne();
-    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(a)));
+    ajouter_ligne(munitions_texte(derniere_valeur_charge, derniere_valeur_munition, arme_a_feu(a), langue_));
   }
   ecriture::comportement();
 }
@@ -271,11 +273,11 @@ std::vector<Interface*> ConstruireHUD(const SourcesHUD& h) {
   hud.push_back(new CompteurNumerique(&general::effectifs_map[1], Rect(234, 120, 0, 0), general::Rouge));
 
   auto* m1 = new Afficher_munitions(h.arme_principale ? *h.arme_principale : nullptr,
-                                    Rect(8, 515 - bas, 0, 0));
+                                    Rect(8, 515 - bas, 0, 0), h.langue);
   m1->pointeur2 = h.arme_principale;
   hud.push_back(m1);
   auto* m2 = new Afficher_munitions(h.arme_secondaire ? *h.arme_secondaire : nullptr,
-                                    Rect(800, 515 - bas, 0, 0));
+                                    Rect(800, 515 - bas, 0, 0), h.langue);
   m2->pointeur2 = h.arme_secondaire;
   hud.push_back(m2);
   hud.push_back(new Evenement_meteorologique(general::Meteorologie));

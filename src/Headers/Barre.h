@@ -64,8 +64,12 @@ class Afficher_munitions : public ecriture {
   long derniere_valeur_charge;
   long derniere_valeur_munition;
 
-  Afficher_munitions(Armes* arme, SDL_Rect pos);
+  // The language of the word beside the counter (retourneur's: 1 French, English otherwise).
+  Afficher_munitions(Armes* arme, SDL_Rect pos, int langue = 0);
   void comportement() override;
+
+ private:
+  int langue_;
 };
 
 // The silhouette of the weapon in the watched slot (nothing for an empty slot).
@@ -110,6 +114,8 @@ struct SourcesHUD {
   // Rows at the bottom of the screen the HUD leaves free (the bar of a replay being watched): the
   // weapons and their rounds stand that much higher.
   int marge_basse = 0;
+  // The language of the HUD's words ("Reload", "Empty"): the settings' language in the level run.
+  int langue = 0;
 };
 
 // The level HUD in the order the level run builds it (the countdown only when general::temps_map

@@ -18,6 +18,7 @@
 #include "Menus.h"
 #include "Objectifs.h"
 #include "OuvrirImage.h"
+#include "Reglages.h"
 #include "Replay.h"
 #include "Missions.h"
 #include "Terrain.h"
@@ -88,6 +89,7 @@ SourcesHUD sources_hud(Tramer* h) {
     s.arme_secondaire = &aucune_arme;
   }
   s.marge_basse = replay::HauteurBarre();
+  s.langue = reglages::Langue();
   s.nom = &general::nom_perso;
   return s;
 }
