@@ -407,6 +407,36 @@ TEST(ReplayFile, DamagedBytesStopThePlaybackThere) {
   }
 }
 
+// An order screen's count of passes without events is a varint: the largest one a file can hold
+// is damage (the screen would stay open beyond any limit), not a count that wraps round to none.
+TEST(ReplayFile, AnOrderScreenOpenBeyondAnyCountIsDamage) {
+  replay::Passe p = PassesDEssai().front();
+  p.ecrans.resize(1);
+  p.ecrans[0].touches = 0x0B;
+  p.ecrans[0].tours = {{5, {}}};
+  const std::string bon = Encoder(EnteteDEssai(), {p});
+  const std::string ecran("\x01\x00\x0B\x09\x00", 5);  // one screen, its keys, 5 passes, the end
+  const std::size_t ou = bon.find(ecran);
+  ASSERT_NE(ou, std::string::npos);
+  ASSERT_EQ(bon.find(ecran, ou + 1), std::string::npos);
+  std::string trop = bon;
+  trop.replace(ou + 3, 1, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", 10));  // 2^64 - 1
+  for (const std::string* octets : std::vector<const std::string*>{&bon, &trop}) {
+    replay::Decodeur d;
+    ASSERT_TRUE(d.ouvrir(*octets));
+    replay::Passe lue;
+    const bool une = d.suivante(lue);
+    if (octets == &bon) {
+      ASSERT_TRUE(une) << d.erreur();
+      ASSERT_EQ(lue.ecrans.size(), 1u);
+      EXPECT_EQ(lue.ecrans[0].passes(), 5);
+    } else {
+      EXPECT_FALSE(une);
+      EXPECT_NE(d.erreur().find("order screen open too long"), std::string::npos) << d.erreur();
+    }
+  }
+}
+
 // How the Replays page names each outcome, in both languages: a run stopped from outside the game
 // says where, a closed window is not called a cut, and every outcome reads apart.
 TEST(ReplayList, EachOutcomeIsShownAsWhatHappened) {

@@ -575,9 +575,11 @@ bool Decodeur::lire_ecrans(std::vector<EcranLu>& ecrans) {
       if (c == 0) break;
       TourEcran t;
       if (c & 1) {
-        if ((c + 1) / 2 > static_cast<std::uint64_t>(PASSES_ECRAN_MAX - passes))
+        // (c + 1) / 2 passes, counted without c + 1 wrapping round to none at the top of the range.
+        const std::uint64_t n = c / 2 + 1;
+        if (n > static_cast<std::uint64_t>(PASSES_ECRAN_MAX - passes))
           return abimee("order screen open too long");
-        t.passes = static_cast<long>((c + 1) / 2);
+        t.passes = static_cast<long>(n);
       } else {
         // Each event is at least a byte.
         if (c / 2 > EVENEMENTS_ECRAN_MAX || c / 2 > octets_.size() - pos_)
