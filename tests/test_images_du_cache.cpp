@@ -74,7 +74,12 @@ SDL_Surface* image(std::mt19937& alea, const Sorte& k, int w, int h) {
 
 class ImagesDuCache : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(testsupport::headlessScreen(), nullptr); }
+  void SetUp() override {
+    ASSERT_NE(testsupport::headlessScreen(), nullptr);
+    // A picture an earlier test drew (or drew turned) is already written: these tests watch the
+    // cache write its pictures and mirrors, so it starts from no name at all.
+    OublierImages();
+  }
   void TearDown() override {
     demi_taille::actif = true;
     memoire_images::actif = true;

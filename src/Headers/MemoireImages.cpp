@@ -79,8 +79,10 @@ void* donner(std::size_t octets) {
 
 namespace {
 constexpr std::size_t PAGE = 4096;
-// Address space only: the system gives a page when it is first written, never before.
-constexpr std::size_t PLUS_TARD = std::size_t{2} << 30;
+// Address space only: the system gives a page when it is first written, never before. Never
+// reused, so it is sized for runs that load many data trees one after the other (the tools, the
+// whole test suite in one process), not for one game's few hundred megabytes.
+constexpr std::size_t PLUS_TARD = std::size_t{8} << 30;
 
 struct ReservePlusTard {
   std::uint8_t* suivant = nullptr;
